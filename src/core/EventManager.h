@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/Ref.h"
+
+namespace idle {
+
+// A synchronous bus keyed by the exact class of the event. Handlers run inside the raise, in the
+// order they subscribed. A subscription ends with its owner.
+class EventManager {
+ public:
+  // Subscribing the same method of the same object again does nothing.
+  template <class Owner, class Base, class Event>
+  void AddListener(Owner* owner, void (Base::*method)(const Event&)) {
+    Add(KindOf<Event>(),
+        {owner->Lifetime(), IdOf(owner, method), [owner, method](const void* event) {
+           (owner->*method)(*static_cast<const Event*>(event));
+         }});
+  }
+  // A function has no identity: each call subscribes anew, until the owner is gone.
+  template <class Event, class Function>
+  void AddListener(const Tracked* owner, Function function) {
+    Add(KindOf<Event>(), {owner->Lifetime(), std::nullopt, [function](const void* event) {
+                            function(*static_cast<const Event*>(event));
+                          }});
+  }
+  template <class Owner, class Base, class Event>
+  void RemoveListener(Owner* owner, void (Base::*method)(const Event&)) {
+    Remove(KindOf<Event>(), IdOf(owner, method));
+  }
+  void RemoveAllListeners() { chains_.clear(); }
+  int DelegateLookupCount() const;
+
+  // Calls those subscribed when the raise began, except those whose owner has gone since.
+  // A handler's exception ends the raise and reaches the raiser.
+  template <class Event>
+  void Raise(const Event& event) const {
+    Dispatch(KindOf<Event>(), &event);
+  }
+
+ private:
+  using Kind = const void*;
+  struct HandlerId {
+    const Tracked* owner;
+    std::array<std::byte, 2 * sizeof(void*)> method;
+    bool operator==(const HandlerId&) const = default;
+  };
+  struct Handler {
+    std::weak_ptr<void> owner;
+    std::optional<HandlerId> id;
+    std::function<void(const void*)> call;
+  };
+  using Chain = std::vector<Handler>;
+
+  template <class Event>
+  static Kind KindOf() {
+    static char tag;
+    return &tag;
+  }
+  template <class Method>
+  static HandlerId IdOf(const Tracked* owner, Method method) {
+    HandlerId id{owner, {}};
+    static_assert(sizeof method <= sizeof id.method);
+    std::memcpy(id.method.data(), &method, sizeof method);
+    return id;
+  }
+
+  void Add(Kind kind, Handler handler);
+  void Remove(Kind kind, const HandlerId& id);
+  void Dispatch(Kind kind, const void* event) const;
+  std::shared_ptr<const Chain> ChainOf(Kind kind) const;
+  Chain LiveHandlers(Kind kind) const;
+  void Store(Kind kind, Chain chain);
+
+  // A chain is replaced, never changed, so a raise can hold on to the one it started with.
+  std::vector<std::pair<Kind, std::shared_ptr<const Chain>>> chains_;
+};
+
+}  // namespace idle

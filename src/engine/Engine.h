@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Routine.h"
+#include "engine/Services.h"
+
+namespace idle {
+
+// The scene and its frame loop. Whoever owns it turns the frames. There is one at a time.
+class Engine {
+ public:
+  Engine(Services services, std::uint64_t seed);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  // Get throws when there is no engine.
+  static Engine& Get();
+  static bool Exists();
+
+  Node& Root() { return *root_; }
+  Scheduler& Routines() { return routines_; }
+
+  // The outside.
+  IClock& Clock() const { return services_.clock; }
+  IFileSystem& Files() const { return services_.files; }
+  IPreferences& Preferences() const { return services_.preferences; }
+  IHttp& Http() const { return services_.http; }
+  IHost& Host() const { return services_.host; }
+  IPlatformLog& PlatformLog() const { return services_.log; }
+  // The source of every roll that has no seed of its own.
+  RandomSource& Random() { return random_; }
+
+  // Runs one frame: posted calls, updates, routines, then frees what was destroyed.
+  void Step(double seconds);
+  // Seconds since the start and since the last frame. Game time runs as fast as real time.
+  double Time() const { return time_; }
+  double DeltaTime() const { return deltaTime_; }
+  std::uint64_t FrameCount() const { return frameCount_; }
+
+  // Has the call run at the start of the next frame. The one operation open to other threads.
+  void Post(std::function<void()> call);
+  // Keeps an object alive while the rest of this frame may still be using it.
+  void FreeAtFrameEnd(std::shared_ptr<void> object);
+
+  // Runs one step of the game; an exception ends the step and is logged.
+  template <class Action>
+  void Guard(std::string_view where, const Action& action) {
+    try {
+      action();
+    } catch (const std::exception& failure) {
+      LogFailure(where, failure);
+    }
+  }
+
+  // The game asks to end with RequestQuit; the owner then calls Quit and turns no more frames.
+  void RequestQuit() { quitRequested_ = true; }
+  bool IsQuitRequested() const { return quitRequested_; }
+  void Quit();
+
+ private:
+  friend class Component;
+
+  void ScheduleUpdates(Component& component);
+  void RunPosted();
+  void RunUpdates();
+  void FreeDestroyed();
+  void LogFailure(std::string_view where, const std::exception& failure) const;
+
+  Services services_;
+  RandomSource random_;
+  Scheduler routines_;
+  std::unique_ptr<Node> root_;
+  std::vector<Ref<Component>> updating_;
+  std::vector<std::shared_ptr<void>> destroyed_;
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
+  double time_ = 0;
+  double deltaTime_ = 0;
+  std::uint64_t frameCount_ = 0;
+  bool quitRequested_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace idle

@@ -1,0 +1,199 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace idle {
+
+// A point or an extent in canvas units (the canvas is 540 wide). y points up.
+struct Vector2 {
+  double x = 0;
+  double y = 0;
+
+  bool operator==(const Vector2&) const = default;
+  Vector2 operator+(Vector2 other) const { return {x + other.x, y + other.y}; }
+  Vector2 operator-(Vector2 other) const { return {x - other.x, y - other.y}; }
+  Vector2 operator*(double factor) const { return {x * factor, y * factor}; }
+};
+
+// Where a node that the game itself moves (a unit, an effect, a toast) stands: its centre,
+// relative to its parent's centre. All other nodes are laid out by their views.
+struct Placement {
+  Vector2 position;
+  Vector2 size;
+  double scale = 1;
+  double rotation = 0;  // degrees, anticlockwise
+  double alpha = 1;
+};
+
+// Whoever draws a node.
+class NodeObserver {
+ public:
+  virtual void OnStateChanged() = 0;
+  virtual void OnPlacementChanged() = 0;
+  // A child came, went, or was switched on or off.
+  virtual void OnChildrenChanged() = 0;
+  virtual void OnNodeDestroyed() = 0;
+
+ protected:
+  ~NodeObserver() = default;
+};
+
+// A named element of the scene tree. A child is either a member of its parent,
+//
+//   Text Txt_Fee{this, "Txt_Fee"};
+//
+// or made and owned through Add, which needs only a forward declaration in the header:
+//
+//   Panel_Refine& refine_;   // : refine_(Add<Panel_Refine>("Panel_Refine"))
+class Node : public Tracked {
+ public:
+  Node(Node* parent, std::string name);
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+  virtual ~Node();
+
+  // The tree.
+  const std::string& GetName() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  Node* Parent() const { return parent_; }
+  const std::vector<Node*>& Children() const { return children_; }
+  std::string Path() const;
+  // The descendant at a path of names such as "UIRoot/Top", or null.
+  Node* Find(std::string_view path) const;
+  // This node and its descendants of a type, hidden ones included, parents first.
+  template <class T>
+  std::vector<T*> FindAll();
+  template <class T>
+  T* FindFirst();
+
+  // Makes T(this, name, args...). It is set up at once if this node is on show.
+  template <class T, class... Args>
+  T& Add(std::string name, Args&&... args) {
+    auto child = std::make_unique<T>(this, std::move(name), std::forward<Args>(args)...);
+    T& made = *child;
+    Adopt(std::move(child));
+    return made;
+  }
+  // Takes a node made by Add out of the tree now and frees it at the end of the frame.
+  void Destroy();
+  // Destroys every child that was made by Add.
+  void DestroyChildren();
+
+  // A node is on show when it and all its ancestors are active. Nodes are made active.
+  void SetActive(bool active);
+  bool IsActive() const { return active_; }
+  bool IsShown() const { return shown_; }
+
+  const Placement& GetPlacement() const { return placement_; }
+  void SetPosition(Vector2 position) { Place(placement_.position, position); }
+  void SetSize(Vector2 size) { Place(placement_.size, size); }
+  void SetScale(double scale) { Place(placement_.scale, scale); }
+  void SetRotation(double degrees) { Place(placement_.rotation, degrees); }
+  void SetAlpha(double alpha) { Place(placement_.alpha, alpha); }
+
+  // Runs up to the first wait at once, and goes on, on show or not, until this node is freed.
+  RoutineHandle StartRoutine(Routine routine);
+
+  NodeObserver* Observer() const { return observer_; }
+  void SetObserver(NodeObserver* observer) { observer_ = observer; }
+
+  // For a window, the view that draws it: a path under assets/qml without the extension.
+  std::string View;
+
+ protected:
+  // Stores a piece of drawn state. Returns whether it changed.
+  template <class T>
+  bool Change(T& field, T value) {
+    if (field == value) return false;
+    field = std::move(value);
+    if (observer_) observer_->OnStateChanged();
+    return true;
+  }
+
+ private:
+  friend class Engine;
+
+  template <class T>
+  void Place(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    if (observer_) observer_->OnPlacementChanged();
+  }
+
+  void Adopt(std::unique_ptr<Node> child);
+  void Detach();
+  void NotifyParent() const;
+  void RefreshShown();
+  void SpreadShown(std::vector<Node*>& appeared);
+  virtual void OnShownChanged() {}
+  virtual void OnSubtreeShown() {}
+
+  std::string name_;
+  Node* parent_;
+  std::vector<Node*> children_;
+  std::vector<std::unique_ptr<Node>> owned_;
+  NodeObserver* observer_ = nullptr;
+  Placement placement_;
+  bool active_ = true;
+  bool shown_ = false;
+};
+
+// A node with behaviour. When a part of the tree comes on show, each component in it gets Awake
+// (the first time) and OnEnable, parents first; then each gets Start (the first time).
+// Wire a component's own widgets in its constructor, and clean up in its destructor.
+class Component : public Node {
+ public:
+  using Node::Node;
+
+  // Called on every component, hidden ones too, when the program is about to end.
+  virtual void OnApplicationQuit() {}
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void OnDisable() {}
+
+ private:
+  friend class Engine;
+
+  // Called each frame while on show. A component that does not override it is called only once.
+  virtual void Update() { wantsUpdates_ = false; }
+  void OnShownChanged() final;
+  void OnSubtreeShown() final;
+
+  bool awake_ = false;
+  bool started_ = false;
+  bool wantsUpdates_ = true;
+  bool inUpdateList_ = false;
+};
+
+template <class T>
+std::vector<T*> Node::FindAll() {
+  std::vector<T*> found;
+  for (std::vector<Node*> open{this}; !open.empty();) {
+    Node* node = open.back();
+    open.pop_back();
+    if (auto* match = dynamic_cast<T*>(node)) found.push_back(match);
+    open.insert(open.end(), node->children_.rbegin(), node->children_.rend());
+  }
+  return found;
+}
+
+template <class T>
+T* Node::FindFirst() {
+  if (auto* match = dynamic_cast<T*>(this)) return match;
+  for (Node* child : children_) {
+    if (auto* match = child->FindFirst<T>()) return match;
+  }
+  return nullptr;
+}
+
+}  // namespace idle

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The game's only ways to the outside. The program and the tests each bring their own.
+namespace idle {
+
+class IClock {
+ public:
+  virtual ~IClock() = default;
+  // Milliseconds since 1970-01-01 UTC. The player can set this clock back.
+  virtual std::int64_t UnixMilliseconds() const = 0;
+  // How far local time is ahead of UTC now.
+  virtual int UtcOffsetSeconds() const = 0;
+};
+
+// Every operation throws when it fails.
+class IFileSystem {
+ public:
+  virtual ~IFileSystem() = default;
+  // Where saves are written, and where the files shipped with the game lie.
+  virtual std::string DataFolder() const = 0;
+  virtual std::string ShippedFolder() const = 0;
+
+  virtual bool Exists(const std::string& path) const = 0;
+  virtual std::string Read(const std::string& path) const = 0;
+  // Makes missing folders, and returns once the bytes are on the disk. Not atomic.
+  virtual void Write(const std::string& path, std::string_view bytes) = 0;
+  // Replaces the target atomically and durably.
+  virtual void Rename(const std::string& from, const std::string& to) = 0;
+  // A missing file is no failure.
+  virtual void Remove(const std::string& path) = 0;
+};
+
+// Small texts kept between runs. A change is stored before the call returns, or it throws and
+// changes nothing.
+class IPreferences {
+ public:
+  virtual ~IPreferences() = default;
+  virtual std::optional<std::string> Get(const std::string& key) const = 0;
+  virtual void Set(const std::string& key, const std::string& value) = 0;
+  virtual void Remove(const std::string& key) = 0;
+};
+
+struct HttpRequest {
+  std::string url;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+  double timeoutSeconds = 15;
+};
+
+struct HttpResponse {
+  int status = 0;  // 0 when no whole reply arrived
+  std::string body;
+  std::string error;
+};
+
+class IHttp {
+ public:
+  virtual ~IHttp() = default;
+  // Returns at once. `done` is called exactly once, later, on the main thread.
+  virtual void Post(HttpRequest request, std::function<void(HttpResponse)> done) = 0;
+};
+
+// The device and the program around the game. The defaults are a desktop's.
+class IHost {
+ public:
+  virtual ~IHost() = default;
+  virtual std::string DeviceId() const = 0;
+  virtual void KeepScreenAwake() {}
+  virtual std::pair<int, int> ScreenPixels() const = 0;
+};
+
+enum class LogLevel { Info, Warning, Error };
+
+class IPlatformLog {
+ public:
+  virtual ~IPlatformLog() = default;
+  virtual void Write(LogLevel level, std::string_view message) = 0;
+};
+
+struct Services {
+  IClock& clock;
+  IFileSystem& files;
+  IPreferences& preferences;
+  IHttp& http;
+  IHost& host;
+  IPlatformLog& log;
+};
+
+}  // namespace idle

@@ -1,0 +1,144 @@
+#include "engine/Widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+
+namespace idle {
+
+void Control::Accept(const std::function<void()>& input) {
+  if (IsShown() && interactable_) Engine::Get().Guard(Path(), input);
+}
+
+void Button::Tap() {
+  Accept([this] { OnClick(); });
+}
+
+Toggle* ToggleGroup::ActiveToggle() const {
+  for (const auto& toggle : toggles_) {
+    if (toggle && toggle->Parent() && toggle->IsOn()) return toggle.Get();
+  }
+  return nullptr;
+}
+
+void ToggleGroup::SetAllTogglesOff() {
+  if (Toggle* active = ActiveToggle()) active->SetOn(false);
+}
+
+void Toggle::SetOn(bool on) {
+  if (on == on_) return;
+  if (Toggle* other = on ? OtherActiveToggle() : nullptr) other->SetOn(false);
+  if (Change(on_, on)) OnValueChanged(on);
+}
+
+void Toggle::SetOnWithoutNotify(bool on) {
+  if (Toggle* other = on ? OtherActiveToggle() : nullptr) other->SetOnWithoutNotify(false);
+  Change(on_, on);
+}
+
+void Toggle::SetGroup(ToggleGroup& group) {
+  if (group_ == &group) return;
+  if (group_) std::erase(group_->toggles_, this);
+  if (group.ActiveToggle()) Change(on_, false);
+  std::erase(group.toggles_, nullptr);
+  group.toggles_.emplace_back(this);
+  group_ = &group;
+}
+
+void Toggle::Tap() {
+  if (on_ && group_ && !group_->AllowSwitchOff) return;
+  Accept([this] { SetOn(!on_); });
+}
+
+Toggle* Toggle::OtherActiveToggle() const {
+  Toggle* active = group_ ? group_->ActiveToggle() : nullptr;
+  return active == this ? nullptr : active;
+}
+
+void InputField::Type(std::string text) {
+  if (content_ == Content::Integer) std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+  if (text == GetText()) return;
+  Accept([&] {
+    SetText(text);
+    OnValueChanged(text);
+  });
+}
+
+void InputField::FinishEditing() {
+  Accept([this] { OnEndEdit(std::string(GetText())); });
+}
+
+void Dropdown::SetOptions(std::vector<std::string> options) {
+  Change(options_, std::move(options));
+  SetValueWithoutNotify(value_);
+}
+
+void Dropdown::SetValue(int index) {
+  const int before = value_;
+  SetValueWithoutNotify(index);
+  if (value_ != before) OnValueChanged(value_);
+}
+
+void Dropdown::SetValueWithoutNotify(int index) {
+  Change(value_, std::max(0, std::min(index, static_cast<int>(options_.size()) - 1)));
+}
+
+void Dropdown::Choose(int index) {
+  Accept([this, index] { SetValue(index); });
+}
+
+void Slider::SetRange(double min, double max) {
+  Change(min_, min);
+  Change(max_, std::max(min, max));
+  SetValue(value_);
+}
+
+void Slider::SetValue(double value) {
+  if (WholeNumbers) value = std::round(value);
+  if (Change(value_, std::isnan(value) ? min_ : std::clamp(value, min_, max_))) {
+    OnValueChanged(value_);
+  }
+}
+
+void Slider::Slide(double value) {
+  Accept([this, value] { SetValue(value); });
+}
+
+void PointerArea::Press(Vector2 point) {
+  Accept([&] { OnDown(point); });
+}
+
+void PointerArea::Move(Vector2 point) {
+  Accept([&] { OnMove(point); });
+}
+
+void PointerArea::Release(Vector2 point) {
+  Accept([&] { OnUp(point); });
+}
+
+Tabs::Tabs(Node* parent, std::string name, const std::vector<std::string>& labels)
+    : Rows(parent, std::move(name)) {
+  OnRowAdded.Add([this](Toggle& tab, int index) {
+    tab.SetGroup(group_);
+    tab.OnValueChanged.Add([this, index](bool on) {
+      if (on) OnSelect(index);
+    });
+  });
+  SetLabels(labels);
+}
+
+void Tabs::SetLabels(const std::vector<std::string>& labels) {
+  Resize(labels.size());
+  for (std::size_t i = 0; i < labels.size(); ++i) (*this)[i].SetText(labels[i]);
+  if (!empty() && Selected() < 0) SelectWithoutNotify(0);
+}
+
+int Tabs::Selected() const {
+  for (std::size_t i = 0; i < size(); ++i) {
+    if ((*this)[i].IsOn()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace idle

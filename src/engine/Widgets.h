@@ -1,0 +1,252 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/Signal.h"
+
+// Widgets are plain state that a view draws. Operations named for what a player does (Tap, Type,
+// Choose, Slide, Press ...) are the input side: they do nothing on a widget that is not on show
+// or not interactable, and an exception in a handler is logged.
+namespace idle {
+
+// A node with a text (it may hold colour tags) and a colour.
+class Widget : public Node {
+ public:
+  Widget(Node* parent, std::string name, std::string text = {})
+      : Node(parent, std::move(name)), text_(std::move(text)) {}
+
+  const std::string& GetText() const { return text_; }
+  void SetText(std::string text) { Change(text_, std::move(text)); }
+  // "RRGGBB"; empty leaves the colour to the view.
+  const std::string& GetColor() const { return color_; }
+  void SetColor(std::string color) { Change(color_, std::move(color)); }
+
+ private:
+  std::string text_;
+  std::string color_;
+};
+
+class Text : public Widget {
+ public:
+  using Widget::Widget;
+};
+
+class Image : public Widget {
+ public:
+  using Widget::Widget;
+
+  // A path under assets/art without the extension; empty shows nothing.
+  const std::string& GetSprite() const { return sprite_; }
+  void SetSprite(std::string sprite) { Change(sprite_, std::move(sprite)); }
+
+ private:
+  std::string sprite_;
+};
+
+// A number that a view styles itself by: a cell's quality, a row's state, a grid's width.
+class Value : public Widget {
+ public:
+  using Widget::Widget;
+
+  double Get() const { return value_; }
+  void Set(double value) { Change(value_, value); }
+
+ private:
+  double value_ = 0;
+};
+
+// A widget that takes input.
+class Control : public Widget {
+ public:
+  using Widget::Widget;
+
+  bool IsInteractable() const { return interactable_; }
+  void SetInteractable(bool interactable) { Change(interactable_, interactable); }
+
+ protected:
+  void Accept(const std::function<void()>& input);
+
+ private:
+  bool interactable_ = true;
+};
+
+class Button : public Control {
+ public:
+  using Control::Control;
+
+  void Tap();
+
+  Signal<> OnClick;
+};
+
+class Toggle;
+
+// Keeps at most one of its toggles on.
+class ToggleGroup : public Tracked {
+ public:
+  Toggle* ActiveToggle() const;
+  void SetAllTogglesOff();
+
+  // Whether a tap may switch off the toggle that is on.
+  bool AllowSwitchOff = false;
+
+ private:
+  friend class Toggle;
+
+  std::vector<Ref<Toggle>> toggles_;
+};
+
+class Toggle : public Control {
+ public:
+  using Control::Control;
+
+  bool IsOn() const { return on_; }
+  // Notifies only on change; the group's other toggle is told "off" first.
+  void SetOn(bool on);
+  void SetOnWithoutNotify(bool on);
+  void SetGroup(ToggleGroup& group);
+
+  void Tap();
+
+  Signal<bool> OnValueChanged;
+
+ private:
+  Toggle* OtherActiveToggle() const;
+
+  Ref<ToggleGroup> group_;
+  bool on_ = false;
+};
+
+class InputField : public Control {
+ public:
+  enum class Content { Any, Integer, Password };
+
+  InputField(Node* parent, std::string name, Content content = Content::Any)
+      : Control(parent, std::move(name)), content_(content) {}
+
+  Content GetContent() const { return content_; }
+
+  // Replaces the text, as typing does; FinishEditing is leaving the field.
+  void Type(std::string text);
+  void FinishEditing();
+
+  Signal<const std::string&> OnValueChanged;
+  Signal<const std::string&> OnEndEdit;
+
+ private:
+  Content content_;
+};
+
+class Dropdown : public Control {
+ public:
+  using Control::Control;
+
+  const std::vector<std::string>& GetOptions() const { return options_; }
+  void SetOptions(std::vector<std::string> options);
+  // The index of the chosen option, kept within the options. Setting notifies only on change.
+  int GetValue() const { return value_; }
+  void SetValue(int index);
+  void SetValueWithoutNotify(int index);
+
+  void Choose(int index);
+
+  Signal<int> OnValueChanged;
+
+ private:
+  std::vector<std::string> options_;
+  int value_ = 0;
+};
+
+// A value within a range, 0 to 1 at first: a slider, or a bar when its view takes no input.
+class Slider : public Control {
+ public:
+  using Control::Control;
+
+  double GetMin() const { return min_; }
+  double GetMax() const { return max_; }
+  void SetRange(double min, double max);
+  // Kept within the range; NaN counts as the minimum. Setting notifies only on change.
+  double GetValue() const { return value_; }
+  void SetValue(double value);
+
+  void Slide(double value);
+
+  bool WholeNumbers = false;
+  Signal<double> OnValueChanged;
+
+ private:
+  double min_ = 0;
+  double max_ = 1;
+  double value_ = 0;
+};
+
+// Reports a pointer's way, for things that are dragged. Points are relative to the canvas centre.
+class PointerArea : public Control {
+ public:
+  using Control::Control;
+
+  void Press(Vector2 point);
+  void Move(Vector2 point);
+  void Release(Vector2 point);
+
+  Signal<Vector2> OnDown;
+  Signal<Vector2> OnMove;
+  Signal<Vector2> OnUp;
+};
+
+// A list of like rows, named "0", "1", ... in their order. A view draws the active ones.
+template <class Row>
+class Rows : public Node {
+ public:
+  using Node::Node;
+
+  std::size_t size() const { return Children().size(); }
+  bool empty() const { return Children().empty(); }
+  Row& operator[](std::size_t index) const { return static_cast<Row&>(*Children().at(index)); }
+  // A snapshot, safe to walk while rows come and go.
+  std::vector<Row*> All() const {
+    std::vector<Row*> rows;
+    for (Node* child : Children()) rows.push_back(static_cast<Row*>(child));
+    return rows;
+  }
+
+  // Appends Row(this, name, args...).
+  template <class... Args>
+  Row& Add(Args&&... args) {
+    Row& row = Node::Add<Row>(std::to_string(size()), std::forward<Args>(args)...);
+    OnRowAdded(row, static_cast<int>(size()) - 1);
+    return row;
+  }
+  // Keeps the first rows, so that a refilled list stays where it was scrolled to.
+  void Resize(std::size_t count) {
+    while (size() > count) Children().back()->Destroy();
+    while (size() < count) Add();
+  }
+  void Clear() { DestroyChildren(); }
+
+  // The place to wire a row, once, with its index.
+  Signal<Row&, int> OnRowAdded;
+};
+
+// A row of toggles of which one is on.
+class Tabs : public Rows<Toggle> {
+ public:
+  Tabs(Node* parent, std::string name, const std::vector<std::string>& labels = {});
+
+  // Makes one tab per label. If none is on then, the first is switched on without notice.
+  void SetLabels(const std::vector<std::string>& labels);
+  // -1 when there are no tabs.
+  int Selected() const;
+  void Select(int index) { (*this)[index].SetOn(true); }
+  void SelectWithoutNotify(int index) { (*this)[index].SetOnWithoutNotify(true); }
+
+  Signal<int> OnSelect;
+
+ private:
+  ToggleGroup group_;
+};
+
+}  // namespace idle
