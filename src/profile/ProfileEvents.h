@@ -1,0 +1,14 @@
+#pragma once
+
+namespace idle {
+
+// Notices on the player's bus, for the screens that display the player.
+
+// The attribute totals have been computed anew.
+struct AttributesRebuiltEvent {};
+
+// Entries of the bag were added, removed, moved, locked or changed in count. One operation raises
+// it once, when the bag is in its final state.
+struct BagChangedEvent {};
+
+}  // namespace idle

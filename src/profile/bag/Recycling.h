@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/enums/BattleEnums.h"
+#include "profile/ProfileFwd.h"
+#include "profile/bag/Cost.h"
+
+// Turning bag entries back into materials and gold. The battle-log lines are sent from here, to
+// the log of the given mode.
+namespace idle::Recycling {
+
+BagResult RecoveryAll(User& user, const std::vector<BoxItemPtr>& entries, RuleType ruleType);
+BagResult RecoverySingle(User& user, const BoxItemPtr& entry, std::int64_t quantity);
+// Every entry that the player's rules take.
+BagResult RecoverByRules(User& user, RuleType ruleType);
+
+// Undoes the upgrades of a piece of equipment, an exclusive item or a pet for a fixed fee, and
+// gives back what they cost.
+BagResult Restore(User& user, const BoxItemPtr& entry);
+
+}  // namespace idle::Recycling
