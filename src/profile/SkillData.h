@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/Records.h"
 #include "core/OrderedMap.h"
+#include "core/Records.h"
 #include "profile/ProfileFwd.h"
 
 namespace idle {

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/EventManager.h"
+#include "core/enums/ItemEnums.h"
 #include "engine/Ref.h"
 #include "items/LootOwner.h"
 #include "profile/AttributeBonus.h"
@@ -42,7 +44,7 @@ using MaterialCounts = OrderedMap<int, std::int64_t>;
 class User : public UserDocument, public LootOwner, public Tracked {
  public:
   User();
-  ~User();
+  ~User() override;
   User(const User&) = delete;
   User& operator=(const User&) = delete;
 
@@ -73,7 +75,7 @@ class User : public UserDocument, public LootOwner, public Tracked {
 
   // Artifacts and caps.
 
-  int GetArtifactLevel(int artifactId);
+  int GetArtifactLevel(int artifactId) override;
   void SaveArtifactLevel(int itemId, int level);
   int GetArtifactValue(ArtifactType type);
   // The tier that the caps grow with: one more every 5000 levels.
@@ -88,8 +90,8 @@ class User : public UserDocument, public LootOwner, public Tracked {
   int GetFashionLimit();
   int GetHolidomLimit();
   int GetCardLimit(const CardConfig& cardConfig);
-  int GetLimitMineCount();
-  int GetLimitMineCount2();
+  int GetLimitMineCount() override;
+  int GetLimitMineCount2() override;
 
   // What is worn, and the sets it completes.
 
@@ -182,7 +184,7 @@ class User : public UserDocument, public LootOwner, public Tracked {
   int GetRelicGroupLevel(int gid) const;
   std::int64_t GetMetalQualityLevel(int quality) const;
   // Aura levels by aura id.
-  OrderedMap<int, int> GetAurasList() const;
+  OrderedMap<int, std::int64_t> GetAurasList() const;
 
   // Counters. SaveRecordData sets; the others add.
 
@@ -198,6 +200,12 @@ class User : public UserDocument, public LootOwner, public Tracked {
   void SaveSevenDayCount(int configId, int count);
   // The first festive stage with an offer left; 99 when all are taken.
   int GetFestiveStep();
+
+  // For the loot rules.
+
+  const std::string& SaveId() const override { return DeviceId; }
+  std::vector<DropData>& PityRecords() override { return DropDataList; }
+  idle::RandomRecord& DigitCursor() override { return RandomRecord; }
 
   // Not saved.
 

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/enums/ProgressEnums.h"
 #include "core/OrderedMap.h"
 #include "core/Records.h"
+#include "core/enums/ProgressEnums.h"
 #include "items/ItemFwd.h"
-#include "items/random/RandomRecord.h"
+#include "items/random/RandomTableHelper.h"
 #include "profile/ProfileFwd.h"
 #include "profile/RecoverySettingNew.h"
 #include "profile/records/CalendarRecords.h"
@@ -21,8 +20,8 @@ namespace idle {
 // A level or a count by id.
 using Ledger = OrderedMap<int, MagicData>;
 // What is worn, by slot.
-using EquipPlan = OrderedMap<int, std::shared_ptr<Equip>>;
-using ExclusivePlan = OrderedMap<int, std::shared_ptr<ExclusiveItem>>;
+using EquipPlan = OrderedMap<int, EquipPtr>;
+using ExclusivePlan = OrderedMap<int, ExclusiveItemPtr>;
 
 // Everything about the player that is saved. User adds the rules.
 struct UserDocument {
@@ -32,7 +31,7 @@ struct UserDocument {
   std::string Name;
   std::int64_t First_Create_Time = 0;
   std::int64_t SecondExpTick = 0;  // The per-second income is paid up to here.
-  std::int64_t DataDate = 0;  // The last daily reset.
+  std::int64_t DataDate = 0;       // The last daily reset.
   std::int64_t SaveTicketTime = 0;
   std::int64_t SaveTickeTimeHand = 0;
   std::int64_t LoadTicketTime = 0;
@@ -47,8 +46,8 @@ struct UserDocument {
 
   // Belongings. An item is in one place at a time, and only the bag's operations move it.
   std::vector<BoxItemPtr> Bags;  // Oldest entry first, which is the order of payment.
-  Ledger ItemMeterialData;  // Cards, fashion pieces and card stones, which take no cell.
-  std::vector<std::shared_ptr<Pet>> PetList;  // The pets in battle.
+  Ledger ItemMeterialData;       // Cards, fashion pieces and card stones, which take no cell.
+  std::vector<PetPtr> PetList;   // The pets in battle.
   OrderedMap<int, int> PetCountData;
 
   // Plans by index. A set Setting makes that family follow the normal plan.
@@ -108,7 +107,7 @@ struct UserDocument {
 
   // Progress in the modes.
   MagicData MagicTowerFloor;
-  int MapId = 1000;  // The first map not yet cleared.
+  int MapId = 1000;      // The first map not yet cleared.
   int OffLineMapId = 0;  // 0: time away is spent in the tower.
   MagicData BabelData;
   MagicData BabelCount;

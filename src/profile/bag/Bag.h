@@ -24,9 +24,6 @@ struct HeroBagUpdateEvent;
 // player's bus. Using, wearing, crafting and recycling are in the headers beside this one.
 class Bag : public Tracked {
  public:
-  // Tabs 0 to 2 hold the equipment of the three roles.
-  static constexpr int kExclusiveTab = 3;
-  static constexpr int kMaterialTab = 4;
   static constexpr int kTabCount = 5;
   // The BoxId of an entry for which its tab has no cell left. It is owned all the same.
   static constexpr int kNoCell = -1;

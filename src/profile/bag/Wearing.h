@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "profile/User.h"
 #include "profile/bag/Cost.h"
 
@@ -20,7 +18,7 @@ BagResult Wear(User& user, const BoxItemPtr& entry);
 BagResult TakeOff(User& user, int slot, const ItemPtr& item);
 
 BagResult SendPetToBattle(User& user, const BoxItemPtr& entry);
-BagResult RecallPet(User& user, const std::shared_ptr<Pet>& pet);
+BagResult RecallPet(User& user, const PetPtr& pet);
 
 // Chooses the normal plan, and with it the skill plan and the plans linked to it.
 void ChangePlan(User& user, int index);

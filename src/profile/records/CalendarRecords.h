@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/Records.h"
 #include "core/OrderedMap.h"
+#include "core/Records.h"
 
 // The saved records that start afresh every day or every week.
 namespace idle {

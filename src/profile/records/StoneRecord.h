@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Records.h"
 #include "core/OrderedMap.h"
+#include "core/Records.h"
 
 namespace idle {
 
