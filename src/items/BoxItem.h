@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/MagicData.h"
+#include "core/Records.h"
 #include "items/ItemFwd.h"
 
 namespace idle {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Enums.h"
+#include "core/enums/BattleEnums.h"
 #include "items/ItemFwd.h"
 
 namespace idle {

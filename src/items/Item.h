@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Enums.h"
+#include "core/enums/ItemEnums.h"
 #include "items/ItemFwd.h"
 
 namespace idle {

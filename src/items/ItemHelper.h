@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/Enums.h"
+#include "core/enums/BattleEnums.h"
+#include "core/enums/ItemEnums.h"
 #include "items/ItemFwd.h"
 
 // The one place where items come into being. A `qualityRate` of 1 leaves the quality rolls as they

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/MagicData.h"
 #include "core/OrderedMap.h"
+#include "core/Records.h"
 #include "items/Item.h"
 
 namespace idle {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Enums.h"
+#include "core/enums/BattleEnums.h"
 #include "items/ItemFwd.h"
 
 namespace idle {

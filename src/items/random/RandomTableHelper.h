@@ -1,21 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "items/random/RandomRecord.h"
+
 namespace idle {
-
-// A place in the recorded digits. It is saved, so reloading the game repeats the same rolls.
-struct RandomRecord {
-  int x = 0;
-  int y = 0;
-  int v = 0;
-
-  void Members(auto& visit) {
-    visit("x", x);
-    visit("y", y);
-    visit("v", v);
-  }
-};
 
 // A fixed table of 100 x 100 random digits, read through a cursor.
 class RandomTableHelper {
@@ -30,7 +20,7 @@ class RandomTableHelper {
   int Random(int bound, RandomRecord& record) const { return Random(0, bound, record); }
 
  private:
-  long long ReadNumber(int length, RandomRecord& record) const;
+  std::int64_t ReadNumber(int length, RandomRecord& record) const;
 
   std::string digits_;
 };

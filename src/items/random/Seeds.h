@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/AppHelper.h"
+
 namespace idle::AppHelper {
 
 // The chaos tier's pity counter: its record's id, the points it needs, and the chance from then on.
@@ -9,11 +11,9 @@ inline constexpr int EquipHundun_MaxDropId = 1000001;
 inline constexpr int EquipHundun_MaxCount = 8000;
 inline constexpr int EquipHundun_MinRate = 100;
 
-// Seeds are positive; each function makes a random one when it is given anything else.
+// A fresh random seed.
 int InitSeed();
-// The next seed in line.
-int RefreshSeed(int seed);
-// A successor that stays the same all day and differs on the next.
+// A successor that stays the same all day and differs on the next; random for a seed below 1.
 int RefreshDaySeed(int seed);
 // The same number for the same text on every run and device. Saved seeds start from it.
 int StableHash(std::string_view text);

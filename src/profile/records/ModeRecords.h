@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/MagicData.h"
 #include "core/OrderedMap.h"
+#include "core/Records.h"
 
 // The saved progress of four dungeon modes. Each keeps drop schedules drawn in advance, so that
 // leaving, restarting or reloading never rolls again what is due.
