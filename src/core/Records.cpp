@@ -1,0 +1,39 @@
+#include "core/Records.h"
+
+#include <algorithm>
+
+#include "core/AppHelper.h"
+#include "core/TimeHelper.h"
+
+namespace idle {
+
+void DropData::Init(int startSeed) { Seed = AppHelper::RefreshSeed(startSeed); }
+
+void RecordData::AddRecord(RecordType type, std::int64_t amount) {
+  RecordList[static_cast<int>(type)] += amount;
+}
+
+std::int64_t RecordData::GetRecord(int type) const {
+  const auto entry = RecordList.find(type);
+  return entry == RecordList.end() ? 0 : entry->second;
+}
+
+void ADShowData::Reset() {
+  using enum ADTypeEnum;
+  constexpr int kUsesPerDay = 6;
+  LastTicket = TimeHelper::TodayTicks();
+  ADDatas.clear();
+  for (const auto type : {GoldCount, ExpCount, CopyTicketCount, StoneCount, ErrorCount}) {
+    ADDatas.push_back({.ADType = static_cast<int>(type), .MaxShowCount = kUsesPerDay});
+  }
+}
+
+bool ADShowData::CheckDate() const { return LastTicket < TimeHelper::TodayTicks(); }
+
+ADData* ADShowData::GetADShowStatus(ADTypeEnum type) {
+  if (CheckDate() || ADDatas.empty()) Reset();
+  const auto entry = std::ranges::find(ADDatas, static_cast<int>(type), &ADData::ADType);
+  return entry == ADDatas.end() ? nullptr : &*entry;
+}
+
+}  // namespace idle

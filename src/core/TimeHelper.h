@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace idle {
+
+// A calendar date and time of day, without a time zone.
+struct DateTime {
+  int Year = 1;
+  int Month = 1;
+  int Day = 1;
+  int Hour = 0;
+  int Minute = 0;
+  int Second = 0;
+
+  // Ticks are units of 100 nanoseconds since 0001-01-01 00:00.
+  static DateTime FromTicks(std::int64_t ticks);
+  std::int64_t Ticks() const;
+
+  // Sunday 0, Monday 1 ... Saturday 6.
+  int DayOfWeek() const;
+  // "2025-04-28" and "09:05:00".
+  std::string DateText() const;
+  std::string TimeText() const;
+
+  auto operator<=>(const DateTime&) const = default;
+};
+
+// The game's one source of dates and wall-clock time.
+namespace TimeHelper {
+
+inline constexpr std::int64_t kSecondsPerDay = 86'400;
+inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
+inline constexpr std::int64_t kTicksPerDay = kSecondsPerDay * kTicksPerSecond;
+inline constexpr std::int64_t kTicksPerWeek = 7 * kTicksPerDay;
+// The ticks of 1970-01-01 00:00.
+inline constexpr std::int64_t epoch = 621'355'968'000'000'000;
+
+// The wall clock, counted from 1970-01-01 UTC. The first two are in milliseconds.
+std::int64_t ClientNow();
+std::int64_t Now();
+std::int64_t ClientNowSeconds();
+// The UTC date and time of a wall-clock reading.
+DateTime SecondsToDate(std::int64_t seconds);
+
+// The local calendar. The week of a Sunday is the one that begins the next day.
+DateTime LocalNow();
+std::int64_t NowTicks();
+std::int64_t TodayTicks();
+std::int64_t WeekTicks();
+
+// Seconds from 1970-01-01 to the local day, or to the Monday of its week.
+int TodaySeed();
+int WeekSeed();
+// Whole weeks since Monday 2025-04-28.
+std::int64_t GetFestiveWeek();
+
+std::uint32_t SwapEndianness(std::uint32_t x);
+// Asks a time service, waiting up to three seconds. Gives milliseconds since 1900-01-01, or 0 and a
+// warning when it fails.
+std::int64_t GetNetworkTime(const std::string& host = "pool.ntp.org", int port = 123);
+
+}  // namespace TimeHelper
+}  // namespace idle

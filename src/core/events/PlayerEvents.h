@@ -1,0 +1,72 @@
+#pragma once
+
+// Events on the player's bus.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/enums/ProgressEnums.h"
+
+namespace idle {
+
+class BoxItem;
+class Item;
+
+// Items were gained; the bag takes them in.
+struct HeroBagUpdateEvent {
+  std::vector<std::shared_ptr<Item>> ItemList{};
+};
+
+// Asks the player object to act on a change, such as a due level-up.
+struct HeroChangeEvent {
+  UserChangeType Type{};
+};
+
+// A piece or a pet was taken off; the player announces changed attributes and refreshes the skill page.
+struct HeroUnUseEquipEvent {};
+
+// The equipped skills changed; the hero and its summons rebuild their skills.
+struct HeroUpdateSkillEvent {};
+
+// A piece or a pet was put on; the player announces changed attributes and refreshes the skill page.
+struct HeroUseEquipEvent {};
+
+// A skill book is learned or used.
+struct HeroUseSkillBookEvent {
+  bool IsLearn = false;
+  std::shared_ptr<idle::BoxItem> BoxItem{};
+  std::int64_t Quantity = 0;
+};
+
+// The player's level or rebirth count changed; the top bar shows it.
+struct SetPlayerLevelEvent {
+  std::int64_t Cycle = 0;
+  std::int64_t Level = 0;
+};
+
+// A name changed; the top bar (player bus) or a fighter's head display (fighter bus) shows it.
+struct SetPlayerNameEvent {
+  std::string Name{};
+};
+
+// The equipment plan (and with it the skill plan) changed; the skill page refreshes.
+struct SkillChangePlanEvent {};
+
+// A skill was removed from the bar; the skill page refreshes.
+struct SkillDownEvent {};
+
+// Skills or skill levels changed; the skill page refreshes.
+struct SkillShowEvent {};
+
+// A skill was put on the bar; the skill page refreshes.
+struct SkillUpEvent {};
+
+// The player's attribute sources changed; the player recomputes its totals and the top bar shows the power.
+struct UserAttrChangeEvent {};
+
+// Experience, gold or level changed; the top bar and the experience bar refresh.
+struct UserInfoUpdateEvent {};
+
+}  // namespace idle

@@ -1,0 +1,50 @@
+#pragma once
+
+// Events on the global bus for toasts, pages and the dialogs around them.
+
+#include <string>
+
+#include "core/enums/UiEnums.h"
+
+namespace idle {
+
+
+// Switch the main page; every page shows itself only when it is the named one.
+struct ChangePageEvent {
+  ViewPageType Page{};
+};
+
+// Open or close the settings dialog.
+struct DialogSettingEvent {
+  bool IsOpen = false;
+};
+
+// A reply of the online service announced a newer client version; the controller records it and starts the forced exit.
+struct NewVersionEvent {
+  int Version = 0;
+};
+
+// Close the confirmation dialog.
+struct SecondaryConfirmCloseEvent {};
+
+// Replace the confirmation dialog's text (countdowns).
+struct SecondaryConfirmTextEvent {
+  std::string Text{};
+};
+
+// Open the confirmation dialog.
+struct SecondaryConfirmationEvent {};
+
+// A toast; the controller queues it and shows one at a time.
+struct ShowGameMsgEvent {
+  std::string Content{};
+  ToastTypeEnum ToastType{};
+};
+
+// A task changed; the task bar refreshes.
+struct TaskChangeEvent {};
+
+// The tower page refreshes.
+struct UpdateTowerWindowEvent {};
+
+}  // namespace idle

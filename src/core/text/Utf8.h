@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Measures and cuts text by code point, so that no character is ever split.
+namespace idle::Utf8 {
+
+// Each character as a view into `text`.
+std::vector<std::string_view> Characters(std::string_view text);
+std::size_t Length(std::string_view text);
+
+// Positions and counts past the end stop at the end.
+std::string Substring(std::string_view text, std::size_t start, std::size_t count = std::string_view::npos);
+std::string Insert(std::string_view text, std::size_t position, std::string_view insertion);
+
+// Without leading and trailing white space, the full-width blank included.
+std::string Trim(std::string_view text);
+
+}  // namespace idle::Utf8
