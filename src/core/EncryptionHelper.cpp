@@ -36,19 +36,25 @@ int SizeOf(std::string_view bytes) {
 
 const EVP_CIPHER* CipherFor(std::string_view key) {
   switch (key.size()) {
-    case 16: return EVP_aes_128_ecb();
-    case 24: return EVP_aes_192_ecb();
-    case 32: return EVP_aes_256_ecb();
-    default: throw std::invalid_argument("The key must have 16, 24 or 32 bytes");
+    case 16:
+      return EVP_aes_128_ecb();
+    case 24:
+      return EVP_aes_192_ecb();
+    case 32:
+      return EVP_aes_256_ecb();
+    default:
+      throw std::invalid_argument("The key must have 16, 24 or 32 bytes");
   }
 }
 
 std::string RunCipher(std::string_view input, std::string_view key, Direction direction) {
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(
+      EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
   std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
   int body = 0;
   int tail = 0;
-  const bool done = context &&
+  const bool done =
+      context &&
       EVP_CipherInit_ex(context.get(), CipherFor(key), nullptr, In(key), nullptr, direction) &&
       EVP_CipherUpdate(context.get(), Out(output), &body, In(input), SizeOf(input)) &&
       EVP_CipherFinal_ex(context.get(), Out(output) + body, &tail);
@@ -104,9 +110,13 @@ std::string AesDecrypt(std::string_view encryptedText, std::string_view key) {
   }
 }
 
-std::string AesEncrypt(std::string_view plainText) { return AesEncrypt(plainText, BuildSettings::AesKey()); }
+std::string AesEncrypt(std::string_view plainText) {
+  return AesEncrypt(plainText, BuildSettings::AesKey());
+}
 
-std::string AesDecrypt(std::string_view encryptedText) { return AesDecrypt(encryptedText, BuildSettings::AesKey()); }
+std::string AesDecrypt(std::string_view encryptedText) {
+  return AesDecrypt(encryptedText, BuildSettings::AesKey());
+}
 
 std::string GetMD5(std::string_view bytes) {
   std::array<std::uint8_t, 16> digest{};

@@ -15,11 +15,21 @@ class ILog {
 
   virtual ~ILog() = default;
 
-  void Trace(std::string_view message, const auto&... args) { Format(Level::Trace, message, args...); }
-  void Debug(std::string_view message, const auto&... args) { Format(Level::Debug, message, args...); }
-  void Info(std::string_view message, const auto&... args) { Format(Level::Info, message, args...); }
-  void Warning(std::string_view message, const auto&... args) { Format(Level::Warning, message, args...); }
-  void Error(std::string_view message, const auto&... args) { Format(Level::Error, message, args...); }
+  void Trace(std::string_view message, const auto&... args) {
+    Format(Level::Trace, message, args...);
+  }
+  void Debug(std::string_view message, const auto&... args) {
+    Format(Level::Debug, message, args...);
+  }
+  void Info(std::string_view message, const auto&... args) {
+    Format(Level::Info, message, args...);
+  }
+  void Warning(std::string_view message, const auto&... args) {
+    Format(Level::Warning, message, args...);
+  }
+  void Error(std::string_view message, const auto&... args) {
+    Format(Level::Error, message, args...);
+  }
   void Error(const std::exception& failure) { Write(Level::Error, failure.what()); }
 
  protected:

@@ -8,7 +8,8 @@
 namespace idle::PrefabHelper {
 namespace {
 
-constexpr std::array kBoxNames{"Box_White", "Box_Green", "Box_Blue", "Box_Pink", "Box_Orange", "Box6", "Box7", "Box8", "Box9"};
+constexpr std::array kBoxNames{"Box_White", "Box_Green", "Box_Blue", "Box_Pink", "Box_Orange",
+                               "Box6",      "Box7",      "Box8",     "Box9"};
 constexpr int kQualities = kBoxNames.size();
 constexpr int kFashions = 16;
 constexpr int kValets = 3;
@@ -33,7 +34,9 @@ std::string MessagePrefab() { return "Prefab/Dialog/Msg"; }
 std::string GetFashion(int id) { return Numbered("UI/Player/Fashion", id, kFashions); }
 std::string GetValet(int id) { return Numbered("UI/Player/Player_Valet", id, kValets); }
 std::string GetMonster(int id) { return Numbered("UI/Player/Player_Monster", id, kMonsters); }
-std::string GetMonsterWorld(int id) { return Numbered("UI/Player/Player_World", id, kWorldMonsters); }
+std::string GetMonsterWorld(int id) {
+  return Numbered("UI/Player/Player_World", id, kWorldMonsters);
+}
 std::string GetDefend() { return "UI/Player/Player_Defend"; }
 
 }  // namespace idle::PrefabHelper

@@ -2,8 +2,8 @@
 
 namespace idle {
 
-// The attributes of players and fighters. Tables and saves hold these numbers, so they never change.
-// Display names and the list of all members are in core/PlayerHelper.h.
+// The attributes of players and fighters. Tables and saves hold these numbers, so they never
+// change. Display names and the list of all members are in core/PlayerHelper.h.
 enum class AttributeEnum : int {
   SkillDamage = -6,
   Color = -5,

@@ -17,7 +17,8 @@ namespace idle {
 class BoxItem;
 class Item;
 
-// Run automatic recycling of the bag by the stored rules (after a reward or after saving the recycling settings).
+// Run automatic recycling of the bag by the stored rules (after a reward or after saving the
+// recycling settings).
 struct AutoRecoveryEvent {
   idle::RuleType RuleType{};
 };

@@ -9,8 +9,8 @@
 
 namespace idle {
 
-
-// The player picked another level on the dark-hall screen; the running dark-hall rule switches its map.
+// The player picked another level on the dark-hall screen; the running dark-hall rule switches its
+// map.
 struct AnDianChangeLevel {
   int MapId = 0;
 };

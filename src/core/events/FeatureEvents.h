@@ -4,7 +4,6 @@
 
 #include <memory>
 
-
 namespace idle {
 
 class Item_Pet;

@@ -2,10 +2,7 @@
 
 // Events on the global bus that open the chooser of a mode or start the mode.
 
-
-
 namespace idle {
-
 
 // Start the dark-hall mode.
 struct AnDianStartEvent {};

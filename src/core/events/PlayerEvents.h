@@ -24,13 +24,15 @@ struct HeroChangeEvent {
   UserChangeType Type{};
 };
 
-// A piece or a pet was taken off; the player announces changed attributes and refreshes the skill page.
+// A piece or a pet was taken off; the player announces changed attributes and refreshes the skill
+// page.
 struct HeroUnUseEquipEvent {};
 
 // The equipped skills changed; the hero and its summons rebuild their skills.
 struct HeroUpdateSkillEvent {};
 
-// A piece or a pet was put on; the player announces changed attributes and refreshes the skill page.
+// A piece or a pet was put on; the player announces changed attributes and refreshes the skill
+// page.
 struct HeroUseEquipEvent {};
 
 // A skill book is learned or used.
@@ -63,7 +65,8 @@ struct SkillShowEvent {};
 // A skill was put on the bar; the skill page refreshes.
 struct SkillUpEvent {};
 
-// The player's attribute sources changed; the player recomputes its totals and the top bar shows the power.
+// The player's attribute sources changed; the player recomputes its totals and the top bar shows
+// the power.
 struct UserAttrChangeEvent {};
 
 // Experience, gold or level changed; the top bar and the experience bar refresh.

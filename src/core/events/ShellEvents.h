@@ -8,7 +8,6 @@
 
 namespace idle {
 
-
 // Switch the main page; every page shows itself only when it is the named one.
 struct ChangePageEvent {
   ViewPageType Page{};
@@ -19,7 +18,8 @@ struct DialogSettingEvent {
   bool IsOpen = false;
 };
 
-// A reply of the online service announced a newer client version; the controller records it and starts the forced exit.
+// A reply of the online service announced a newer client version; the controller records it and
+// starts the forced exit.
 struct NewVersionEvent {
   int Version = 0;
 };

@@ -9,7 +9,6 @@
 
 namespace idle {
 
-
 // A unit died; the dead monster or boss builds its kill reward.
 struct DeadRewarddEvent {
   int FromId = 0;

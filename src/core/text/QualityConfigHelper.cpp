@@ -6,23 +6,32 @@ namespace idle::QualityConfigHelper {
 namespace {
 
 constexpr auto kWhite = "FFFFFF";
-constexpr std::array kQualityColors{"CCCCCC", "CBFFC2", "76B0FF", "EE66EE", "FF6600", "E60000", "FFD700", "A67C40", "FF80C0"};
+constexpr std::array kQualityColors{"CCCCCC", "CBFFC2", "76B0FF", "EE66EE", "FF6600",
+                                    "E60000", "FFD700", "A67C40", "FF80C0"};
 
 }  // namespace
 
 std::string GetQualityColor(int quality) {
-  return quality >= 1 && quality <= std::ssize(kQualityColors) ? kQualityColors[quality - 1] : kWhite;
+  return quality >= 1 && quality <= std::ssize(kQualityColors) ? kQualityColors[quality - 1]
+                                                               : kWhite;
 }
 
 std::string GetMsgColor(MsgType type) {
   switch (type) {
-    case MsgType::Damage: return "FF0000";
-    case MsgType::Restore: return "00A86B";
-    case MsgType::Crit: return "FFD700";
-    case MsgType::Effect: return "E3EA6F";
-    case MsgType::SP: return "76B0FF";
-    case MsgType::Ring: return "3232AA";
-    default: return kWhite;
+    case MsgType::Damage:
+      return "FF0000";
+    case MsgType::Restore:
+      return "00A86B";
+    case MsgType::Crit:
+      return "FFD700";
+    case MsgType::Effect:
+      return "E3EA6F";
+    case MsgType::SP:
+      return "76B0FF";
+    case MsgType::Ring:
+      return "3232AA";
+    default:
+      return kWhite;
   }
 }
 

@@ -15,8 +15,12 @@ namespace idle::StringHelper {
 namespace {
 
 // Unit i stands for 10^(4 * (i + 1)).
-constexpr std::array<std::string_view, 47> UnitList{"万", "亿", "兆", "京", "垓", "秭", "穰", "沟", "涧", "正", "载", "极", "恒", "河", "沙", "阿", "僧", "祇", "那", "由", "他", "不", "可", "思", "议", "无", "量", "大", "数", "古", "戈", "尔", "频", "波", "罗", "天", "地", "玄", "黄", "宇", "宙", "洪", "荒", "日", "月", "盈", "昃"};
-constexpr std::array<std::string_view, 11> LayerChinaList{"零", "一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+constexpr std::array<std::string_view, 47> UnitList{
+    "万", "亿", "兆", "京", "垓", "秭", "穰", "沟", "涧", "正", "载", "极", "恒", "河", "沙", "阿",
+    "僧", "祇", "那", "由", "他", "不", "可", "思", "议", "无", "量", "大", "数", "古", "戈", "尔",
+    "频", "波", "罗", "天", "地", "玄", "黄", "宇", "宙", "洪", "荒", "日", "月", "盈", "昃"};
+constexpr std::array<std::string_view, 11> LayerChinaList{"零", "一", "二", "三", "四", "五",
+                                                          "六", "七", "八", "九", "十"};
 
 constexpr std::size_t kGroupDigits = 4;
 constexpr std::size_t kShownDigits = 3;
@@ -112,15 +116,18 @@ std::string GetChinaNumber(std::int64_t n) {
 std::string FormatAttrValueName(int attrId) { return PlayerHelper::DisplayName(attrId); }
 
 std::string FormatAttrValueText(int attrId, double value) {
-  if (AttributeEnum{attrId} == AttributeEnum::MulDamageResist && value > kResistInNines && value < 100) {
+  if (AttributeEnum{attrId} == AttributeEnum::MulDamageResist && value > kResistInNines &&
+      value < 100) {
     return BuildMulResist(value);
   }
-  const auto number = value >= kBigAttributeValue ? FormatNumber(value) : FormatDecimal(value, kAttributeDecimals);
+  const auto number =
+      value >= kBigAttributeValue ? FormatNumber(value) : FormatDecimal(value, kAttributeDecimals);
   return PlayerHelper::IsPercent(attrId) ? number + "%" : number;
 }
 
 std::string FormatAttrText(int attrId, double value, std::string_view separator) {
-  return fmt::format("{}{}{}", FormatAttrValueName(attrId), separator, FormatAttrValueText(attrId, value));
+  return fmt::format("{}{}{}", FormatAttrValueName(attrId), separator,
+                     FormatAttrValueText(attrId, value));
 }
 
 std::string BuildMulResist(double value) {
@@ -129,7 +136,8 @@ std::string BuildMulResist(double value) {
   constexpr std::size_t kWholeNines = 2;
   const auto text = fmt::format("{:#.15g}", std::min(value, kAllNines));
   const auto decimals = text.substr(text.find('.') + 1);
-  return fmt::format("{}个9", kWholeNines + std::min(decimals.find_first_not_of('9'), decimals.size()));
+  return fmt::format("{}个9",
+                     kWholeNines + std::min(decimals.find_first_not_of('9'), decimals.size()));
 }
 
 std::string Colored(std::string_view hexColor, std::string_view text) {
@@ -152,10 +160,12 @@ std::vector<std::uint8_t> ToByteArray(std::string_view text) { return ToUtf8(tex
 
 std::vector<std::uint8_t> HexToBytes(std::string_view hex) {
   if (hex.size() % 2 != 0) {
-    throw std::invalid_argument(fmt::format("The binary key cannot have an odd number of digits: {0}", hex));
+    throw std::invalid_argument(
+        fmt::format("The binary key cannot have an odd number of digits: {0}", hex));
   }
   std::vector<std::uint8_t> bytes;
-  for (std::size_t i = 0; i < hex.size(); i += 2) bytes.push_back(Parse<std::uint8_t>(hex.substr(i, 2), 16));
+  for (std::size_t i = 0; i < hex.size(); i += 2)
+    bytes.push_back(Parse<std::uint8_t>(hex.substr(i, 2), 16));
   return bytes;
 }
 

@@ -17,7 +17,9 @@ namespace idle::StringHelper {
 // rounded to a whole number first.
 std::string FormatNumber(std::string_view digits, std::string_view unit);
 std::string FormatNumber(double value);
-std::string FormatNumber(std::integral auto value) { return FormatNumber(std::to_string(value), ""); }
+std::string FormatNumber(std::integral auto value) {
+  return FormatNumber(std::to_string(value), "");
+}
 // Reads a big-number text; the empty text is 0. Throws std::invalid_argument for any other text.
 double StringToNumber(std::string_view text);
 

@@ -12,7 +12,8 @@ std::vector<std::string_view> Characters(std::string_view text);
 std::size_t Length(std::string_view text);
 
 // Positions and counts past the end stop at the end.
-std::string Substring(std::string_view text, std::size_t start, std::size_t count = std::string_view::npos);
+std::string Substring(std::string_view text, std::size_t start,
+                      std::size_t count = std::string_view::npos);
 std::string Insert(std::string_view text, std::size_t position, std::string_view insertion);
 
 // Without leading and trailing white space, the full-width blank included.

@@ -13,7 +13,8 @@ void CleanDirectory(const std::string& dir);
 // Overwrites files that exist. Throws when `tgt` lies inside `src`; a missing `src` does nothing.
 void CopyDirectory(const std::string& src, const std::string& tgt);
 // Renames every file below `dir` whose name ends in `ext`.
-void ReplaceExtensionName(const std::string& dir, const std::string& ext, const std::string& newExt);
+void ReplaceExtensionName(const std::string& dir, const std::string& ext,
+                          const std::string& newExt);
 // Copies only when the two contents differ, and says whether it did.
 bool CopyFile(const std::string& src, const std::string& tgt, bool overwrite);
 

@@ -10,10 +10,13 @@ namespace idle {
 // A log sink that writes each message to a file as one line, at once.
 class FileLogger final : public ILog {
  public:
-  // Makes the file when it is missing and writes from its beginning. Throws when it cannot be opened.
+  // Makes the file when it is missing and writes from its beginning. Throws when it cannot be
+  // opened.
   explicit FileLogger(const std::string& path);
 
-  void Fatal(std::string_view message, const auto&... args) { Format(Level::Error, message, args...); }
+  void Fatal(std::string_view message, const auto&... args) {
+    Format(Level::Error, message, args...);
+  }
 
  protected:
   void Write(Level level, std::string_view message) override;

@@ -30,33 +30,46 @@ int ProcessOf(std::int64_t id, int valueBits) {
 }
 
 std::int64_t NewYearMilliseconds(int year) {
-  return (DateTime{.Year = year}.Ticks() - TimeHelper::epoch) / TimeHelper::kTicksPerSecond * kMillisecondsPerSecond;
+  return (DateTime{.Year = year}.Ticks() - TimeHelper::epoch) / TimeHelper::kTicksPerSecond *
+         kMillisecondsPerSecond;
 }
 
 std::uint32_t SecondsSince(std::int64_t milliseconds) {
-  return static_cast<std::uint32_t>(std::max<std::int64_t>(TimeHelper::ClientNow() - milliseconds, 0) / kMillisecondsPerSecond);
+  return static_cast<std::uint32_t>(
+      std::max<std::int64_t>(TimeHelper::ClientNow() - milliseconds, 0) / kMillisecondsPerSecond);
 }
 
 }  // namespace
 
-IdStruct::IdStruct(std::uint32_t time, int process, std::uint16_t value) : Time(time), Process(process), Value(value) {}
+IdStruct::IdStruct(std::uint32_t time, int process, std::uint16_t value)
+    : Time(time), Process(process), Value(value) {}
 
-IdStruct::IdStruct(std::int64_t id) : IdStruct(TimeOf(id, kValueBits), ProcessOf(id, kValueBits), static_cast<std::uint16_t>(id)) {}
+IdStruct::IdStruct(std::int64_t id)
+    : IdStruct(TimeOf(id, kValueBits), ProcessOf(id, kValueBits), static_cast<std::uint16_t>(id)) {}
 
 std::int64_t IdStruct::ToLong() const { return Pack(Time, Process, Value, kValueBits); }
 
-std::string IdStruct::ToString() const { return fmt::format("process: {0}, time: {1}, value: {2}", Process, Time, Value); }
+std::string IdStruct::ToString() const {
+  return fmt::format("process: {0}, time: {1}, value: {2}", Process, Time, Value);
+}
 
-InstanceIdStruct::InstanceIdStruct(std::uint32_t time, int process, std::uint32_t value) : Time(time), Process(process), Value(value) {}
+InstanceIdStruct::InstanceIdStruct(std::uint32_t time, int process, std::uint32_t value)
+    : Time(time), Process(process), Value(value) {}
 
-InstanceIdStruct::InstanceIdStruct(int process, std::uint32_t value) : InstanceIdStruct(0, process, value) {}
+InstanceIdStruct::InstanceIdStruct(int process, std::uint32_t value)
+    : InstanceIdStruct(0, process, value) {}
 
 InstanceIdStruct::InstanceIdStruct(std::int64_t id)
-    : InstanceIdStruct(TimeOf(id, kInstanceValueBits), ProcessOf(id, kInstanceValueBits), static_cast<std::uint32_t>(id & IdGenerater::Mask18bit)) {}
+    : InstanceIdStruct(TimeOf(id, kInstanceValueBits), ProcessOf(id, kInstanceValueBits),
+                       static_cast<std::uint32_t>(id & IdGenerater::Mask18bit)) {}
 
-std::int64_t InstanceIdStruct::ToLong() const { return Pack(Time, Process, Value, kInstanceValueBits); }
+std::int64_t InstanceIdStruct::ToLong() const {
+  return Pack(Time, Process, Value, kInstanceValueBits);
+}
 
-std::string InstanceIdStruct::ToString() const { return fmt::format("process: {0}, value: {1} time: {2}", Process, Value, Time); }
+std::string InstanceIdStruct::ToString() const {
+  return fmt::format("process: {0}, value: {1} time: {2}", Process, Value, Time);
+}
 
 void IdGenerater::Counter::Start(std::uint32_t now, std::string_view name) {
   if (now == 0) Log::Warning(fmt::format("{0} less than 0: {1}", name, now));
@@ -77,7 +90,9 @@ IdGenerater& IdGenerater::Instance() {
   return instance;
 }
 
-IdGenerater::IdGenerater() : epoch2020_(NewYearMilliseconds(2020)), epochThisYear_(NewYearMilliseconds(TimeHelper::LocalNow().Year)) {
+IdGenerater::IdGenerater()
+    : epoch2020_(NewYearMilliseconds(2020)),
+      epochThisYear_(NewYearMilliseconds(TimeHelper::LocalNow().Year)) {
   instanceIds_.Start(TimeSinceThisYear(), "lastInstanceIdTime");
   ids_.Start(TimeSince2020(), "lastIdTime");
   unitIds_.Start(TimeSince2020(), "lastUnitIdTime");

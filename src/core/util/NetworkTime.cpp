@@ -61,7 +61,8 @@ std::int64_t BigEndianAt(const SntpPacket& packet, std::size_t offset) {
 std::int64_t GetNetworkTime(const std::string& host, int port) {
   try {
     const auto reply = Ask(host, port);
-    return BigEndianAt(reply, kTransmitSeconds) * 1000 + (BigEndianAt(reply, kTransmitFraction) * 1000 >> 32);
+    return BigEndianAt(reply, kTransmitSeconds) * 1000 +
+           (BigEndianAt(reply, kTransmitFraction) * 1000 >> 32);
   } catch (const std::exception& failure) {
     Log::Warning(std::string("获取网络时间失败: ") + failure.what());
     return 0;

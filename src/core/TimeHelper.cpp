@@ -1,0 +1,93 @@
+#include "core/TimeHelper.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "core/Numeric.h"
+#include "engine/Engine.h"
+
+namespace idle {
+namespace {
+
+namespace chrono = std::chrono;
+using TickSpan = chrono::duration<std::int64_t, std::ratio<1, TimeHelper::kTicksPerSecond>>;
+
+constexpr std::int64_t kMillisecondsPerSecond = 1000;
+constexpr DateTime kFirstFestiveWeek{.Year = 2025, .Month = 4, .Day = 28};
+constexpr DateTime kLastDate{.Year = 9999, .Month = 12, .Day = 31};
+
+chrono::sys_days DaysOf(const DateTime& date) {
+  return chrono::year(date.Year) / date.Month / date.Day;
+}
+
+int SeedOf(std::int64_t dayTicks) {
+  return WrapSeed((dayTicks - TimeHelper::epoch) / TimeHelper::kTicksPerSecond);
+}
+
+}  // namespace
+
+DateTime DateTime::FromTicks(std::int64_t ticks) {
+  const auto sinceEpoch = TickSpan(std::max<std::int64_t>(ticks, 0) - TimeHelper::epoch);
+  const auto days = chrono::floor<chrono::days>(sinceEpoch);
+  const chrono::year_month_day date{chrono::sys_days(days)};
+  const chrono::hh_mm_ss time(sinceEpoch - days);
+  return {.Year = static_cast<int>(date.year()),
+          .Month = static_cast<int>(static_cast<unsigned>(date.month())),
+          .Day = static_cast<int>(static_cast<unsigned>(date.day())),
+          .Hour = static_cast<int>(time.hours().count()),
+          .Minute = static_cast<int>(time.minutes().count()),
+          .Second = static_cast<int>(time.seconds().count())};
+}
+
+std::int64_t DateTime::Ticks() const {
+  const auto time =
+      DaysOf(*this) + chrono::hours(Hour) + chrono::minutes(Minute) + chrono::seconds(Second);
+  return TimeHelper::epoch + TickSpan(time.time_since_epoch()).count();
+}
+
+int DateTime::DayOfWeek() const {
+  return static_cast<int>(chrono::weekday(DaysOf(*this)).c_encoding());
+}
+
+std::string DateTime::DateText() const {
+  return fmt::format("{:04}-{:02}-{:02}", Year, Month, Day);
+}
+
+std::string DateTime::TimeText() const {
+  return fmt::format("{:02}:{:02}:{:02}", Hour, Minute, Second);
+}
+
+namespace TimeHelper {
+
+std::int64_t ClientNow() { return Engine::Get().Clock().UnixMilliseconds(); }
+std::int64_t Now() { return ClientNow(); }
+std::int64_t ClientNowSeconds() { return ClientNow() / kMillisecondsPerSecond; }
+
+DateTime SecondsToDate(std::int64_t seconds) {
+  const auto ticks = SaturatingAdd(epoch, SaturatingMultiply(seconds, kTicksPerSecond));
+  return DateTime::FromTicks(std::min(ticks, kLastDate.Ticks()));
+}
+
+std::int64_t NowTicks() {
+  const auto offset = chrono::seconds(Engine::Get().Clock().UtcOffsetSeconds());
+  return epoch + TickSpan(chrono::milliseconds(ClientNow()) + offset).count();
+}
+
+DateTime LocalNow() { return DateTime::FromTicks(NowTicks()); }
+std::int64_t TodayTicks() { return NowTicks() / kTicksPerDay * kTicksPerDay; }
+
+std::int64_t WeekTicks() {
+  const auto today = TodayTicks();
+  return today + (1 - DateTime::FromTicks(today).DayOfWeek()) * kTicksPerDay;
+}
+
+int TodaySeed() { return SeedOf(TodayTicks()); }
+int WeekSeed() { return SeedOf(WeekTicks()); }
+std::int64_t GetFestiveWeek() { return (NowTicks() - kFirstFestiveWeek.Ticks()) / kTicksPerWeek; }
+
+std::uint32_t SwapEndianness(std::uint32_t x) { return __builtin_bswap32(x); }
+
+}  // namespace TimeHelper
+}  // namespace idle

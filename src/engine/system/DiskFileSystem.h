@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Services.h"
+
+namespace idle {
+
+// The real disk. The files that it makes are readable by their owner only.
+class DiskFileSystem : public IFileSystem {
+ public:
+  // Without `Sync`, writes do not wait for the disk: for folders that are thrown away afterwards.
+  enum class Durability { Sync, NoSync };
+
+  DiskFileSystem(std::string dataFolder, std::string shippedFolder,
+                 Durability durability = Durability::Sync);
+
+  std::string DataFolder() const override { return dataFolder_; }
+  std::string ShippedFolder() const override { return shippedFolder_; }
+
+  bool Exists(const std::string& path) const override;
+  std::string Read(const std::string& path) const override;
+  void Write(const std::string& path, std::string_view bytes) override;
+  void Rename(const std::string& from, const std::string& to) override;
+  void Remove(const std::string& path) override;
+
+ private:
+  void SyncFolderOf(const std::string& path) const;
+
+  std::string dataFolder_;
+  std::string shippedFolder_;
+  Durability durability_;
+};
+
+}  // namespace idle

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Services.h"
+
+namespace idle {
+
+// The device's clock and time zone.
+class SystemClock final : public IClock {
+ public:
+  std::int64_t UnixMilliseconds() const override;
+  int UtcOffsetSeconds() const override;
+};
+
+}  // namespace idle

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "core/enums/BattleEnums.h"
+#include "core/enums/UiEnums.h"
+#include "engine/Node.h"
+#include "engine/Signal.h"
+
+namespace idle {
+
+class ABattleRule;
+class BattleCountdowns;
+class BattleField;
+class BattleParams;
+class LootOwner;
+class MapData;
+class PlayerManager;
+class SaveSchedule;
+class ToastQueue;
+class User;
+struct BattlerEndEvent;
+struct NewVersionEvent;
+struct ShowGameMsgEvent;
+
+// Why the game closes by itself.
+enum class ExitType { Version = 1, LoadError = 2 };
+
+// The game controller. It owns the player, the global bus and the rules in play, and each frame it
+// shows toasts, advances the battle, pays the idle income and saves. A routine started on it runs
+// whatever screens are on show.
+class GameProcessor : public Component {
+ public:
+  using Action = std::function<void()>;
+
+  // Inst stays the first controller; a second one destroys itself.
+  GameProcessor(Node* parent, std::string name);
+  ~GameProcessor() override;
+
+  // Inst throws when there is no controller.
+  static GameProcessor& Inst();
+  static bool Exists();
+
+  // Start-up. Init loads the player and calls Run, which wires every IBattleLife of the scene.
+
+  void Init();
+  void Run();
+  bool IsRunning() const { return running_; }
+
+  // The player.
+
+  // Has the player, and then the hero, work out their attributes again.
+  void UpdateInfo();
+  // Asks for a save. Nothing is written within ten seconds of the last one.
+  void SaveData();
+  // Pays the income of every full five seconds since the last payment.
+  void SecondRewarod();
+  // Puts a downloaded player in place, for the quit to save; screens keep the old one. False, and
+  // nothing changes, when the text is no player.
+  bool LoadInit(const std::string& json, const std::string& account);
+
+  // Entering and leaving a battle.
+
+  void LoadMap(RuleType ruleType, BattleField& field, const BattleParams& parameters);
+  void LoadMap(RuleType ruleType, BattleField& field);
+  void LoadMin();
+  // Removes every unit and cancels the delayed actions.
+  void ClearBattle();
+  void DelayAction(double seconds, Action callback);
+  // Stops the rules, the income and the periodic save until a map is loaded or the hero revives.
+  void SetGameOver(PlayerType camp);
+  bool IsGameOver() const { return isGameOver_; }
+  PlayerType WinCamp() const { return winCamp_; }
+  // Starts the countdown to the revival or, in a mode without one, to the exit.
+  void HeroDie(RuleType ruleType, std::int64_t time);
+  // Starts the countdown to the exit. `time` comes back in the BattleLoseEvent.
+  void CloseBattle(RuleType ruleType, std::int64_t time);
+  // Offers to restart a mode, and restarts it after two seconds; restarts it at once.
+  void AutoStartMap(RuleType ruleType);
+  void AutoRunMap(RuleType ruleType);
+
+  // Counts down five seconds in the confirmation dialog and quits.
+  void AutoExitApp(ExitType type);
+  void OnApplicationQuit() override;
+
+  // Null until Init.
+  std::unique_ptr<idle::User> User;
+  EventManager EventCenter;
+  // Asks a question: the message, whether there are buttons, and the actions of confirm and cancel,
+  // which may be empty. Does nothing until the dialog has attached itself.
+  Signal<const std::string&, bool, Action, Action> ShowSecondaryConfirmationDialog;
+
+  // The battle. All but the unit manager are null until the first LoadMap or LoadMin.
+  Ref<idle::PlayerManager> PlayerManager;
+  Ref<idle::MapData> MapData;
+  Ref<Node> PlayerRoot;
+  Ref<Node> EffectRoot;
+  std::shared_ptr<ABattleRule> BattleRule;
+  std::shared_ptr<ABattleRule> MineRule;
+
+  // Options that the screens set. They last until the app closes.
+  bool EquipCopySetting_Rate = false;  // A run costs the boosted number of tickets.
+  bool EquipCopySetting_Auto = false;
+  bool EquipCopySetting_Spe = true;  // Special monsters take part.
+  bool EquipBossFamily_Auto = false;
+  bool Babel_Auto = false;
+  bool Phantom_Auto = false;
+  int Phantom_Auto_Id = 0;
+  bool World_Auto = false;
+  int World_Auto_Id = 0;
+  bool Yundang = false;  // The settings show the cloud-save panel.
+
+ private:
+  friend class BattleCountdowns;
+
+  void Awake() override;
+  void Update() override;
+
+  void LoadPlayer();
+  void WireScreens();
+  void AdvanceRules();
+
+  void ShowGameMsg(const ShowGameMsgEvent& event);
+  void OnEndCopy(const BattlerEndEvent& event);
+  void NewVersion(const NewVersionEvent& event);
+
+  std::unique_ptr<ToastQueue> toasts_;
+  std::unique_ptr<SaveSchedule> saves_;
+  std::unique_ptr<BattleCountdowns> countdowns_;
+  std::vector<RoutineHandle> delayActions_;
+  // Screens and routines may still refer to a player that LoadInit has replaced.
+  std::vector<std::unique_ptr<idle::User>> replacedUsers_;
+  bool running_ = false;
+  bool isGameOver_ = true;
+  PlayerType winCamp_{};
+};
+
+// The running game's parts. Each throws when its part is not there.
+GameProcessor& Game();
+User& Player();
+EventManager& GlobalBus();
+// The player as the loot rules see it; null when there is none.
+LootOwner* CurrentLootOwner();
+
+void Toast(std::string text, ToastTypeEnum type = ToastTypeEnum::Normal);
+
+}  // namespace idle
