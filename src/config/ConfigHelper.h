@@ -3,13 +3,16 @@
 #include <array>
 #include <cstdint>
 
+#include "core/AppHelper.h"
+#include "core/PlayerHelper.h"
+
 // The constants and names that are fixed in code, not in the tables. Times are in seconds.
 namespace idle::ConfigHelper {
 
 // The release.
 inline constexpr int Channel = 1;
 inline constexpr int Channel_Store = 1;
-inline constexpr int Version = 411;
+inline constexpr int Version = AppHelper::kClientVersion;
 
 // Growth. The level cap is Max_Level + rebirths x Cycle_Level.
 inline constexpr std::int64_t Max_Level = 120'000;
@@ -73,11 +76,7 @@ inline constexpr std::array RuneRate3{1, 4, 9, 15, 25, 35, 45, 55, 60};
 inline constexpr std::array RuneRate99{1, 3, 6, 9, 15, 24, 39, 59, 85};
 
 // The attributes whose values are shown with "%".
-inline constexpr std::array PercentAttrIdList{
-    6,    8,    9,    10,   11,   12,   13,   14,   15,   16,   17,   18,   19,  20,  23,  24,
-    26,   27,   28,   29,   30,   31,   32,   33,   34,   35,   36,   37,   38,  41,  43,  45,
-    50,   51,   52,   53,   54,   55,   60,   101,  102,  103,  108,  109,  110, 201, 202, 203,
-    2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010, 2011, 2012, 2013};
+using PlayerHelper::PercentAttrIdList;
 
 // Halidom layers, from layer 1.
 inline constexpr std::array LayerNameList{"黄", "玄", "地", "天", "荒", "洪",

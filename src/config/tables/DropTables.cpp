@@ -1,0 +1,42 @@
+#include "config/tables/DropTables.h"
+
+
+#include "config/DateText.h"
+#include "config/tables/MapTables.h"
+#include "core/TimeHelper.h"
+
+namespace idle {
+namespace {
+
+bool IsLiveAt(const DropLimitConfig& row, std::int64_t ticks) { return row.StartTicks() <= ticks && ticks <= row.EndTicks(); }
+
+}  // namespace
+
+DropConfigCategory::DropList DropConfigCategory::GetByMapLevel(int mapId, double rate) const {
+  const MapConfig& map = MapConfigCategory::Instance().Get(mapId);
+  DropList drops;
+  drops.reserve(map.DropIdList.size());
+  for (std::size_t i = 0; i < map.DropIdList.size(); ++i) {
+    drops.emplace_back(map.DropRateList.at(i) / rate, &Get(map.DropIdList[i]));
+  }
+  return drops;
+}
+
+const DropConfig* DropConfigCategory::GetByTypeAndLevel(int itemType, int level) const {
+  return FindIndexed(level, [&](const Row& row) { return row.ItemType == itemType; });
+}
+
+std::int64_t DropLimitConfig::StartTicks() const { return ParseDate(StartDate).Ticks(); }
+
+std::int64_t DropLimitConfig::EndTicks() const { return ParseDate(EndDate).Ticks(); }
+
+bool DropLimitConfig::IsLiveNow() const { return IsLiveAt(*this, TimeHelper::NowTicks()); }
+
+std::vector<const DropLimitConfig*> DropLimitConfigCategory::GetByMapId(int type, int mapId) const {
+  const std::int64_t now = TimeHelper::NowTicks();
+  return FindAllIndexed(type, [&](const Row& row) {
+    return row.StartMapId <= mapId && mapId <= row.EndMapId && IsLiveAt(row, now);
+  });
+}
+
+}  // namespace idle

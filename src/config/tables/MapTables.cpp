@@ -1,0 +1,11 @@
+#include "config/tables/MapTables.h"
+
+
+
+namespace idle {
+
+int MapConfigCategory::GetMinMapId() const { return Smallest(&Row::Id); }
+
+int MapConfigCategory::GetMaxMapId() const { return Largest(&Row::Id); }
+
+}  // namespace idle

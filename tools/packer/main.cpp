@@ -1,0 +1,50 @@
+// Checks the game's CSV files and writes the archive that the game loads.
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "config/ConfigComponentNew.h"
+#include "packer/GameData.h"
+
+namespace idle::packer {
+namespace {
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream stream(path, std::ios::binary);
+  stream << bytes;
+  stream.close();
+  if (!stream) throw std::runtime_error("cannot write " + path);
+}
+
+int PackTables(const std::string& archive, std::span<const std::string> folders) {
+  GameData data;
+  for (const std::string& folder : folders) data.ReadFolder(folder);
+  if (!data.Faults().empty()) {
+    fmt::print(stderr, "{}\nThe data has {} fault(s).\n", fmt::join(data.Faults(), "\n"), data.Faults().size());
+    return EXIT_FAILURE;
+  }
+  WriteFile(archive, data.Pack(ConfigComponentNew::getKey()));
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace idle::packer
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.size() < 2) {
+    fmt::print(stderr, "usage: pack-tables ARCHIVE DATA_FOLDER...\n");
+    return EXIT_FAILURE;
+  }
+  try {
+    return idle::packer::PackTables(arguments.front(), std::span(arguments).subspan(1));
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "pack-tables: {}\n", failure.what());
+    return EXIT_FAILURE;
+  }
+}
