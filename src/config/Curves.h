@@ -17,7 +17,8 @@ constexpr std::int64_t Grown(std::int64_t start, std::int64_t rise, std::int64_t
 }
 
 // One attribute of something that gives `values` at level 1, and nothing before it is activated.
-inline std::int64_t ValueAtLevel(const std::vector<int>& values, const std::vector<int>& rises, int index, std::int64_t level) {
+inline std::int64_t ValueAtLevel(const std::vector<int>& values, const std::vector<int>& rises,
+                                 int index, std::int64_t level) {
   return level <= 0 ? 0 : Grown(values.at(index), rises.at(index), level - 1);
 }
 

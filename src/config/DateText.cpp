@@ -20,7 +20,8 @@ constexpr std::size_t kDateLength = 10;
 DateTime ParseDate(std::string_view text) {
   if (text.size() != kDateLength && text.size() != kShape.size()) ThrowBadDate(text);
   DateTime date{.Year = 0, .Month = 0, .Day = 0};
-  const std::array fields{&date.Year, &date.Month, &date.Day, &date.Hour, &date.Minute, &date.Second};
+  const std::array fields{&date.Year, &date.Month,  &date.Day,
+                          &date.Hour, &date.Minute, &date.Second};
   std::size_t field = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (kShape[i] == '0' && text[i] >= '0' && text[i] <= '9') {

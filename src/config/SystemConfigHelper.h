@@ -14,7 +14,8 @@ enum class SystemEnum : int {
 struct SystemConfigCategory {
   static const SystemConfigCategory& Instance();
 
-  std::map<SystemEnum, int> SystemDict{{SystemEnum::MonsterQuanlity, 5}, {SystemEnum::SoulRing, 40}};
+  std::map<SystemEnum, int> SystemDict{{SystemEnum::MonsterQuanlity, 5},
+                                       {SystemEnum::SoulRing, 40}};
 };
 
 namespace SystemConfigHelper {

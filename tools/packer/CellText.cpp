@@ -16,7 +16,9 @@ void Parse(std::string_view text, Number& value) {
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (error == std::errc() && stop == end && std::isfinite(value)) return;
-  const std::string wanted = std::is_integral_v<Number> ? fmt::format("a {}-bit whole number", sizeof(Number) * 8) : "a finite number";
+  const std::string wanted = std::is_integral_v<Number>
+                                 ? fmt::format("a {}-bit whole number", sizeof(Number) * 8)
+                                 : "a finite number";
   throw std::invalid_argument(fmt::format("'{}' is not {}", text, wanted));
 }
 

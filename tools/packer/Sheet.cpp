@@ -55,7 +55,9 @@ std::vector<std::string> SheetRow::Texts(std::string_view column) const {
 }
 
 Sheet::Sheet(std::unique_ptr<RowStore> store)
-    : store_(std::move(store)), columns_(store_->ColumnNames()), file_(fmt::format("{}.csv", Name())) {}
+    : store_(std::move(store)),
+      columns_(store_->ColumnNames()),
+      file_(fmt::format("{}.csv", Name())) {}
 
 std::size_t Sheet::ColumnIndex(std::string_view column) const {
   for (std::size_t index = 0; index < columns_.size(); ++index) {
@@ -106,9 +108,11 @@ std::vector<std::size_t> Sheet::ReadHeader(const std::vector<std::string>& names
   return header;
 }
 
-void Sheet::ReadRow(const std::vector<std::size_t>& header, const std::vector<std::string>& fields, const std::string& origin) {
+void Sheet::ReadRow(const std::vector<std::size_t>& header, const std::vector<std::string>& fields,
+                    const std::string& origin) {
   if (fields.size() != header.size()) {
-    throw std::invalid_argument(fmt::format("{} fields under a header of {}", fields.size(), header.size()));
+    throw std::invalid_argument(
+        fmt::format("{} fields under a header of {}", fields.size(), header.size()));
   }
   const std::vector<CellRef> cells = store_->AddRow();
   origins_.push_back(origin);

@@ -64,7 +64,8 @@ class Sheet {
 
  private:
   std::vector<std::size_t> ReadHeader(const std::vector<std::string>& names) const;
-  void ReadRow(const std::vector<std::size_t>& header, const std::vector<std::string>& fields, const std::string& origin);
+  void ReadRow(const std::vector<std::size_t>& header, const std::vector<std::string>& fields,
+               const std::string& origin);
   void RefreshRows();
 
   std::unique_ptr<RowStore> store_;

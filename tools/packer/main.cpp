@@ -25,7 +25,8 @@ int PackTables(const std::string& archive, std::span<const std::string> folders)
   GameData data;
   for (const std::string& folder : folders) data.ReadFolder(folder);
   if (!data.Faults().empty()) {
-    fmt::print(stderr, "{}\nThe data has {} fault(s).\n", fmt::join(data.Faults(), "\n"), data.Faults().size());
+    fmt::print(stderr, "{}\nThe data has {} fault(s).\n", fmt::join(data.Faults(), "\n"),
+               data.Faults().size());
     return EXIT_FAILURE;
   }
   WriteFile(archive, data.Pack(ConfigComponentNew::getKey()));

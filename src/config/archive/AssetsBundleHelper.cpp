@@ -47,7 +47,8 @@ std::optional<std::string> ReadShipped(const std::string& fileName) {
 std::optional<AssetMap> Unpack(std::string_view bytes) {
   const Archive reader(archive_read_new(), archive_free);
   archive_read_support_format_tar(reader.get());
-  if (archive_read_open_memory(reader.get(), bytes.data(), bytes.size()) != ARCHIVE_OK) return std::nullopt;
+  if (archive_read_open_memory(reader.get(), bytes.data(), bytes.size()) != ARCHIVE_OK)
+    return std::nullopt;
 
   AssetMap assets;
   archive_entry* entry = nullptr;
@@ -57,7 +58,8 @@ std::optional<AssetMap> Unpack(std::string_view bytes) {
     const la_int64_t size = archive_entry_size(entry);
     if (name == nullptr || size < 0 || std::cmp_greater(size, bytes.size())) return std::nullopt;
     std::string contents(size, '\0');
-    if (archive_read_data(reader.get(), contents.data(), contents.size()) != size) return std::nullopt;
+    if (archive_read_data(reader.get(), contents.data(), contents.size()) != size)
+      return std::nullopt;
     if (!assets.emplace(name, std::move(contents)).second) {
       throw std::runtime_error(std::string("the archive has two assets named ") + name);
     }
@@ -97,7 +99,8 @@ std::string Pack(const AssetMap& assets) {
     archive_entry_set_mode(entry.get(), AE_IFREG | kReadableByAll);
     archive_entry_set_size(entry.get(), std::ssize(contents));
     Require(archive_write_header(writer.get(), entry.get()) == ARCHIVE_OK);
-    Require(archive_write_data(writer.get(), contents.data(), contents.size()) == std::ssize(contents));
+    Require(archive_write_data(writer.get(), contents.data(), contents.size()) ==
+            std::ssize(contents));
   }
   Require(archive_write_close(writer.get()) == ARCHIVE_OK);
   return bytes;

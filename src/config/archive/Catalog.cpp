@@ -43,7 +43,36 @@ std::vector<std::unique_ptr<RowStore>> MakeRowStores() {
 
 std::vector<std::unique_ptr<RowStore>> MakeAllRowStores() {
   return MakeRowStores<
-  AchievementConfigCategory, ArtifactConfigCategory, AttrEntryConfigCategory, AurasAttrConfigCategory, BabelConfigCategory, BossConfigCategory, CardConfigCategory, CardSpecialConfigCategory, CompositeConfigCategory, CycleConfigCategory, DefendBuffConfigCategory, DefendConfigCategory, DefendDropConfigCategory, DropConfigCategory, DropLimitConfigCategory, EffectConfigCategory, EquipConfigCategory, EquipGradeConfigCategory, EquipGroupConfigCategory, EquipHoneConfigCategory, EquipQualityConfigCategory, EquipRedConfigCategory, EquipRefineConfigCategory, EquipReformConfigCategory, EquipReformFeeConfigCategory, EquipSpeicalConfigCategory, EquipStrengthConfigCategory, EquipStrengthFeeConfigCategory, ExchangeConfigCategory, ExclusiveAttrConfigCategory, ExclusiveConfigCategory, ExclusiveDevourConfigCategory, ExclusiveSuitConfigCategory, FashionConfigCategory, FashionSpecialConfigCategory, FashionSuitConfigCategory, FestiveConfigCategory, FestiveWeekConfigCategory, GameAttributeCategory, GiftPackConfigCategory, GiftPackEquipConfigCategory, GiftPackExclusiveConfigCategory, GiftPackPetCategory, HalidomConfigCategory, HeroPhatomConfigCategory, InfiniteConfigCategory, InfiniteDropConfigCategory, InfiniteModelConfigCategory, ItemConfigCategory, LegacyConfigCategory, LegacyCoreConfigCategory, LegacyMapConfigCategory, LegacyMonsterConfigCategory, LegacyPowerConfigCategory, LevelConfigCategory, MapConfigCategory, MetalConfigCategory, MineConfigCategory, MonsterBabelConfigCategory, MonsterBaseCategory, MonsterModelConfigCategory, MonsterMythConfigCategory, MonsterPillConfigCategory, MonsterSpecialConfigCategory, MonsterWorldConfigCategory, MythConfigCategory, OrbEffectConfigCategory, PetConfigCategory, PetFeeConfigCategory, PhantomAttrConfigCategory, PhantomConfigCategory, PillConfigCategory, PillConfig2Category, PillConfig3Category, PlayerModelCategory, QualityConfigCategory, RelicConfigCategory, RelicGroupConfigCategory, RewardConfigCategory, RingConfigCategory, SevenDayConfigCategory, SkillConfigCategory, SkillDivineAttrConfigCategory, SkillDivineConfigCategory, SkillDoubleHitConfigCategory, SkillModelConfigCategory, SkillRuneConfigCategory, SkillSuitConfigCategory, SoulBoneConfigCategory, SoulRingAttrConfigCategory, SoulRingConfigCategory, StoneConfigCategory, StoneSetConfigCategory, TalentConfigCategory, TaskConfigCategory, TowerConfigCategory, ValetModelConfigCategory, WingConfigCategory, WorldConfigCategory, WorldDropConfigCategory>();
+      AchievementConfigCategory, ArtifactConfigCategory, AttrEntryConfigCategory,
+      AurasAttrConfigCategory, BabelConfigCategory, BossConfigCategory, CardConfigCategory,
+      CardSpecialConfigCategory, CompositeConfigCategory, CycleConfigCategory,
+      DefendBuffConfigCategory, DefendConfigCategory, DefendDropConfigCategory, DropConfigCategory,
+      DropLimitConfigCategory, EffectConfigCategory, EquipConfigCategory, EquipGradeConfigCategory,
+      EquipGroupConfigCategory, EquipHoneConfigCategory, EquipQualityConfigCategory,
+      EquipRedConfigCategory, EquipRefineConfigCategory, EquipReformConfigCategory,
+      EquipReformFeeConfigCategory, EquipSpeicalConfigCategory, EquipStrengthConfigCategory,
+      EquipStrengthFeeConfigCategory, ExchangeConfigCategory, ExclusiveAttrConfigCategory,
+      ExclusiveConfigCategory, ExclusiveDevourConfigCategory, ExclusiveSuitConfigCategory,
+      FashionConfigCategory, FashionSpecialConfigCategory, FashionSuitConfigCategory,
+      FestiveConfigCategory, FestiveWeekConfigCategory, GameAttributeCategory,
+      GiftPackConfigCategory, GiftPackEquipConfigCategory, GiftPackExclusiveConfigCategory,
+      GiftPackPetCategory, HalidomConfigCategory, HeroPhatomConfigCategory, InfiniteConfigCategory,
+      InfiniteDropConfigCategory, InfiniteModelConfigCategory, ItemConfigCategory,
+      LegacyConfigCategory, LegacyCoreConfigCategory, LegacyMapConfigCategory,
+      LegacyMonsterConfigCategory, LegacyPowerConfigCategory, LevelConfigCategory,
+      MapConfigCategory, MetalConfigCategory, MineConfigCategory, MonsterBabelConfigCategory,
+      MonsterBaseCategory, MonsterModelConfigCategory, MonsterMythConfigCategory,
+      MonsterPillConfigCategory, MonsterSpecialConfigCategory, MonsterWorldConfigCategory,
+      MythConfigCategory, OrbEffectConfigCategory, PetConfigCategory, PetFeeConfigCategory,
+      PhantomAttrConfigCategory, PhantomConfigCategory, PillConfigCategory, PillConfig2Category,
+      PillConfig3Category, PlayerModelCategory, QualityConfigCategory, RelicConfigCategory,
+      RelicGroupConfigCategory, RewardConfigCategory, RingConfigCategory, SevenDayConfigCategory,
+      SkillConfigCategory, SkillDivineAttrConfigCategory, SkillDivineConfigCategory,
+      SkillDoubleHitConfigCategory, SkillModelConfigCategory, SkillRuneConfigCategory,
+      SkillSuitConfigCategory, SoulBoneConfigCategory, SoulRingAttrConfigCategory,
+      SoulRingConfigCategory, StoneConfigCategory, StoneSetConfigCategory, TalentConfigCategory,
+      TaskConfigCategory, TowerConfigCategory, ValetModelConfigCategory, WingConfigCategory,
+      WorldConfigCategory, WorldDropConfigCategory>();
 }
 
 }  // namespace idle

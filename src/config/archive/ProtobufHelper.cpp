@@ -27,10 +27,18 @@ pbf_reader& As(pbf_wire_type type, pbf_reader& field) {
 }
 
 void Read(pbf_reader& field, int& value) { value = As(pbf_wire_type::varint, field).get_int32(); }
-void Read(pbf_reader& field, std::int64_t& value) { value = As(pbf_wire_type::varint, field).get_int64(); }
-void Read(pbf_reader& field, double& value) { value = As(pbf_wire_type::fixed64, field).get_double(); }
-void Read(pbf_reader& field, float& value) { value = As(pbf_wire_type::fixed32, field).get_float(); }
-void Read(pbf_reader& field, std::string& value) { value = As(pbf_wire_type::length_delimited, field).get_string(); }
+void Read(pbf_reader& field, std::int64_t& value) {
+  value = As(pbf_wire_type::varint, field).get_int64();
+}
+void Read(pbf_reader& field, double& value) {
+  value = As(pbf_wire_type::fixed64, field).get_double();
+}
+void Read(pbf_reader& field, float& value) {
+  value = As(pbf_wire_type::fixed32, field).get_float();
+}
+void Read(pbf_reader& field, std::string& value) {
+  value = As(pbf_wire_type::length_delimited, field).get_string();
+}
 
 template <class Element>
 auto Unpack(pbf_reader& field) {
@@ -45,7 +53,8 @@ template <class Element>
 void Read(pbf_reader& field, std::vector<Element>& list) {
   if constexpr (std::is_arithmetic_v<Element>) {
     if (field.wire_type() == pbf_wire_type::length_delimited) {
-      for (const auto element : Unpack<Element>(field)) list.push_back(static_cast<Element>(element));
+      for (const auto element : Unpack<Element>(field))
+        list.push_back(static_cast<Element>(element));
       return;
     }
   }
@@ -66,7 +75,9 @@ void Write(pbf_writer& row, pbf_tag_type tag, int value) { row.add_int32(tag, va
 void Write(pbf_writer& row, pbf_tag_type tag, std::int64_t value) { row.add_int64(tag, value); }
 void Write(pbf_writer& row, pbf_tag_type tag, double value) { row.add_double(tag, value); }
 void Write(pbf_writer& row, pbf_tag_type tag, float value) { row.add_float(tag, value); }
-void Write(pbf_writer& row, pbf_tag_type tag, const std::string& value) { row.add_string(tag, value); }
+void Write(pbf_writer& row, pbf_tag_type tag, const std::string& value) {
+  row.add_string(tag, value);
+}
 
 template <class Element>
 void Write(pbf_writer& row, pbf_tag_type tag, const std::vector<Element>& list) {

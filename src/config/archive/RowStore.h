@@ -10,7 +10,9 @@
 namespace idle {
 
 // One column of one row.
-using CellRef = std::variant<int*, std::int64_t*, double*, float*, std::string*, std::vector<int>*, std::vector<std::int64_t>*, std::vector<double>*, std::vector<std::string>*>;
+using CellRef =
+    std::variant<int*, std::int64_t*, double*, float*, std::string*, std::vector<int>*,
+                 std::vector<std::int64_t>*, std::vector<double>*, std::vector<std::string>*>;
 
 // A table's rows on their way to or from a file. It hides the row class, so that each file format
 // is written, and compiled, once for all tables.

@@ -14,7 +14,8 @@ std::string Seal(std::string_view message, std::string_view key) {
 
 std::string Open(std::string_view text, std::string_view key) {
   const std::string plain = EncryptionHelper::AesDecrypt(text, key);
-  // A failure and a table without rows both decrypt to nothing. Only the table seals back to `text`.
+  // A failure and a table without rows both decrypt to nothing. Only the table seals back to
+  // `text`.
   if (plain.empty() && text != Seal({}, key)) {
     throw std::runtime_error("the data key is wrong or the text is damaged");
   }

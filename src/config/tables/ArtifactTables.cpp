@@ -1,7 +1,5 @@
 #include "config/tables/ArtifactTables.h"
 
-
-
 namespace idle {
 
 const ArtifactConfig* ArtifactConfigCategory::GetByItemId(int itemId) const {
@@ -11,6 +9,5 @@ const ArtifactConfig* ArtifactConfigCategory::GetByItemId(int itemId) const {
 std::vector<const ArtifactConfig*> ArtifactConfigCategory::GetListByType(int type) const {
   return FindAll([&](const Row& row) { return row.Type == type; });
 }
-
 
 }  // namespace idle

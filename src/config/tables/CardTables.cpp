@@ -13,7 +13,8 @@ std::int64_t CardConfig::CalNewUpNumber(std::int64_t currentLevel) const {
   return std::min(step, kLastCostStep) * RiseNumber + StartNubmer;
 }
 
-std::int64_t CardConfig::CalUpLevel(std::int64_t currentLevel, std::int64_t materialNubmer, std::int64_t limitLevel, std::int64_t& useNumber) const {
+std::int64_t CardConfig::CalUpLevel(std::int64_t currentLevel, std::int64_t materialNubmer,
+                                    std::int64_t limitLevel, std::int64_t& useNumber) const {
   useNumber = 0;
   std::int64_t level = currentLevel;
   for (; useNumber < materialNubmer && level < limitLevel; ++level) {

@@ -1,12 +1,12 @@
 #include "config/tables/CraftTables.h"
 
-
 #include "config/Curves.h"
 #include "core/Numeric.h"
 
 namespace idle {
 
-OrderedMap<std::string, std::vector<const CompositeConfig*>> CompositeConfigCategory::GetList() const {
+OrderedMap<std::string, std::vector<const CompositeConfig*>> CompositeConfigCategory::GetList()
+    const {
   OrderedMap<std::string, std::vector<const Row*>> pages;
   for (const Row& recipe : GetAll()) pages[recipe.Type].push_back(&recipe);
   return pages;

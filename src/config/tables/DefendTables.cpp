@@ -1,7 +1,5 @@
 #include "config/tables/DefendTables.h"
 
-
-
 namespace idle {
 
 const DefendConfig* DefendConfigCategory::GetByLayerAndLevel(int layer, int level) const {
@@ -11,6 +9,5 @@ const DefendConfig* DefendConfigCategory::GetByLayerAndLevel(int layer, int leve
 const DefendDropConfig* DefendDropConfigCategory::GetConfig(int layer, int dropId) const {
   return Find([&](const Row& row) { return row.Layer == layer && row.DropId == dropId; });
 }
-
 
 }  // namespace idle

@@ -1,6 +1,5 @@
 #include "config/tables/DropTables.h"
 
-
 #include "config/DateText.h"
 #include "config/tables/MapTables.h"
 #include "core/TimeHelper.h"
@@ -8,7 +7,9 @@
 namespace idle {
 namespace {
 
-bool IsLiveAt(const DropLimitConfig& row, std::int64_t ticks) { return row.StartTicks() <= ticks && ticks <= row.EndTicks(); }
+bool IsLiveAt(const DropLimitConfig& row, std::int64_t ticks) {
+  return row.StartTicks() <= ticks && ticks <= row.EndTicks();
+}
 
 }  // namespace
 

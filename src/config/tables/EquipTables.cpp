@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace idle {
 
 const EquipGroupConfig* EquipGroupConfigCategory::GetByLevelAndPart(int level, int part) const {
@@ -13,7 +12,8 @@ const EquipSpeicalConfig* EquipSpeicalConfigCategory::GetStep(int equipId, int l
   return Find([&](const Row& row) { return row.ItemId == equipId && row.Layer == layer; });
 }
 
-std::vector<const AttrEntryConfig*> AttrEntryConfigCategory::GetCandidates(int part, int cycle, int role) const {
+std::vector<const AttrEntryConfig*> AttrEntryConfigCategory::GetCandidates(int part, int cycle,
+                                                                           int role) const {
   return FindAllIndexed(cycle, [&](const Row& row) {
     return (row.Role == 0 || row.Role == role) && std::ranges::count(row.PartList, part) > 0;
   });

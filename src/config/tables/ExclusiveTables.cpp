@@ -8,7 +8,8 @@
 namespace idle {
 namespace {
 
-void AddMaterials(OrderedMap<int, int>& total, const std::vector<int>& ids, const std::vector<int>& counts, int times) {
+void AddMaterials(OrderedMap<int, int>& total, const std::vector<int>& ids,
+                  const std::vector<int>& counts, int times) {
   for (std::size_t i = 0; i < ids.size(); ++i) {
     int& count = total[ids[i]];
     count = Saturate<int>(Grown(count, counts.at(i), times));
@@ -25,14 +26,18 @@ const ExclusiveAttrConfig* ExclusiveAttrConfigCategory::GetAttr(int cycle, int l
   return Find([&](const Row& row) { return row.Cycle == cycle && row.Level == level; });
 }
 
-const ExclusiveDevourConfig& ExclusiveDevourConfigCategory::GetByCycleAndLevel(int cycle, int layer) const {
+const ExclusiveDevourConfig& ExclusiveDevourConfigCategory::GetByCycleAndLevel(int cycle,
+                                                                               int layer) const {
   const Row* step = Find([&](const Row& row) { return row.Cycle == cycle && row.Layer == layer; });
-  if (step == nullptr) ThrowNoMatchingRow(Row::kRowName, fmt::format("family {}, layer {}", cycle, layer));
+  if (step == nullptr)
+    ThrowNoMatchingRow(Row::kRowName, fmt::format("family {}, layer {}", cycle, layer));
   return *step;
 }
 
-OrderedMap<int, int> ExclusiveDevourConfigCategory::GetUseList(int cycle, int layer, int level) const {
-  const auto steps = FindAll([&](const Row& row) { return row.Cycle == cycle && row.Layer < layer; });
+OrderedMap<int, int> ExclusiveDevourConfigCategory::GetUseList(int cycle, int layer,
+                                                               int level) const {
+  const auto steps =
+      FindAll([&](const Row& row) { return row.Cycle == cycle && row.Layer < layer; });
   OrderedMap<int, int> used;
   for (const Row* step : steps) AddMaterials(used, step->ItemIdList, step->ItemCountList, 1);
   if (level >= 1) {

@@ -1,6 +1,5 @@
 #include "config/tables/FashionTables.h"
 
-
 #include "config/Curves.h"
 
 namespace idle {
@@ -9,6 +8,8 @@ const FashionConfig* FashionConfigCategory::GetBySuitAndPart(int suitId, int par
   return FindIndexed(suitId, [&](const Row& row) { return row.Part == part; });
 }
 
-std::int64_t FashionSuitConfig::GetAttrValue(int index, std::int64_t suitLevel) const { return ValueAtLevel(AttrValueList, AttrRiseList, index, suitLevel); }
+std::int64_t FashionSuitConfig::GetAttrValue(int index, std::int64_t suitLevel) const {
+  return ValueAtLevel(AttrValueList, AttrRiseList, index, suitLevel);
+}
 
 }  // namespace idle

@@ -22,7 +22,9 @@ const EquipStrengthConfig* EquipStrengthConfigCategory::GetByPositioin(int posit
   return Find([&](const Row& row) { return row.Position == position; });
 }
 
-const EquipStrengthFeeConfig* EquipStrengthFeeConfigCategory::GetByLevel(std::int64_t level) const { return FindBand(level); }
+const EquipStrengthFeeConfig* EquipStrengthFeeConfigCategory::GetByLevel(std::int64_t level) const {
+  return FindBand(level);
+}
 
 std::int64_t EquipRefineConfig::GetFee(std::int64_t level) const {
   if (BaseFee > 0) return Grown(BaseFee, RiseFee, level - StartLevel);
@@ -31,11 +33,17 @@ std::int64_t EquipRefineConfig::GetFee(std::int64_t level) const {
 
 std::int64_t EquipRefineConfig::GetBaseAttrPercent(std::int64_t level) { return level; }
 
-std::int64_t EquipRefineConfig::GetQualityAttrPercent(std::int64_t level) { return std::max<std::int64_t>(0, level - kEntriesGainAfter); }
+std::int64_t EquipRefineConfig::GetQualityAttrPercent(std::int64_t level) {
+  return std::max<std::int64_t>(0, level - kEntriesGainAfter);
+}
 
-std::int64_t EquipRefineConfig::GetStengthPercent(std::int64_t level) { return std::max<std::int64_t>(0, level - kStrengthGainsAfter); }
+std::int64_t EquipRefineConfig::GetStengthPercent(std::int64_t level) {
+  return std::max<std::int64_t>(0, level - kStrengthGainsAfter);
+}
 
-const EquipRefineConfig* EquipRefineConfigCategory::GetByLevel(std::int64_t level) const { return FindBand(level); }
+const EquipRefineConfig* EquipRefineConfigCategory::GetByLevel(std::int64_t level) const {
+  return FindBand(level);
+}
 
 std::int64_t EquipReformConfig::GetAttr(std::int64_t level, std::int64_t index) const {
   const std::int64_t steps = level - RequireLevel.at(index);
@@ -46,10 +54,13 @@ double EquipReformFeeConfig::GetFee(std::int64_t level) const {
   return BaseFee + RiseFee * static_cast<double>(level - StartLevel);
 }
 
-const EquipReformFeeConfig* EquipReformFeeConfigCategory::GetByLevel(std::int64_t level) const { return FindBand(level); }
+const EquipReformFeeConfig* EquipReformFeeConfigCategory::GetByLevel(std::int64_t level) const {
+  return FindBand(level);
+}
 
 const EquipGradeConfig* EquipGradeConfigCategory::GetStep(int part, int layer, int quality) const {
-  return FindIndexed(part, [&](const Row& row) { return row.Layer == layer && row.Quanlity == quality; });
+  return FindIndexed(part,
+                     [&](const Row& row) { return row.Layer == layer && row.Quanlity == quality; });
 }
 
 const EquipHoneConfig* EquipHoneConfigCategory::GetByAttrId(int attrId) const {

@@ -1,10 +1,9 @@
 #include "config/tables/GoalTables.h"
 
-
-
 namespace idle {
 
-const AchievementConfig* AchievementConfigCategory::GetNext(const AchievementConfig& oldConfig) const {
+const AchievementConfig* AchievementConfigCategory::GetNext(
+    const AchievementConfig& oldConfig) const {
   const Row* next = TryGet(oldConfig.Id + 1);
   return next != nullptr && next->Type == oldConfig.Type ? next : nullptr;
 }

@@ -19,7 +19,9 @@ double RoundToHundredths(double value) {
 
 }  // namespace
 
-std::int64_t RingConfig::GetAttr(int index, std::int64_t level) const { return ValueAtLevel(AttrValueList, AttrRiseList, index, level); }
+std::int64_t RingConfig::GetAttr(int index, std::int64_t level) const {
+  return ValueAtLevel(AttrValueList, AttrRiseList, index, level);
+}
 
 std::int64_t RingConfigCategory::GetOldNeedNumber(std::int64_t level) {
   constexpr std::int64_t kHighestFee = 3;
@@ -32,11 +34,17 @@ std::int64_t RingConfigCategory::ConvertOldToNew(std::int64_t level) {
   return total;
 }
 
-std::int64_t WingConfig::GetAttr(int index, std::int64_t level) const { return ValueInBand(*this, index, level); }
+std::int64_t WingConfig::GetAttr(int index, std::int64_t level) const {
+  return ValueInBand(*this, index, level);
+}
 
-std::int64_t WingConfig::GetFee(std::int64_t level) const { return Grown(Fee, FeeRise, level - StartLevel); }
+std::int64_t WingConfig::GetFee(std::int64_t level) const {
+  return Grown(Fee, FeeRise, level - StartLevel);
+}
 
-const WingConfig* WingConfigCategory::GetByLevel(std::int64_t level) const { return FindBand(level); }
+const WingConfig* WingConfigCategory::GetByLevel(std::int64_t level) const {
+  return FindBand(level);
+}
 
 double TalentConfig::GetAttrValue(std::int64_t level) const {
   if (level <= 0) return 0;

@@ -9,17 +9,24 @@
 
 namespace idle {
 
-std::int64_t LegacyConfig::GetLevelAttr(int index, std::int64_t level) const { return ValueAtLevel(AttrValueList, AttrRiseList, index, level); }
+std::int64_t LegacyConfig::GetLevelAttr(int index, std::int64_t level) const {
+  return ValueAtLevel(AttrValueList, AttrRiseList, index, level);
+}
 
-std::int64_t LegacyConfig::GetLayerAttr(int index, std::int64_t level) const { return ValueAtLevel(LayerValueList, LayerRiseList, index, level); }
+std::int64_t LegacyConfig::GetLayerAttr(int index, std::int64_t level) const {
+  return ValueAtLevel(LayerValueList, LayerRiseList, index, level);
+}
 
-std::int64_t LegacyConfig::GetRecoveryNumber(std::int64_t layer) const { return SaturatingMultiply(layer, RecoveryNubmer); }
+std::int64_t LegacyConfig::GetRecoveryNumber(std::int64_t layer) const {
+  return SaturatingMultiply(layer, RecoveryNubmer);
+}
 
 std::vector<const LegacyConfig*> LegacyConfigCategory::GetRoleList(int role) const {
   return FindAll([&](const Row& row) { return row.Role == role; });
 }
 
-std::int64_t LegacyMapConfig::CalMaxLayer(std::span<const std::int64_t> powerList, int extendLevel) const {
+std::int64_t LegacyMapConfig::CalMaxLayer(std::span<const std::int64_t> powerList,
+                                          int extendLevel) const {
   if (powerList.size() < PowerList.size()) throw std::out_of_range("a legacy power is missing");
   std::int64_t passed = ConfigHelper::Max_Legacy_Level + extendLevel;
   for (std::size_t kind = 0; kind < PowerList.size(); ++kind) {
@@ -34,6 +41,5 @@ std::int64_t LegacyMapConfig::CalMaxLayer(std::span<const std::int64_t> powerLis
 const LegacyMonsterConfig* LegacyMonsterConfigCategory::GetByRole(int role) const {
   return Find([&](const Row& row) { return row.Role == role; });
 }
-
 
 }  // namespace idle

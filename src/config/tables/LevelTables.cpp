@@ -25,5 +25,4 @@ const CycleConfig* CycleConfigCategory::GetByCycle(std::int64_t type, std::int64
   return Find([&](const Row& row) { return row.Type == type && row.Cycle == cycle; });
 }
 
-
 }  // namespace idle

@@ -1,7 +1,5 @@
 #include "config/tables/MapTables.h"
 
-
-
 namespace idle {
 
 int MapConfigCategory::GetMinMapId() const { return Smallest(&Row::Id); }

@@ -1,6 +1,5 @@
 #include "config/tables/MineTables.h"
 
-
 #include "core/Numeric.h"
 
 namespace idle {
@@ -37,6 +36,5 @@ std::int64_t MetalConfig::GetAttr(std::int64_t count) const {
 const MetalConfig* MetalConfigCategory::GetQualityRiseConfig(int quality) const {
   return Find([&](const Row& row) { return row.RiseQuality == quality; });
 }
-
 
 }  // namespace idle

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 namespace idle {
 
 const MonsterBase& MonsterBaseCategory::GetByMapId(int MapId) const {
@@ -14,6 +13,5 @@ const MonsterBase& MonsterBaseCategory::GetByMapId(int MapId) const {
 const ValetModelConfig* ValetModelConfigCategory::GetByFromSkillId(int skillId) const {
   return Find([&](const Row& row) { return row.FromSkillId == skillId; });
 }
-
 
 }  // namespace idle

@@ -1,12 +1,10 @@
 #include "config/tables/MythTables.h"
 
-
-
 namespace idle {
 
-const MonsterMythConfig* MonsterMythConfigCategory::GetByMapIdAndQuality(std::int64_t mapId, int layer) const {
+const MonsterMythConfig* MonsterMythConfigCategory::GetByMapIdAndQuality(std::int64_t mapId,
+                                                                         int layer) const {
   return Find([&](const Row& row) { return row.MapId == mapId && row.Quality == layer; });
 }
-
 
 }  // namespace idle

@@ -18,14 +18,18 @@ const PetConfig* PetConfigCategory::GetByAttrId(int attrId) const {
   return Find([&](const Row& row) { return row.AttrId == attrId; });
 }
 
-std::int64_t PetConfigCategory::GetPetFee(std::int64_t level) { return Grown(kLevelFeeBase, kLevelFeeRise, level); }
+std::int64_t PetConfigCategory::GetPetFee(std::int64_t level) {
+  return Grown(kLevelFeeBase, kLevelFeeRise, level);
+}
 
 std::int64_t PetConfigCategory::GetFeeTotal(std::int64_t level) {
   const std::int64_t steps = std::max<std::int64_t>(0, level - 1);
   return Grown(kLevelFeeBase * steps, kLevelFeeRise, Triangle(steps));
 }
 
-std::int64_t PetConfigCategory::GetPetLayerFee(std::int64_t layer) { return std::min(layer + kLayerFeeBase, kHighestLayerFee); }
+std::int64_t PetConfigCategory::GetPetLayerFee(std::int64_t layer) {
+  return std::min(layer + kLayerFeeBase, kHighestLayerFee);
+}
 
 std::int64_t PetConfigCategory::GetPetLayerFeeTotal(std::int64_t layer) {
   std::int64_t total = 0;

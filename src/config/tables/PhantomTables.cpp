@@ -1,6 +1,5 @@
 #include "config/tables/PhantomTables.h"
 
-
 #include "config/Curves.h"
 
 namespace idle {
@@ -11,12 +10,17 @@ double PhantomAttrConfig::GetAttrRate(int level) const {
   return rate;
 }
 
-double PhantomAttrConfig::GetAttrAdvanceRate(int level) const { return AttrAdvanceRise * (level - 1); }
+double PhantomAttrConfig::GetAttrAdvanceRate(int level) const {
+  return AttrAdvanceRise * (level - 1);
+}
 
-std::int64_t PhantomAttrConfig::GetRewardAttr(int level) const { return Grown(RewardBase, RewardRise, level - 1); }
+std::int64_t PhantomAttrConfig::GetRewardAttr(int level) const {
+  return Grown(RewardBase, RewardRise, level - 1);
+}
 
 const PhantomAttrConfig* PhantomConfigCategory::GetAttrConfig(int phid, int level) const {
-  return PhantomAttrConfigCategory::Instance().Find([&](const PhantomAttrConfig& band) { return band.PhId == phid && BandHolds(band, level); });
+  return PhantomAttrConfigCategory::Instance().Find(
+      [&](const PhantomAttrConfig& band) { return band.PhId == phid && BandHolds(band, level); });
 }
 
 }  // namespace idle

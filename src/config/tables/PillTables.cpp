@@ -15,9 +15,13 @@ constexpr double kFirstTrackValueRise = 0.1;
 constexpr double kFirstTrackFeeRise = 0.5;
 constexpr double kLaterTrackFeeRise = 0.2;
 
-double Scaled(int value, std::int64_t layer, double rise) { return (static_cast<double>(layer) * rise + 1) * value; }
+double Scaled(int value, std::int64_t layer, double rise) {
+  return (static_cast<double>(layer) * rise + 1) * value;
+}
 
-int RowOfStep(std::int64_t level) { return PillSequence::AllList().at(level % PillSequence::kLength); }
+int RowOfStep(std::int64_t level) {
+  return PillSequence::AllList().at(level % PillSequence::kLength);
+}
 
 // How often each row, by id, occurs in the first `steps` of one sequence.
 using RowCounts = std::array<int, PillSequence::kRowCount + 1>;
@@ -62,31 +66,50 @@ const std::vector<int>& PillSequence::AllList() {
   return kSequence;
 }
 
-int PillConfig::GetAttr(std::int64_t layer) const { return Saturate<int>(Scaled(AttrValue, layer, kFirstTrackValueRise)); }
+int PillConfig::GetAttr(std::int64_t layer) const {
+  return Saturate<int>(Scaled(AttrValue, layer, kFirstTrackValueRise));
+}
 
-std::int64_t PillConfig::GetFee(std::int64_t layer) const { return Saturate<std::int64_t>(Scaled(FeeRise, layer, kFirstTrackFeeRise)); }
+std::int64_t PillConfig::GetFee(std::int64_t layer) const {
+  return Saturate<std::int64_t>(Scaled(FeeRise, layer, kFirstTrackFeeRise));
+}
 
-const PillConfig& PillConfigCategory::GetByLevel(std::int64_t level) const { return Get(RowOfStep(level)); }
+const PillConfig& PillConfigCategory::GetByLevel(std::int64_t level) const {
+  return Get(RowOfStep(level));
+}
 
 OrderedMap<int, std::int64_t> PillConfigCategory::ParseLevel(std::int64_t total) const {
-  return SumSteps<std::int64_t>(*this, total, [](const Row& row, std::int64_t layer) { return row.GetAttr(layer); });
+  return SumSteps<std::int64_t>(
+      *this, total, [](const Row& row, std::int64_t layer) { return row.GetAttr(layer); });
 }
 
-std::int64_t PillConfig2::GetFee(std::int64_t layer) const { return Saturate<std::int64_t>(Scaled(Fee, layer, kLaterTrackFeeRise)); }
+std::int64_t PillConfig2::GetFee(std::int64_t layer) const {
+  return Saturate<std::int64_t>(Scaled(Fee, layer, kLaterTrackFeeRise));
+}
 
-const PillConfig2& PillConfig2Category::GetByLevel(std::int64_t level) const { return Get(RowOfStep(level)); }
+const PillConfig2& PillConfig2Category::GetByLevel(std::int64_t level) const {
+  return Get(RowOfStep(level));
+}
 
-OrderedMap<int, double> PillConfig2Category::ParseLevel(std::int64_t total) const { return SumSteps<double>(*this, total, kFlatValue); }
+OrderedMap<int, double> PillConfig2Category::ParseLevel(std::int64_t total) const {
+  return SumSteps<double>(*this, total, kFlatValue);
+}
 
-std::int64_t PillConfig3::GetFee(std::int64_t layer) const { return Saturate<std::int64_t>(Scaled(Fee, layer, kLaterTrackFeeRise)); }
+std::int64_t PillConfig3::GetFee(std::int64_t layer) const {
+  return Saturate<std::int64_t>(Scaled(Fee, layer, kLaterTrackFeeRise));
+}
 
-const PillConfig3& PillConfig3Category::GetByLevel(std::int64_t level) const { return Get(RowOfStep(level)); }
+const PillConfig3& PillConfig3Category::GetByLevel(std::int64_t level) const {
+  return Get(RowOfStep(level));
+}
 
-OrderedMap<int, double> PillConfig3Category::ParseLevel(std::int64_t total) const { return SumSteps<double>(*this, total, kFlatValue); }
+OrderedMap<int, double> PillConfig3Category::ParseLevel(std::int64_t total) const {
+  return SumSteps<double>(*this, total, kFlatValue);
+}
 
-const MonsterPillConfig* MonsterPillConfigCategory::GetByTypeAndLayer(std::int64_t type, int layer) const {
+const MonsterPillConfig* MonsterPillConfigCategory::GetByTypeAndLayer(std::int64_t type,
+                                                                      int layer) const {
   return Find([&](const Row& row) { return row.Type == type && row.Layer == layer; });
 }
-
 
 }  // namespace idle

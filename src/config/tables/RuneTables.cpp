@@ -2,11 +2,12 @@
 
 #include <fmt/format.h>
 
-
 namespace idle {
 
-std::vector<const SkillRuneConfig*> SkillRuneConfigCategory::GetSkillAllConfigs(int skillId, int skillLayer) const {
-  return FindAll([&](const Row& row) { return row.SkillId == skillId || row.SkillLayer == skillLayer; });
+std::vector<const SkillRuneConfig*> SkillRuneConfigCategory::GetSkillAllConfigs(
+    int skillId, int skillLayer) const {
+  return FindAll(
+      [&](const Row& row) { return row.SkillId == skillId || row.SkillLayer == skillLayer; });
 }
 
 int SkillSuitConfigCategory::GetSuitIdBySkillLayer(int skillLayer) const {
@@ -15,9 +16,10 @@ int SkillSuitConfigCategory::GetSuitIdBySkillLayer(int skillLayer) const {
   return suit->Id;
 }
 
-std::vector<const SkillSuitConfig*> SkillSuitConfigCategory::GetSkillAllConfigs(int skillId, int skillLayer) const {
-  return FindAll([&](const Row& row) { return row.SkillId == skillId || row.SkillLayer == skillLayer; });
+std::vector<const SkillSuitConfig*> SkillSuitConfigCategory::GetSkillAllConfigs(
+    int skillId, int skillLayer) const {
+  return FindAll(
+      [&](const Row& row) { return row.SkillId == skillId || row.SkillLayer == skillLayer; });
 }
-
 
 }  // namespace idle

@@ -1,7 +1,5 @@
 #include "config/tables/SkillTables.h"
 
-
-
 namespace idle {
 
 const SkillModelConfig* SkillModelConfigCategory::GetByModelName(std::string_view modelName) const {
@@ -15,6 +13,5 @@ const SkillDivineConfig* SkillDivineConfigCategory::GetConfig(int id, std::int64
 const SkillDivineAttrConfig* SkillDivineAttrConfigCategory::GetBySkillId(int skillId) const {
   return Find([&](const Row& row) { return row.SkillId == skillId; });
 }
-
 
 }  // namespace idle

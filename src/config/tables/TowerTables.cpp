@@ -19,9 +19,9 @@ const BabelConfig* BabelConfigCategory::GetByProgress(std::int64_t progress) con
   return Find([&](const Row& row) { return row.Start <= progress && progress <= row.End; });
 }
 
-const MonsterBabelConfig* MonsterBabelConfigCategory::GetByProgressAndType(std::int64_t progress, int type) const {
+const MonsterBabelConfig* MonsterBabelConfigCategory::GetByProgressAndType(std::int64_t progress,
+                                                                           int type) const {
   return Find([&](const Row& row) { return row.Type == type && BandHolds(row, progress); });
 }
-
 
 }  // namespace idle
