@@ -27,6 +27,7 @@ class Attr(IntEnum):
     PhyAttIncrea = 26
     MagicAttIncrea = 27
     SpiritAttIncrea = 28
+    MoveSpeed = 29
     PhyDamage = 33
     MagicDamage = 34
     SpiritDamage = 35
@@ -66,11 +67,7 @@ class Item(IntEnum):
 
     SpecialStone = 4007
     HoneStone = 4011
-    RedChip = 4015
     HalidomChip = 4018
-    GoldenStone = 4019
-    DarkStone = 4026
-    ChaosStone = 4038
     CardStone = 4101
 
 
@@ -78,16 +75,26 @@ class Group(IntEnum):
     """Drop groups; a run of groups is numbered from its base + 1. A material is its own group."""
 
     SpecialPieces = 100
-    SkillBooks = 200
-    Exclusives = 300
     RareGear = 400
     Gems = 501
     SoulBones = 502
     Rings = 503
     SpecialCards = 504
+    Artifacts = 505
     Relics = 510
-    Pets = 520
     Cards = 530
     Fashion = 540
     Halidoms = 550
+    GradeStones = 560
     Gear = 1000
+
+
+class Box(IntEnum):
+    """Choose-one gift packs. Relic boxes add their group, equipment 10 x family + role."""
+
+    Gem = 7001
+    SoulBone = 7002
+    Ring = 7003
+    SpecialCard = 7004
+    Relics = 7010
+    RareGear = 7030
