@@ -81,6 +81,15 @@ class Node : public Tracked {
     Adopt(std::move(child));
     return made;
   }
+  // The same for a node that starts switched off, and so is not set up until it is first shown.
+  template <class T>
+  T& AddInactive(std::string name) {
+    auto child = std::make_unique<T>(this, std::move(name));
+    T& made = *child;
+    made.SetActive(false);
+    Adopt(std::move(child));
+    return made;
+  }
   // Takes a node made by Add out of the tree now and frees it at the end of the frame.
   void Destroy();
   // Destroys every child that was made by Add.

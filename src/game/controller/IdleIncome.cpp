@@ -1,0 +1,37 @@
+#include "game/controller/IdleIncome.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/TimeHelper.h"
+#include "core/events/BattleEvents.h"
+#include "game/GameProcessor.h"
+#include "items/BattleMsgHelper.h"
+#include "profile/User.h"
+
+namespace idle {
+namespace {
+
+constexpr std::int64_t kStepSeconds = 5;
+
+double Income(const User& user, AttributeEnum perStep, std::int64_t steps) {
+  return std::trunc(user.AttributeBonus.GetTotalAttrDouble(perStep)) * static_cast<double>(steps);
+}
+
+}  // namespace
+
+void PayIdleIncome(User& user) {
+  const auto now = TimeHelper::ClientNowSeconds();
+  if (user.SecondExpTick <= 0) user.SecondExpTick = now;
+  const auto steps = std::min(now - user.SecondExpTick, TimeHelper::kSecondsPerDay) / kStepSeconds;
+  if (steps <= 0) return;
+  user.SecondExpTick += steps * kStepSeconds;
+
+  const double exp = Income(user, AttributeEnum::SecondExp, steps);
+  const double gold = Income(user, AttributeEnum::SecondGold, steps);
+  if (exp <= 0 && gold <= 0) return;
+  user.AddExpAndGold(exp, gold);
+  GlobalBus().Raise(BattleMsgEvent{.Message = BattleMsgHelper::BuildSecondExpMessage(exp, gold)});
+}
+
+}  // namespace idle

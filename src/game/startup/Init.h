@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Node.h"
+#include "game/startup/WindowEntry.h"
+
+namespace idle {
+
+class Engine;
+
+struct StartOptions {
+  WindowList windows;
+  // Stands in for the loading of the shipped tables, where one process runs many games.
+  std::function<void()> loadTables;
+  bool reportCrashes = true;
+};
+
+// Start-up: loads the tables, makes the windows one a frame, hands over to the game controller and
+// starts the tower. A failure on the way is logged and shown in the loading window.
+class Init : public Component {
+ public:
+  enum class Stage { Loading, Playing, Failed };
+
+  Init(Node* parent, std::string name, StartOptions options);
+  ~Init() override;
+
+  Stage GetStage() const { return stage_; }
+
+ private:
+  void Awake() override;
+  void Start() override;
+
+  Routine AsyncStartAsync();
+  void LoadConfig() const;
+  Routine AsyncLoadWindows();
+  void LoadWindow(const WindowEntry& entry);
+  void StartTower() const;
+  void Fail(const std::string& reason);
+  ILoadingWindow* LoadingWindow() const;
+  void ShowLoading(bool shown) const;
+
+  StartOptions options_;
+  Ref<Node> loading_;
+  Stage stage_ = Stage::Loading;
+};
+
+// Builds the scene on a new engine. The game starts as the engine's frames are turned.
+Init& StartGame(Engine& engine, StartOptions options);
+
+}  // namespace idle

@@ -1,0 +1,73 @@
+#include "headless/FakeServices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "core/TimeHelper.h"
+
+namespace idle {
+
+namespace fs = std::filesystem;
+
+std::int64_t ManualClock::UnixMilliseconds() const {
+  return startSeconds_ * 1000 + std::llround(movedSeconds_ * 1000);
+}
+
+void ManualClock::SetLocalTime(const DateTime& local) {
+  startSeconds_ = (local.Ticks() - TimeHelper::epoch) / TimeHelper::kTicksPerSecond - utcOffsetSeconds_;
+  movedSeconds_ = 0;
+}
+
+TemporaryFolder::TemporaryFolder() : path_(fs::temp_directory_path() / "idle-tower-XXXXXX") {
+  if (!mkdtemp(path_.data())) throw std::system_error(errno, std::generic_category(), path_);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+WatchedFiles::WatchedFiles(std::string dataFolder)
+    : DiskFileSystem(std::move(dataFolder), fs::read_symlink("/proc/self/exe").parent_path(), Durability::NoSync) {}
+
+void WatchedFiles::Write(const std::string& path, std::string_view bytes) {
+  if (BeforeChange) BeforeChange(Change::Write, path);
+  DiskFileSystem::Write(path, bytes);
+}
+
+void WatchedFiles::Rename(const std::string& from, const std::string& to) {
+  if (BeforeChange) BeforeChange(Change::Rename, to);
+  DiskFileSystem::Rename(from, to);
+}
+
+void WatchedFiles::Remove(const std::string& path) {
+  if (BeforeChange) BeforeChange(Change::Remove, path);
+  DiskFileSystem::Remove(path);
+}
+
+void FakeHttp::Post(HttpRequest request, std::function<void(HttpResponse)> done) {
+  Requests.push_back(std::move(request));
+  open_.push_back(std::move(done));
+}
+
+void FakeHttp::Reply(HttpResponse response) {
+  if (open_.empty()) throw std::logic_error("no request is waiting for a reply");
+  const auto done = std::move(open_.front());
+  open_.pop_front();
+  done(std::move(response));
+}
+
+void RecordedLog::Write(LogLevel level, std::string_view message) {
+  Lines.emplace_back(message);
+  if (level == LogLevel::Error) Errors.emplace_back(message);
+}
+
+bool RecordedLog::Has(std::string_view text) const {
+  return std::ranges::any_of(Lines, [&](const auto& line) { return line.find(text) != line.npos; });
+}
+
+}  // namespace idle

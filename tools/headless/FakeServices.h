@@ -1,0 +1,104 @@
+#pragma once
+
+// The outside world of a game without a display, under the control of whoever runs it.
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Services.h"
+#include "engine/system/DiskFileSystem.h"
+
+namespace idle {
+
+struct DateTime;
+
+// A wall clock that moves only when it is told to. It starts at noon on Wednesday 2025-06-11 in
+// China, well away from the turn of a day or a week.
+class ManualClock final : public IClock {
+ public:
+  std::int64_t UnixMilliseconds() const override;
+  int UtcOffsetSeconds() const override { return utcOffsetSeconds_; }
+
+  // Negative seconds set the clock back.
+  void Move(double seconds) { movedSeconds_ += seconds; }
+  void SetLocalTime(const DateTime& local);
+  void SetUtcOffset(int seconds) { utcOffsetSeconds_ = seconds; }
+
+ private:
+  std::int64_t startSeconds_ = 1'749'614'400;
+  double movedSeconds_ = 0;
+  int utcOffsetSeconds_ = 8 * 3600;
+};
+
+// A new folder that is deleted with this object.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Real files, with a hook to watch the changes or make them fail. The shipped files are those
+// beside the running program.
+class WatchedFiles final : public DiskFileSystem {
+ public:
+  enum class Change { Write, Rename, Remove };
+
+  explicit WatchedFiles(std::string dataFolder);
+
+  void Write(const std::string& path, std::string_view bytes) override;
+  void Rename(const std::string& from, const std::string& to) override;
+  void Remove(const std::string& path) override;
+
+  // Gets the path that is about to change (of a rename, the target). Throwing fails the change.
+  std::function<void(Change, const std::string& path)> BeforeChange;
+};
+
+// Holds each request until it is answered by hand.
+class FakeHttp final : public IHttp {
+ public:
+  void Post(HttpRequest request, std::function<void(HttpResponse)> done) override;
+
+  // Answers the oldest open request; throws when there is none.
+  void Reply(HttpResponse response);
+  std::size_t OpenCount() const { return open_.size(); }
+  void DropOpen() { open_.clear(); }
+
+  // Everything that was sent, answered or not.
+  std::vector<HttpRequest> Requests;
+
+ private:
+  std::deque<std::function<void(HttpResponse)>> open_;
+};
+
+class FakeHost final : public IHost {
+ public:
+  std::string DeviceId() const override { return Device; }
+  void KeepScreenAwake() override { ScreenKeptAwake = true; }
+  std::pair<int, int> ScreenPixels() const override { return Screen; }
+
+  std::string Device = "headless";
+  std::pair<int, int> Screen{1080, 2160};
+  bool ScreenKeptAwake = false;
+};
+
+class RecordedLog final : public IPlatformLog {
+ public:
+  void Write(LogLevel level, std::string_view message) override;
+
+  // Whether a line of any level holds the text.
+  bool Has(std::string_view text) const;
+
+  std::vector<std::string> Lines;
+  std::vector<std::string> Errors;
+};
+
+}  // namespace idle
