@@ -19,7 +19,7 @@
 // expects it.
 namespace idle {
 
-// An engine with an empty scene: no tables, no controller, no player.
+// The shipped tables and an engine with an empty scene: no controller, no player.
 class EngineTest : public testing::Test, public HeadlessGame {
  protected:
   EngineTest();
@@ -29,7 +29,7 @@ class EngineTest : public testing::Test, public HeadlessGame {
   void ExpectError(std::string_view text);
 };
 
-// The shipped tables, the controller and a new player, but no windows and no battle.
+// The controller and a new player, but no windows and no battle.
 class GameTest : public EngineTest {
  protected:
   GameTest();

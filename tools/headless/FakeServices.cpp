@@ -32,7 +32,7 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 WatchedFiles::WatchedFiles(std::string dataFolder)
-    : DiskFileSystem(std::move(dataFolder), fs::read_symlink("/proc/self/exe").parent_path(), Durability::NoSync) {}
+    : DiskFileSystem(std::move(dataFolder), fs::read_symlink("/proc/self/exe").parent_path() / "data", Durability::NoSync) {}
 
 void WatchedFiles::Write(const std::string& path, std::string_view bytes) {
   if (BeforeChange) BeforeChange(Change::Write, path);

@@ -47,7 +47,7 @@ class TemporaryFolder {
 };
 
 // Real files, with a hook to watch the changes or make them fail. The shipped files are those
-// beside the running program.
+// that the build put beside the running program.
 class WatchedFiles final : public DiskFileSystem {
  public:
   enum class Change { Write, Rename, Remove };

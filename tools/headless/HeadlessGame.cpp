@@ -35,19 +35,19 @@ void HeadlessGame::StartEngine() {
   preferences_ = std::make_unique<JsonPreferences>(files_);
   engine_ = std::make_unique<Engine>(Services{clock_, files_, *preferences_, http_, host_, log_}, Seed++);
   lastStart_ = &HeadlessGame::StartEngine;
+  LoadTablesOnce();
 }
 
 void HeadlessGame::StartWithoutWindows() {
   StartEngine();
   lastStart_ = &HeadlessGame::StartWithoutWindows;
-  LoadTablesOnce();
   Root().Add<GameProcessor>("Game");
   RecordToasts();
   Game().Init();
 }
 
 void HeadlessGame::Start() {
-  const Init& init = BeginStart({.windows = AllWindows(), .loadTables = LoadTablesOnce});
+  const Init& init = BeginStart({.windows = AllWindows()});
   AdvanceUntil([&] { return init.GetStage() != Init::Stage::Loading; }, kMaxStartSeconds);
   if (init.GetStage() != Init::Stage::Playing) {
     throw std::runtime_error(log_.Errors.empty() ? "start-up did not finish" : log_.Errors.back());

@@ -27,7 +27,7 @@ class HeadlessGame : public WidgetDriver {
   // Starting. Each first ends the run before it, without a save; the data folder and the wall
   // clock carry over.
 
-  // An empty scene.
+  // The shipped tables and an empty scene.
   void StartEngine();
   // The controller with the saved or a new player, but no windows and no battle.
   void StartWithoutWindows();
