@@ -45,7 +45,9 @@ std::string Drops(const ItemList& items, std::int64_t times, std::string_view af
 
 }  // namespace
 
-std::string BuildMonsterDeadMessage(std::string_view name, int quality, double exp, double gold, const ItemList& items, int burstMul, int soulRise, int newRate) {
+std::string BuildMonsterDeadMessage(std::string_view name, int quality, double exp, double gold,
+                                    const ItemList& items, int burstMul, int soulRise,
+                                    int newRate) {
   const auto times = std::int64_t{burstMul} + 1;
   std::string gains;
   if (burstMul > 0) gains += fmt::format("<color=#EE4444>连爆+{}</color>", burstMul);
@@ -56,17 +58,24 @@ std::string BuildMonsterDeadMessage(std::string_view name, int quality, double e
   return fmt::format("{}<color=white>死亡{}</color>", NameTag(name, quality), gains);
 }
 
-std::string BuildRewardMessage(std::string_view src, double exp, double gold, const ItemList& items) {
-  return std::string(src) + Amount(",经验增加:", exp) + Amount(",金币增加:", gold) + Drops(items, 1, " ");
+std::string BuildRewardMessage(std::string_view src, double exp, double gold,
+                               const ItemList& items) {
+  return std::string(src) + Amount(",经验增加:", exp) + Amount(",金币增加:", gold) +
+         Drops(items, 1, " ");
 }
 
-std::string BuildTowerSuccessMessage(double /*riseExp*/, double /*riseGold*/, double exp, double gold, std::int64_t /*floor*/, const ItemList& items) {
-  return fmt::format("闯关成功,奖励{},经验:{},金币奖励: {},收益提升", ItemTags(items), FormatNumber(exp), FormatNumber(gold));
+std::string BuildTowerSuccessMessage(double /*riseExp*/, double /*riseGold*/, double exp,
+                                     double gold, std::int64_t /*floor*/, const ItemList& items) {
+  return fmt::format("闯关成功,奖励{},经验:{},金币奖励: {},收益提升", ItemTags(items),
+                     FormatNumber(exp), FormatNumber(gold));
 }
 
-std::string BuildCopySuccessMessage() { return "<color=white>挑战副本成功,已自动解锁下一个副本</color>"; }
+std::string BuildCopySuccessMessage() {
+  return "<color=white>挑战副本成功,已自动解锁下一个副本</color>";
+}
 
-std::string BuildGiftPackMessage(std::string_view src, double exp, double gold, const ItemList& items) {
+std::string BuildGiftPackMessage(std::string_view src, double exp, double gold,
+                                 const ItemList& items) {
   auto text = fmt::format(" {}{}{}", src, Amount("经验", exp), Amount("金币", gold));
   for (const auto& item : items) text += fmt::format(",{0}*{1}", item->Name, item->Count);
   return Colored(QualityConfigHelper::GetQualityColor(kGiftQuality), text);
@@ -77,7 +86,8 @@ std::string BuildGiftPackMessage(const ItemList& items) { return "礼包获取:"
 std::string BuildAutoRecoveryMessage(int equipQuantity, const ItemList& items, double gold) {
   auto text = fmt::format("回收{}件装备，获得", equipQuantity);
   for (const auto& item : items) {
-    text += fmt::format("{}个{}，", item->Count, item->ItemConfig ? item->ItemConfig->Name : item->Name);
+    text += fmt::format("{}个{}，", item->Count,
+                        item->ItemConfig ? item->ItemConfig->Name : item->Name);
   }
   return gold > 0 ? text + FormatNumber(gold) + "金币" : text;
 }
@@ -86,8 +96,11 @@ std::string BuildSecondExpMessage(double exp, double gold) {
   return fmt::format("获得经验收益{}，金币收益{}", FormatNumber(exp), FormatNumber(gold));
 }
 
-std::string BuildOfflineMessage(std::int64_t time, std::int64_t floor, double exp, double gold, int itemCount) {
-  return fmt::format("离线时间{0}S,闯关{1}层 \n获得总经验{2}，总金币{3} \n装备{4}件,金币经验收益提升", time, floor, FormatNumber(exp), FormatNumber(gold), itemCount);
+std::string BuildOfflineMessage(std::int64_t time, std::int64_t floor, double exp, double gold,
+                                int itemCount) {
+  return fmt::format(
+      "离线时间{0}S,闯关{1}层 \n获得总经验{2}，总金币{3} \n装备{4}件,金币经验收益提升", time, floor,
+      FormatNumber(exp), FormatNumber(gold), itemCount);
 }
 
 std::string BuildTimeErrorMessage() { return "时间不正确,没有收益，请校准自己的时间 "; }

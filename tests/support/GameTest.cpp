@@ -18,7 +18,8 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::ExpectError(std::string_view text) {
-  const auto forgiven = std::erase_if(Logged().Errors, [&](const std::string& error) { return error.find(text) != error.npos; });
+  const auto forgiven = std::erase_if(
+      Logged().Errors, [&](const std::string& error) { return error.find(text) != error.npos; });
   if (forgiven == 0) ADD_FAILURE() << "No error was logged that holds: " << text;
 }
 
@@ -30,7 +31,9 @@ void GameTest::GiveItem(const ItemPtr& item) {
   Player().EventCenter.Raise(HeroBagUpdateEvent{.ItemList = {item}});
 }
 
-void GameTest::GiveMaterial(int id, std::int64_t count) { GiveItem(ItemHelper::BuildMaterial(id, count)); }
+void GameTest::GiveMaterial(int id, std::int64_t count) {
+  GiveItem(ItemHelper::BuildMaterial(id, count));
+}
 
 void GameTest::SetLevel(std::int64_t level) {
   User& user = Player();

@@ -18,7 +18,8 @@ std::int64_t ManualClock::UnixMilliseconds() const {
 }
 
 void ManualClock::SetLocalTime(const DateTime& local) {
-  startSeconds_ = (local.Ticks() - TimeHelper::epoch) / TimeHelper::kTicksPerSecond - utcOffsetSeconds_;
+  startSeconds_ =
+      (local.Ticks() - TimeHelper::epoch) / TimeHelper::kTicksPerSecond - utcOffsetSeconds_;
   movedSeconds_ = 0;
 }
 
@@ -32,7 +33,9 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 WatchedFiles::WatchedFiles(std::string dataFolder)
-    : DiskFileSystem(std::move(dataFolder), fs::read_symlink("/proc/self/exe").parent_path() / "data", Durability::NoSync) {}
+    : DiskFileSystem(std::move(dataFolder),
+                     fs::read_symlink("/proc/self/exe").parent_path() / "data",
+                     Durability::NoSync) {}
 
 void WatchedFiles::Write(const std::string& path, std::string_view bytes) {
   if (BeforeChange) BeforeChange(Change::Write, path);

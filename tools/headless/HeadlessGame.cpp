@@ -33,7 +33,8 @@ void HeadlessGame::StartEngine() {
   toasts_.clear();
   quit_ = false;
   preferences_ = std::make_unique<JsonPreferences>(files_);
-  engine_ = std::make_unique<Engine>(Services{clock_, files_, *preferences_, http_, host_, log_}, Seed++);
+  engine_ =
+      std::make_unique<Engine>(Services{clock_, files_, *preferences_, http_, host_, log_}, Seed++);
   lastStart_ = &HeadlessGame::StartEngine;
   LoadTablesOnce();
 }
@@ -103,7 +104,8 @@ bool HeadlessGame::AdvanceUntil(const std::function<bool()>& condition, double m
 IPreferences& HeadlessGame::Preferences() { return Engine::Get().Preferences(); }
 
 void HeadlessGame::RecordToasts() {
-  GlobalBus().AddListener<ShowGameMsgEvent>(&Game(), [this](const ShowGameMsgEvent& toast) { toasts_.push_back(toast.Content); });
+  GlobalBus().AddListener<ShowGameMsgEvent>(
+      &Game(), [this](const ShowGameMsgEvent& toast) { toasts_.push_back(toast.Content); });
 }
 
 }  // namespace idle

@@ -67,15 +67,23 @@ void WidgetDriver::Type(std::string_view path, std::string text) {
   field.FinishEditing();
 }
 
-void WidgetDriver::Choose(std::string_view path, int option) { Usable<Dropdown>(path).Choose(option); }
+void WidgetDriver::Choose(std::string_view path, int option) {
+  Usable<Dropdown>(path).Choose(option);
+}
 void WidgetDriver::Slide(std::string_view path, double value) { Usable<Slider>(path).Slide(value); }
 
 bool WidgetDriver::Exists(std::string_view path) { return !BestFits(path).empty(); }
 bool WidgetDriver::IsShown(std::string_view path) { return RequireFits(path).front()->IsShown(); }
-bool WidgetDriver::IsEnabled(std::string_view path) { return Shown<Control>(path).IsInteractable(); }
+bool WidgetDriver::IsEnabled(std::string_view path) {
+  return Shown<Control>(path).IsInteractable();
+}
 bool WidgetDriver::IsOn(std::string_view path) { return Shown<Toggle>(path).IsOn(); }
-std::string WidgetDriver::TextOf(std::string_view path) { return WithoutColorTags(RichTextOf(path)); }
-std::string WidgetDriver::RichTextOf(std::string_view path) { return Shown<Widget>(path).GetText(); }
+std::string WidgetDriver::TextOf(std::string_view path) {
+  return WithoutColorTags(RichTextOf(path));
+}
+std::string WidgetDriver::RichTextOf(std::string_view path) {
+  return Shown<Widget>(path).GetText();
+}
 
 int WidgetDriver::RowCount(std::string_view path) {
   return static_cast<int>(std::ranges::count_if(Shown(path).Children(), &Node::IsActive));
@@ -86,7 +94,8 @@ Node& WidgetDriver::Root() { return Engine::Get().Root(); }
 Node& WidgetDriver::Locate(std::string_view path) {
   const auto nodes = RequireFits(path);
   if (nodes.size() > 1) {
-    throw std::logic_error(fmt::format("{} fits both {} and {}", path, nodes[0]->Path(), nodes[1]->Path()));
+    throw std::logic_error(
+        fmt::format("{} fits both {} and {}", path, nodes[0]->Path(), nodes[1]->Path()));
   }
   return *nodes.front();
 }

@@ -12,7 +12,8 @@ void ScreenSizeSetting::Start() {
   // The canvas is half as wide as it is high.
   const bool matchHeight = 2 * width >= height;
   match_ = matchHeight ? 1 : 0;
-  Log::Debug(fmt::format("WIDTH:{0} HEIGHT:{1} {2}", width, height, matchHeight ? "高度适配" : "宽度适配"));
+  Log::Debug(fmt::format("WIDTH:{0} HEIGHT:{1} {2}", width, height,
+                         matchHeight ? "高度适配" : "宽度适配"));
 }
 
 Canvas& Canvas::Get() {
