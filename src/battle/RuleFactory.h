@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/ABattleRule.h"
+#include "battle/BattleParams.h"
+
+namespace idle {
+
+// Builds the rule of a mode on the current map; some rules place units at once. Mining runs beside
+// the battle and has none.
+std::unique_ptr<ABattleRule> MakeBattleRule(RuleType type, const BattleParams& params);
+
+}  // namespace idle
