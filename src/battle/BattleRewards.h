@@ -20,7 +20,8 @@ bool IsWorthReporting(const ItemList& items = {});
 
 // Always positive, and the same for one player, day and wave.
 int DailySeed(std::int64_t wave);
-// Pays a drop group by that seed, so that a reload rolls nothing better. An id below 1 pays nothing.
+// Pays a drop group by that seed, so that a reload rolls nothing better. An id below 1 pays
+// nothing.
 ItemList RollDaily(int dropId, std::int64_t wave);
 // A `number` of 1 or less leaves the counts alone.
 void MultiplyCounts(const ItemList& items, std::int64_t number);

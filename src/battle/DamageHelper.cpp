@@ -29,9 +29,7 @@ struct Side {
   const AttributeBonus& store;
 
   double Total(AttributeEnum type) const { return store.GetAttackDoubleAttr(type); }
-  double Whole(AttributeEnum type) const {
-    return static_cast<double>(store.GetAttackAttr(type));
-  }
+  double Whole(AttributeEnum type) const { return static_cast<double>(store.GetAttackAttr(type)); }
 };
 
 struct Hit {
@@ -135,7 +133,8 @@ DamageResult CalcDamage(const AttributeBonus& attacker, const AttributeBonus& en
 int CalcAttackRound(const AttributeBonus& attacker, const AttributeBonus& enemy,
                     const SkillPanel& offlineSkill) {
   const double damage = CalcDamage(attacker, enemy, offlineSkill).Damage;
-  return Saturate<int>(std::clamp(std::floor(Side{enemy}.Whole(HP) / damage), 1.0, kMaxAttackRounds));
+  return Saturate<int>(
+      std::clamp(std::floor(Side{enemy}.Whole(HP) / damage), 1.0, kMaxAttackRounds));
 }
 
 bool IsMiss(const AttributeBonus& attacker, const AttributeBonus& enemy, double skillAccuracy) {
@@ -171,8 +170,8 @@ std::int64_t GetRoleDamage(const AttributeBonus& store, int role) {
 std::int64_t GetSkillDamage(const AttributeBonus& store, int role) {
   const auto* own = RoleAttributes::Of(role);
   const Side side{store};
-  return Saturate<std::int64_t>((own != nullptr ? side.Whole(own->SkillRise) : 0) + side.Whole(SkillAllDamage) +
-                 100);
+  return Saturate<std::int64_t>((own != nullptr ? side.Whole(own->SkillRise) : 0) +
+                                side.Whole(SkillAllDamage) + 100);
 }
 
 double GetRoleDamageAttackRise(const AttributeBonus& store, int role, bool haveBuff) {

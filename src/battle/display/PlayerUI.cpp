@@ -177,7 +177,8 @@ void PlayerUI::ShowNextToast() {
   if (msgTaskList.empty()) return;
   const ShowMsgEvent& message = msgTaskList.front();
   Text& text = tran_Barrage.Add<Text>(
-      "Msg", StringHelper::Colored(QualityConfigHelper::GetMsgColor(message.Type), message.Content));
+      "Msg",
+      StringHelper::Colored(QualityConfigHelper::GetMsgColor(message.Type), message.Content));
   msgTaskList.pop_front();
   text.SetPosition(kTextStart);
   text.StartRoutine(Float(&text));

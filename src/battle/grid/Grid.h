@@ -76,9 +76,9 @@ class Grid {
   int GetIndexUnchecked(int x, int y) const { return x + y * DimX; }
 
   // The cheapest way, both ends included; empty when there is none.
-  std::vector<Position> GetPath(
-      Position start, Position end, MovementPattern movementPattern = MovementPatterns::LateralOnly,
-      int iterationLimit = kNoLimit) const;
+  std::vector<Position> GetPath(Position start, Position end,
+                                MovementPattern movementPattern = MovementPatterns::LateralOnly,
+                                int iterationLimit = kNoLimit) const;
 
  private:
   std::vector<float> Weights;

@@ -37,7 +37,7 @@ class MapData : public Tracked {
   static constexpr int ColCount = maxX + 1;
   static constexpr int RowCount = maxY + 1;
   static constexpr Vector2 CellSize{73, 73};
-  static constexpr Vector2 kFieldSize{CellSize.x * ColCount, CellSize.y * RowCount};
+  static constexpr Vector2 kFieldSize{CellSize.x * ColCount, CellSize.y* RowCount};
   static constexpr Vector2 MapStartPos{-kFieldSize.x / 2, -kFieldSize.y / 2};
 
   MapData() { CreateAStar(); }

@@ -77,7 +77,8 @@ void BattleRule_Normal::MakeReward() const {
   const auto exp = static_cast<double>(band.Exp);
   const auto gold = static_cast<double>(band.Gold);
   user.AddExpAndGold(exp, gold);
-  Report(BattleMsgHelper::BuildTowerSuccessMessage(static_cast<double>(band.RiseExp), static_cast<double>(band.RiseGold), exp, gold,
+  Report(BattleMsgHelper::BuildTowerSuccessMessage(static_cast<double>(band.RiseExp),
+                                                   static_cast<double>(band.RiseGold), exp, gold,
                                                    floor, drops));
   user.MagicTowerFloor.Data += floorsGained;
   if (!drops.empty()) GlobalBus().Raise(AutoRecoveryEvent{.RuleType = RuleType::Normal});

@@ -8,7 +8,8 @@ namespace idle {
 
 enum class PlayerActionType { None = 0, WaitingInput = 1, InputEnd = 2 };
 
-// A mode in which the player picks a cell for the hero. It sends no enemies, and no screen starts it.
+// A mode in which the player picks a cell for the hero. It sends no enemies, and no screen starts
+// it.
 class BattleRule_Survivors : public ABattleRule {
  public:
   BattleRule_Survivors() : ABattleRule(RuleType::Survivors) {}

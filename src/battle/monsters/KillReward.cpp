@@ -74,7 +74,8 @@ struct Kill {
     const double modelRise = ModelRate(&MonsterModelConfig::DropRate) * quality.DropRate;
     const double countRise = ModelRate(&MonsterModelConfig::CountRate) * quality.CountRate *
                              (reward.IsBoss ? kBossPityShare : 1);
-    const double dropFinal = (user.AttributeBonus.GetBaseAttr(AttributeEnum::DropFinal) + 100) / 100;
+    const double dropFinal =
+        (user.AttributeBonus.GetBaseAttr(AttributeEnum::DropFinal) + 100) / 100;
 
     ItemList drops;
     for (const int type : kKillDropTypes) {
@@ -121,8 +122,9 @@ void KillReward::Pay(const APlayer& victim) const {
   // The line is written before the copies join the drops: it multiplies by itself.
   const bool reported = BattleRewards::IsWorthReporting(drops);
   if (reported) {
-    BattleRewards::Report(victim.RuleType, BattleMsgHelper::BuildMonsterDeadMessage(
-                                               victim, exp, gold, drops, burstMul, soulRise, newRate));
+    BattleRewards::Report(victim.RuleType,
+                          BattleMsgHelper::BuildMonsterDeadMessage(victim, exp, gold, drops,
+                                                                   burstMul, soulRise, newRate));
   }
   if (burstMul > 0) {
     Append(drops, ItemHelper::BurstMul(drops, burstMul, kill.qualityRate, kill.rollsAs));

@@ -92,7 +92,8 @@ Boss::Boss(int bossId, int mapId, idle::RuleType ruleType, int rewarCount, int m
   const BossConfig& row = BossConfigCategory::Instance().Get(bossId);
   ModelType = MondelType::Boss;
   reward_.IsBoss = true;
-  SetAttr(row, row.PhyAttr, {.AttrRate = 1, .DefRate = 1, .HpRate = 1, .GoldRate = 1, .ExpRate = 1});
+  SetAttr(row, row.PhyAttr,
+          {.AttrRate = 1, .DefRate = 1, .HpRate = 1, .GoldRate = 1, .ExpRate = 1});
   if (row.Layer <= kLastEarlyLayer) {
     if (row.ModelType == 0) TakeEarlyTemplate();
     AddBasicAttack();

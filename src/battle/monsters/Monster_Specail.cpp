@@ -33,7 +33,8 @@ void Monster_Specail::BuildReword() {
   const ItemList drops = DropHelper::BuildDropItem(chances);
   BattleRewards::Give(drops);
   if (BattleRewards::IsWorthReporting(drops)) {
-    BattleRewards::Report(RuleType, BattleMsgHelper::BuildMonsterDeadMessage(*this, 0, 0, drops, 0));
+    BattleRewards::Report(RuleType,
+                          BattleMsgHelper::BuildMonsterDeadMessage(*this, 0, 0, drops, 0));
   }
 }
 

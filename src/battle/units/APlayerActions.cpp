@@ -7,10 +7,10 @@
 #include "battle/grid/MapData.h"
 #include "battle/units/APlayer.h"
 #include "battle/units/SkillLoadout.h"
+#include "config/tables/SkillTables.h"
 #include "skills/Effect.h"
 #include "skills/SkillPanel.h"
 #include "skills/SkillState.h"
-#include "config/tables/SkillTables.h"
 
 namespace idle {
 namespace {

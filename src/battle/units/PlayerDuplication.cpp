@@ -18,7 +18,8 @@ constexpr float kNeverAgain = 999;
 
 void Inherit(const Inheritance& from, const SkillPanel& skill) {
   using enum AttributeEnum;
-  from.TakeTotals({HP, Def, PhyDamage, MagicDamage, SpiritDamage, MulDamageIncrea, MulDamageResist});
+  from.TakeTotals(
+      {HP, Def, PhyDamage, MagicDamage, SpiritDamage, MulDamageIncrea, MulDamageResist});
   from.TakeTotals({PhyAtt, SpiritAtt}, kAttackShare);
   from.TakeTotals({MagicAtt}, skill.Percent / 100);
   from.TakeWhole({Speed, Lucky, CritRate, CritDamage, CritRateResist, CritDamageResist,
