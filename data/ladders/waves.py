@@ -1,6 +1,7 @@
 """The modes fought in waves and floors: the defence of the city, the infinite mode and Babel."""
 
 import curves
+import income
 import sheets
 from curves import number_text
 from ids import Group, ItemType
@@ -34,10 +35,9 @@ def foe(mode, stage):
 
 
 def pay(mode, stage):
-    seconds = MODES[mode]["income_seconds"]
-    income = curves.income(stage)
-    return {"Exp": curves.rounded(income.exp * seconds),
-            "Gold": curves.rounded(income.gold * seconds)}
+    payments = MODES[mode]["payments"]
+    return {"Exp": curves.rounded(income.payment_at("exp", stage) * payments),
+            "Gold": curves.rounded(income.payment_at("gold", stage) * payments)}
 
 
 def siege_waves(siege):
