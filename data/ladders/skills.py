@@ -1,13 +1,14 @@
 """Skill books, divine materials, and the runes and suits of qualities 7 to 9."""
 
+import loot
 import sheets
 from ids import ItemType
 
 LAYER_NUMERALS = "一 二 三 四 五 六 七 八 九 十 十一 十二".split()
 ROLE_NAMES = {1: "战士", 2: "法师", 3: "道士"}
 BOOK_PAGES = 4006
-LEVEL_EXP_STEP = 10
-BOOK_EXP = 5 * LEVEL_EXP_STEP
+BOOK_EXP = 50  # one level of a skill whose Exp is 5
+DIVINE_QUALITY = 6
 
 GOLDEN_TYPE, LAYER_TYPE, CHAOS_TYPE = 2, 3, 5
 # By rune type: the quality that carries it, and the percent that one rune and a whole suit add.
@@ -32,11 +33,10 @@ def book(skill):
 
 
 def divine_material(part):
-    return {
-        "Id": part["ItemId"], "Name": part["Name"] + "玉髓", "Type": ItemType.Material,
-        "Quality": 6, "Price": 1000, "MaxNum": 999_999,
-        "Des": f"封着前人一念顿悟的暖玉。用于神技的“{part['Name']}”一关，出自无尽闯关。",
-    }
+    name = part["Name"] + "玉髓"
+    yield loot.item(part["ItemId"], name, ItemType.Material, DIVINE_QUALITY,
+                    f"封着前人一念顿悟的暖玉。用于神技的“{part['Name']}”一关，出自无尽闯关。")
+    yield loot.group(part["ItemId"], name, ItemType.Material, [part["ItemId"]])
 
 
 def rune_and_suit(rune_type, owner, subject, layer, rune_name, suit_name):
@@ -73,9 +73,5 @@ def rows():
     for skill in role_skills():
         yield "ItemConfig", book(skill)
     for part in sheets.table("skills/SkillDivineConfig.csv"):
-        yield "ItemConfig", divine_material(part)
-        yield "DropConfig", {
-            "Id": part["ItemId"], "Name": part["Name"] + "玉髓", "Quantity": 1,
-            "ItemType": ItemType.Material, "ItemIdList": [part["ItemId"]],
-        }
+        yield from divine_material(part)
     yield from high_runes()
