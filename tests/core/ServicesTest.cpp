@@ -1,0 +1,111 @@
+#include "core/AppHelper.h"
+#include "core/BuildSettings.h"
+#include "core/EncryptionHelper.h"
+#include "core/Log.h"
+#include "core/Records.h"
+#include "core/TimeHelper.h"
+#include "support/GameTest.h"
+
+namespace idle {
+namespace {
+
+using namespace EncryptionHelper;
+using namespace TimeHelper;
+
+using Cipher = EngineTest;
+using Calendar = EngineTest;
+using Logging = EngineTest;
+
+TEST_F(Cipher, AgreesWithTheOpensslCommand) {
+  EXPECT_EQ(AesEncrypt("传奇", "0123456789abcdef"), "LWrx+Hi5kirMnwmPC3cyqg==");
+  EXPECT_EQ(GetMD5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(Md5("abc"), GetMD5("abc" + std::string(BuildSettings::Md5Salt())));
+}
+
+TEST_F(Cipher, ReadsBackEveryLengthUnderEveryKeySize) {
+  for (const std::size_t keySize : {16, 24, 32}) {
+    for (std::size_t length = 0; length <= 49; ++length) {
+      const std::string key(keySize, 'k'), text(length, 't');
+      EXPECT_EQ(AesDecrypt(AesEncrypt(text, key), key), text);
+    }
+  }
+  EXPECT_EQ(AesDecrypt(AesEncrypt("\xEF\xBB\xBF青云") + "\n"), "青云");
+}
+
+TEST_F(Cipher, AFailureGivesTheEmptyTextAndNeverLogsTheKey) {
+  EXPECT_EQ(AesEncrypt("text", "shortkey10"), "");
+  EXPECT_TRUE(Logged().Has("AesEncrypt"));
+  EXPECT_FALSE(Logged().Has("shortkey10"));
+
+  const auto sealed = AesEncrypt("text", "0123456789abcdef");
+  EXPECT_EQ(AesDecrypt(sealed, "fedcba9876543210"), "");
+  for (const auto& damaged : {sealed.substr(4), sealed.substr(1), "=" + sealed.substr(1), "!" + sealed.substr(1)}) {
+    EXPECT_EQ(AesDecrypt(damaged, "0123456789abcdef"), "") << damaged;
+  }
+  EXPECT_TRUE(Logged().Has("AesDecrypt"));
+}
+
+TEST_F(Cipher, TheDeviceIdentifierFollowsTheDevice) {
+  const auto first = AppHelper::GetDeviceIdentifier();
+  EXPECT_THAT(first, testing::MatchesRegex("[0-9A-F]{10}"));
+  Host().Device = "another";
+  EXPECT_NE(AppHelper::GetDeviceIdentifier(), first);
+}
+
+TEST_F(Calendar, TheDaySeedTurnsAtLocalMidnight) {
+  Clock().SetLocalTime({1970, 1, 3, 23, 59, 59});
+  EXPECT_EQ(TodaySeed(), 2 * 86'400);
+  Clock().Move(1);
+  EXPECT_EQ(TodaySeed(), 3 * 86'400);
+
+  const auto wallClock = ClientNowSeconds();
+  Clock().SetUtcOffset(0);
+  EXPECT_EQ(TodaySeed(), 2 * 86'400);
+  EXPECT_EQ(ClientNowSeconds(), wallClock);
+}
+
+TEST_F(Calendar, ASundayBelongsToTheComingWeek) {
+  for (const auto [day, daysToMonday] : {std::array{9, 0}, {14, -5}, {15, 1}}) {
+    Clock().SetLocalTime({2025, 6, day, 12});
+    EXPECT_EQ(WeekSeed() - TodaySeed(), daysToMonday * 86'400) << day;
+  }
+}
+
+TEST_F(Calendar, FestiveWeeksCountTowardsZero) {
+  const std::pair<DateTime, int> cases[] = {{{2025, 4, 21}, -1}, {{2025, 4, 22}, 0}, {{2025, 5, 4, 23, 59, 59}, 0}, {{2025, 5, 5}, 1}};
+  for (const auto& [date, week] : cases) {
+    Clock().SetLocalTime(date);
+    EXPECT_EQ(GetFestiveWeek(), week) << date.DateText();
+  }
+}
+
+TEST_F(Calendar, DatesAndTicksConvert) {
+  EXPECT_EQ(DateTime{}.Ticks(), 0);
+  const auto date = SecondsToDate(1'709'210'096);
+  EXPECT_EQ(date.DateText() + " " + date.TimeText(), "2024-02-29 12:34:56");
+  EXPECT_EQ(SecondsToDate(INT64_MAX).Year, 9999);
+  EXPECT_EQ(SecondsToDate(INT64_MIN).Year, 1);
+}
+
+TEST_F(Calendar, TheRewardCountersResetAtTheFirstLookOfADay) {
+  ADShowData counters;
+  Clock().SetLocalTime({2025, 6, 11, 23, 59, 58});
+  counters.GetADShowStatus(ADTypeEnum::GoldCount)->CurrentShowCount = 4;
+  Clock().Move(1);
+  EXPECT_EQ(counters.GetADShowStatus(ADTypeEnum::GoldCount)->CurrentShowCount, 4);
+  Clock().Move(1);
+  EXPECT_EQ(counters.GetADShowStatus(ADTypeEnum::GoldCount)->CurrentShowCount, 0);
+  EXPECT_EQ(counters.GetADShowStatus(ADTypeEnum::ErrorCount)->MaxShowCount, 6);
+  EXPECT_EQ(counters.GetADShowStatus(ADTypeEnum{50}), nullptr);
+}
+
+TEST_F(Logging, AnErrorCarriesAStackTraceAndBracesAreOnlyFilledWithArguments) {
+  Log::Debug("{raw}");
+  Log::Sink().Info("{1}-{0}", 1, "b");
+  Log::Error("broken {0}");
+  EXPECT_THAT(Logged().Lines, testing::IsSupersetOf({"{raw}", "b-1"}));
+  ExpectError("broken {0}\n 0# ");
+}
+
+}  // namespace
+}  // namespace idle

@@ -1,0 +1,77 @@
+#include <csignal>
+#include <filesystem>
+
+#include "engine/system/CrashReporter.h"
+#include "engine/system/JsonPreferences.h"
+#include "support/GameTest.h"
+
+namespace idle {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class System : public EngineTest {
+ protected:
+  const std::string folder_ = Files().DataFolder();
+  const std::string prefs_ = folder_ + "/prefs.json";
+};
+
+TEST_F(System, TheDiskMakesFoldersAndKeepsEveryByte) {
+  DiskFileSystem disk(folder_, "");
+  const std::string bytes = std::string(100'000, '\0') + "\r\n";
+  disk.Write(folder_ + "/a/b/new", bytes);
+  disk.Write(folder_ + "/a/b/file", "old");
+  disk.Rename(folder_ + "/a/b/new", folder_ + "/a/b/file");
+  EXPECT_EQ(disk.Read(folder_ + "/a/b/file"), bytes);
+
+  disk.Remove(folder_ + "/a/b/new");
+  EXPECT_THROW(disk.Read(folder_ + "/a/b/new"), std::system_error);
+  EXPECT_THROW(disk.Write("/dev/full", "x"), std::system_error);
+}
+
+TEST_F(System, PreferencesOutliveTheRunAndOnlyTheirOwnerReadsThem) {
+  Preferences().Set("key", "\"引\"\n");
+  Preferences().Set("gone", "1");
+  Preferences().Remove("gone");
+  Restart();
+  EXPECT_EQ(Preferences().Get("key"), "\"引\"\n");
+  EXPECT_EQ(Preferences().Get("gone"), std::nullopt);
+  EXPECT_EQ(fs::status(prefs_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(System, APreferenceThatCannotBeStoredChangesNothing) {
+  Preferences().Set("key", "old");
+  for (const auto failing : {WatchedFiles::Change::Write, WatchedFiles::Change::Rename}) {
+    Files().BeforeChange = [=](auto change, const std::string&) {
+      if (change == failing) throw std::runtime_error("disk full");
+    };
+    EXPECT_THROW(Preferences().Set("key", "new"), std::runtime_error);
+    EXPECT_EQ(Preferences().Get("key"), "old");
+    EXPECT_EQ(JsonPreferences(Files()).Get("key"), "old");
+  }
+}
+
+TEST_F(System, DamagedPreferencesAreKeptAside) {
+  Files().Write(prefs_, R"({"key": "0123)");
+  Preferences().Set("key", "new");
+  EXPECT_EQ(Files().Read(prefs_ + ".damaged"), R"({"key": "0123)");
+  EXPECT_EQ(JsonPreferences(Files()).Get("key"), "new");
+}
+
+TEST_F(System, ACrashIsReportedWithAStackTraceAndStillEndsTheProgram) {
+  const auto crash = [this](void (*how)()) noexcept {
+    CrashReporter::Start("00c0ffee00", folder_, Logged());
+    how();
+  };
+  EXPECT_EXIT(crash([] { throw std::runtime_error("no such row"); }), testing::KilledBySignal(SIGABRT), "");
+  EXPECT_EXIT(crash([] { std::raise(SIGILL); }), testing::KilledBySignal(SIGILL), "");
+
+  const auto reports = Files().Read(folder_ + "/crash.log");
+  EXPECT_THAT(reports, HasSubstr("Crash of 00c0ffee00"));
+  EXPECT_THAT(reports, HasSubstr("uncaught exception: no such row\n 0# "));
+  EXPECT_THAT(reports, HasSubstr("Illegal instruction\n 0# "));
+}
+
+}  // namespace
+}  // namespace idle
