@@ -39,7 +39,8 @@ TEST_F(Cipher, AFailureGivesTheEmptyTextAndNeverLogsTheKey) {
 
   const auto sealed = AesEncrypt("text", "0123456789abcdef");
   EXPECT_EQ(AesDecrypt(sealed, "fedcba9876543210"), "");
-  for (const auto& damaged : {sealed.substr(4), sealed.substr(1), "=" + sealed.substr(1), "!" + sealed.substr(1)}) {
+  for (const auto& damaged :
+       {sealed.substr(4), sealed.substr(1), "=" + sealed.substr(1), "!" + sealed.substr(1)}) {
     EXPECT_EQ(AesDecrypt(damaged, "0123456789abcdef"), "") << damaged;
   }
   EXPECT_TRUE(Logged().Has("AesDecrypt"));
@@ -72,7 +73,8 @@ TEST_F(Calendar, ASundayBelongsToTheComingWeek) {
 }
 
 TEST_F(Calendar, FestiveWeeksCountTowardsZero) {
-  const std::pair<DateTime, int> cases[] = {{{2025, 4, 21}, -1}, {{2025, 4, 22}, 0}, {{2025, 5, 4, 23, 59, 59}, 0}, {{2025, 5, 5}, 1}};
+  const std::pair<DateTime, int> cases[] = {
+      {{2025, 4, 21}, -1}, {{2025, 4, 22}, 0}, {{2025, 5, 4, 23, 59, 59}, 0}, {{2025, 5, 5}, 1}};
   for (const auto& [date, week] : cases) {
     Clock().SetLocalTime(date);
     EXPECT_EQ(GetFestiveWeek(), week) << date.DateText();

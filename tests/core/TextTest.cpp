@@ -18,10 +18,18 @@ using namespace StringHelper;
 using testing::ElementsAre;
 
 TEST(NumberText, ShowsThreeDigitsCutOffAndAMyriadUnit) {
-  const std::pair<std::int64_t, const char*> cases[] = {
-      {0, "0"}, {9999, "9999"}, {10'000, "1万"}, {10'500, "1.05万"}, {19'999, "1.99万"},
-      {123'456, "12.3万"}, {1'234'567, "123万"}, {12'345'678, "1234万"}, {1'000'000'000, "10亿"},
-      {-1234, "-1234"}, {-12'345, "-1.23万"}, {INT64_MIN, "-922京"}};
+  const std::pair<std::int64_t, const char*> cases[] = {{0, "0"},
+                                                        {9999, "9999"},
+                                                        {10'000, "1万"},
+                                                        {10'500, "1.05万"},
+                                                        {19'999, "1.99万"},
+                                                        {123'456, "12.3万"},
+                                                        {1'234'567, "123万"},
+                                                        {12'345'678, "1234万"},
+                                                        {1'000'000'000, "10亿"},
+                                                        {-1234, "-1234"},
+                                                        {-12'345, "-1.23万"},
+                                                        {INT64_MIN, "-922京"}};
   for (const auto& [value, text] : cases) {
     EXPECT_EQ(FormatNumber(value), text);
     EXPECT_EQ(FormatNumber(static_cast<double>(value)), text);
@@ -30,9 +38,16 @@ TEST(NumberText, ShowsThreeDigitsCutOffAndAMyriadUnit) {
 
 TEST(NumberText, WritesADoubleFromItsFifteenDigits) {
   using Limits = std::numeric_limits<double>;
-  const std::pair<double, const char*> cases[] = {
-      {2.5, "3"}, {-2.5, "-3"}, {-0.4, "0"}, {1e24, "1秭"}, {1e188, "1昃"}, {1e192, "1万昃"},
-      {1.5e200, "1.5兆昃"}, {Limits::infinity(), "无穷"}, {-Limits::infinity(), "-无穷"}, {Limits::quiet_NaN(), "未知"}};
+  const std::pair<double, const char*> cases[] = {{2.5, "3"},
+                                                  {-2.5, "-3"},
+                                                  {-0.4, "0"},
+                                                  {1e24, "1秭"},
+                                                  {1e188, "1昃"},
+                                                  {1e192, "1万昃"},
+                                                  {1.5e200, "1.5兆昃"},
+                                                  {Limits::infinity(), "无穷"},
+                                                  {-Limits::infinity(), "-无穷"},
+                                                  {Limits::quiet_NaN(), "未知"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(FormatNumber(value), text);
 }
 
@@ -41,7 +56,8 @@ TEST(NumberText, IsReadBack) {
   EXPECT_EQ(StringToNumber("12.5"), 12.5);
   EXPECT_EQ(StringToNumber("1.23万"), 12'300);
   EXPECT_EQ(StringToNumber("1兆昃"), 1e200);
-  for (const auto* text : {"万", "12个", "inf", "1昃昃"}) EXPECT_THROW(StringToNumber(text), std::invalid_argument) << text;
+  for (const auto* text : {"万", "12个", "inf", "1昃昃"})
+    EXPECT_THROW(StringToNumber(text), std::invalid_argument) << text;
 }
 
 TEST(NumberText, ChineseNumeralsGoDigitByDigitAboveTen) {

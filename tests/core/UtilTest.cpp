@@ -20,7 +20,8 @@ class Utilities : public EngineTest {
 TEST_F(Utilities, FoldersAreCopiedRenamedAndCleaned) {
   Files().Write(In("a.txt/inner/b.txt"), "b");
   Files().Write(In("a.txt/z.txt"), "z");
-  EXPECT_THROW(FileHelper::CopyDirectory(In("a.txt"), In("A.txt/inner/copy")), std::invalid_argument);
+  EXPECT_THROW(FileHelper::CopyDirectory(In("a.txt"), In("A.txt/inner/copy")),
+               std::invalid_argument);
 
   FileHelper::CopyDirectory(In("a.txt"), In("a.txt2"));
   FileHelper::ReplaceExtensionName(In("a.txt2"), ".txt", ".csv");
@@ -57,7 +58,8 @@ TEST_F(Utilities, IdsGrowEvenWhenASecondRunsOut) {
   EXPECT_EQ(ids.GenerateInstanceId(), std::int64_t{10} << 36);
   EXPECT_EQ(ids.GenerateUnitId(3), (std::int64_t{10} << 34) + (3 << 24));
   EXPECT_THROW(ids.GenerateUnitId(1025), std::out_of_range);
-  EXPECT_EQ(InstanceIdStruct(InstanceIdStruct(5, 262143, 9).ToLong()).ToString(), "process: 262143, value: 9 time: 5");
+  EXPECT_EQ(InstanceIdStruct(InstanceIdStruct(5, 262143, 9).ToLong()).ToString(),
+            "process: 262143, value: 9 time: 5");
 }
 
 TEST_F(Utilities, TheNetworkTimeIsTheRepliesTransmitStamp) {

@@ -64,7 +64,8 @@ TEST_F(System, ACrashIsReportedWithAStackTraceAndStillEndsTheProgram) {
     CrashReporter::Start("00c0ffee00", folder_, Logged());
     how();
   };
-  EXPECT_EXIT(crash([] { throw std::runtime_error("no such row"); }), testing::KilledBySignal(SIGABRT), "");
+  EXPECT_EXIT(crash([] { throw std::runtime_error("no such row"); }),
+              testing::KilledBySignal(SIGABRT), "");
   EXPECT_EXIT(crash([] { std::raise(SIGILL); }), testing::KilledBySignal(SIGILL), "");
 
   const auto reports = Files().Read(folder_ + "/crash.log");

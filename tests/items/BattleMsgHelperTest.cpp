@@ -29,7 +29,8 @@ class BattleLogLine : public testing::Test {
 
 TEST_F(BattleLogLine, AKillNamesOnlyWhatItPaid) {
   EXPECT_EQ(BuildMonsterDeadMessage(wolf_, 0, 12'000, {Stones(1)}, 0, 0, 2),
-            "<color=#CCCCCC>[狼]</color><color=white>死亡,金币增加:1.2万,掉落<color=#76B0FF>[石]</color></color>");
+            "<color=#CCCCCC>[狼]</color><color=white>死亡,金币增加:1.2万,掉落<color=#76B0FF>[石]</"
+            "color></color>");
 }
 
 TEST_F(BattleLogLine, ABurstMultipliesEverythingButTheShards) {
@@ -42,7 +43,8 @@ TEST_F(BattleLogLine, ABurstMultipliesEverythingButTheShards) {
 TEST_F(BattleLogLine, RewardsListTheirItems) {
   EXPECT_EQ(BuildRewardMessage("奖励", 5, 0, {Stones(2), Stones(1)}),
             "奖励,经验增加:5,掉落<color=#76B0FF>[石]</color>*2 <color=#76B0FF>[石]</color>");
-  EXPECT_EQ(BuildGiftPackMessage("礼包", 0, 7, {Stones(1)}), "<color=#EE66EE> 礼包金币7,石*1</color>");
+  EXPECT_EQ(BuildGiftPackMessage("礼包", 0, 7, {Stones(1)}),
+            "<color=#EE66EE> 礼包金币7,石*1</color>");
   EXPECT_EQ(BuildAutoRecoveryMessage(3, {Stones(6)}, 12'000), "回收3件装备，获得6个石，1.2万金币");
 }
 

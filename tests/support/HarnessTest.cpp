@@ -8,7 +8,8 @@ namespace {
 
 struct CounterPanel : Component {
   CounterPanel(Node* parent, std::string name) : Component(parent, std::move(name)) {
-    Btn_Add.OnClick.Add([this] { Txt_Count.SetText(fmt::format("<color=red>{}</color>次", ++count)); });
+    Btn_Add.OnClick.Add(
+        [this] { Txt_Count.SetText(fmt::format("<color=red>{}</color>次", ++count)); });
   }
 
   Node Body{this, "Body"};

@@ -1,0 +1,161 @@
+#include "game/GameProcessor.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "battle/PlayerManager.h"
+#include "battle/units/Hero.h"
+#include "core/AppHelper.h"
+#include "core/IBattleLife.h"
+#include "core/TimeHelper.h"
+#include "core/events/BattleEvents.h"
+#include "core/events/PlayerEvents.h"
+#include "core/events/ShellEvents.h"
+#include "core/events/UnitEvents.h"
+#include "engine/Engine.h"
+#include "game/controller/BattleCountdowns.h"
+#include "game/controller/IdleIncome.h"
+#include "game/controller/SaveSchedule.h"
+#include "game/controller/ToastQueue.h"
+#include "game/save/UserData.h"
+#include "game/startup/Canvas.h"
+#include "profile/User.h"
+
+namespace idle {
+namespace {
+
+constexpr int kForcedExitSeconds = 5;
+
+GameProcessor* instance = nullptr;
+
+Routine CountDownToQuit(std::string reason) {
+  const auto text = [&](int seconds) { return fmt::format("{0}S{1}", seconds, reason); };
+  Game().ShowSecondaryConfirmationDialog(text(kForcedExitSeconds), false, nullptr, nullptr);
+  for (int seconds = kForcedExitSeconds; seconds > 0; --seconds) {
+    GlobalBus().Raise(SecondaryConfirmTextEvent{.Text = text(seconds)});
+    co_await WaitSeconds(1);
+  }
+  Engine::Get().RequestQuit();
+}
+
+}  // namespace
+
+GameProcessor::GameProcessor(Node* parent, std::string name)
+    : Component(parent, std::move(name)),
+      toasts_(std::make_unique<ToastQueue>()),
+      saves_(std::make_unique<SaveSchedule>()),
+      countdowns_(std::make_unique<BattleCountdowns>(*this)) {
+  if (instance) return;
+  instance = this;
+  AppHelper::ResetRunValues();
+  PlayerManager = &Add<idle::PlayerManager>("PlayerManager");
+}
+
+GameProcessor::~GameProcessor() {
+  ClearBattle();
+  if (instance == this) instance = nullptr;
+}
+
+GameProcessor& GameProcessor::Inst() {
+  if (!instance) throw std::logic_error("no game is running");
+  return *instance;
+}
+
+bool GameProcessor::Exists() { return instance != nullptr; }
+
+void GameProcessor::Awake() {
+  if (instance != this) Destroy();
+}
+
+void GameProcessor::Init() {
+  LoadPlayer();
+  if (!User) {
+    AutoExitApp(ExitType::LoadError);
+    return;
+  }
+  User->Init();
+  Run();
+}
+
+// Toasts before Run are dropped, except those in which the save store says what it loaded.
+void GameProcessor::LoadPlayer() {
+  EventCenter.AddListener(this, &GameProcessor::ShowGameMsg);
+  User = UserData::Load();
+  EventCenter.RemoveListener(this, &GameProcessor::ShowGameMsg);
+}
+
+void GameProcessor::Run() {
+  WireScreens();
+  EventCenter.AddListener(this, &GameProcessor::ShowGameMsg);
+  EventCenter.AddListener(this, &GameProcessor::OnEndCopy);
+  EventCenter.AddListener(this, &GameProcessor::NewVersion);
+  // Made last, so that toasts lie over every window.
+  toasts_->ShowUnder(Canvas::Get().Layer(UILayer::Top).Add<Node>("Toasts"));
+  running_ = true;
+}
+
+void GameProcessor::WireScreens() {
+  auto components = Engine::Get().Root().FindAll<IBattleLife>();
+  std::ranges::stable_sort(components, {}, &IBattleLife::Order);
+  for (IBattleLife* component : components) component->OnBattleStart();
+}
+
+void GameProcessor::Update() {
+  toasts_->ShowNextToast();
+  if (isGameOver_) return;
+  AdvanceRules();
+  if (!User) return;
+  SecondRewarod();
+  saves_->Update();
+}
+
+void GameProcessor::UpdateInfo() {
+  if (User) User->EventCenter.Raise(UserAttrChangeEvent{});
+  if (Hero* hero = PlayerManager->GetHero()) hero->EventCenter.Raise(HeroAttrChangeEvent{});
+}
+
+void GameProcessor::SaveData() { saves_->Request(); }
+
+void GameProcessor::SecondRewarod() { PayIdleIncome(Player()); }
+
+bool GameProcessor::LoadInit(const std::string& json, const std::string& account) {
+  auto loaded = UserData::FromJson(json);
+  if (!loaded) return false;
+  loaded->Account = account;
+  loaded->LoadTicketTime = TimeHelper::ClientNowSeconds();
+  replacedUsers_.push_back(std::exchange(User, std::move(loaded)));
+  return true;
+}
+
+void GameProcessor::AutoExitApp(ExitType type) {
+  StartRoutine(CountDownToQuit(type == ExitType::Version ? "后自动关闭游戏,请更新"
+                                                         : "后自动关闭游戏,读档失败"));
+}
+
+void GameProcessor::OnApplicationQuit() { UserData::Save(); }
+
+void GameProcessor::ShowGameMsg(const ShowGameMsgEvent& event) { toasts_->Add(event); }
+
+void GameProcessor::NewVersion(const NewVersionEvent& event) {
+  if (User) User->VersionLog[event.Version] = TimeHelper::ClientNowSeconds();
+  AutoExitApp(ExitType::Version);
+}
+
+GameProcessor& Game() { return GameProcessor::Inst(); }
+
+User& Player() {
+  if (!Game().User) throw std::logic_error("no player is loaded");
+  return *Game().User;
+}
+
+EventManager& GlobalBus() { return Game().EventCenter; }
+
+LootOwner* CurrentLootOwner() { return instance ? instance->User.get() : nullptr; }
+
+void Toast(std::string text, ToastTypeEnum type) {
+  GlobalBus().Raise(ShowGameMsgEvent{.Content = std::move(text), .ToastType = type});
+}
+
+}  // namespace idle

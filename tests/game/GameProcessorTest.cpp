@@ -1,0 +1,319 @@
+#include "game/GameProcessor.h"
+
+#include "battle/ABattleRule.h"
+#include "battle/BattleField.h"
+#include "battle/PlayerManager.h"
+#include "battle/units/Hero.h"
+#include "core/AppHelper.h"
+#include "core/Dialog_Msg.h"
+#include "core/TimeHelper.h"
+#include "core/events/BattleEvents.h"
+#include "core/events/ModeEvents.h"
+#include "core/events/ShellEvents.h"
+#include "core/events/UnitEvents.h"
+#include "game/save/UserData.h"
+#include "items/ItemHelper.h"
+#include "support/GameTest.h"
+
+namespace idle {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+// A hero alone on a field, so that nothing but the controller changes the player.
+class Controller : public GameTest {
+ protected:
+  struct Question {
+    std::string message;
+    bool hasButtons;
+    GameProcessor::Action confirm;
+    GameProcessor::Action cancel;
+  };
+
+  Controller() {
+    EnterQuietField();
+    SetIncome(0);
+    Game().ShowSecondaryConfirmationDialog.Add(
+        [this](auto... parts) { questions_.push_back({parts...}); });
+    Files().BeforeChange = [this](WatchedFiles::Change change, const std::string& path) {
+      const auto name = path.substr(path.rfind('/') + 1);
+      const bool isSave = name == "data.json" || name.starts_with("back");
+      if (change == WatchedFiles::Change::Rename && isSave) saves_.push_back(name);
+    };
+  }
+
+  void EnterQuietField() {
+    Game().ClearBattle();
+    Game().LoadMap(RuleType::Normal, field_);
+    Game().BattleRule = nullptr;
+  }
+
+  static void SetIncome(double gold) {
+    Player().AttributeBonus = {};
+    Player().AttributeBonus.SetAttr(AttributeEnum::SecondGold, AttributeFrom::Test, gold);
+  }
+
+  static std::vector<std::string> ToastsOnShow() {
+    std::vector<std::string> texts;
+    for (auto* toast : At("Top/Toasts").FindAll<Dialog_Msg>())
+      texts.push_back(toast->tmp_Msg_Content.GetText());
+    return texts;
+  }
+
+  bool OffersRestart(RuleType mode) {
+    questions_.clear();
+    Game().CloseBattle(mode, 0);
+    Advance(2);
+    if (!questions_.empty()) questions_.back().cancel();
+    return !questions_.empty();
+  }
+
+  BattleField& field_ = Root().Add<BattleField>("Field");
+  std::vector<Question> questions_;
+  std::vector<std::string> saves_;
+};
+
+TEST_F(Controller, ThereIsOnlyOneAndEachGameStartsAfresh) {
+  const auto* first = &Game();
+  Root().Add<GameProcessor>("Second");
+  Step();
+  EXPECT_EQ(&Game(), first);
+  EXPECT_FALSE(Exists("Second"));
+
+  AppHelper::CopyCount = 7;
+  Kill();
+  EXPECT_THROW(Game(), std::logic_error);
+  StartWithoutWindows();
+  EXPECT_EQ(AppHelper::CopyCount, 0);
+}
+
+TEST_F(Controller, ToastsStartOneByOneRiseAndGoEvenWhenTheBattleIsOver) {
+  Game().SetGameOver(PlayerType::Enemy);
+  Advance(1);
+  Toast("甲", ToastTypeEnum::Failure);
+  Toast("乙", ToastTypeEnum::Success);
+  Advance(0.19);
+  EXPECT_THAT(ToastsOnShow(), ElementsAre("<color=#FF0000>甲</color>"));
+  Advance(1.1);
+  EXPECT_THAT(ToastsOnShow(), SizeIs(2));
+  EXPECT_EQ(Screen<Dialog_Msg>().GetPlacement().position, (Vector2{0, 300}));
+  Advance(0.3);
+  EXPECT_THAT(ToastsOnShow(), ElementsAre("<color=#CBFFC1>乙</color>"));
+  Advance(0.3);
+  EXPECT_THAT(ToastsOnShow(), IsEmpty());
+}
+
+TEST_F(Controller, IncomeIsPaidForEachFullFiveSeconds) {
+  Heard<BattleMsgEvent> lines(GlobalBus());
+  Step();
+  const auto start = Player().SecondExpTick;
+  Step(5);
+  EXPECT_THAT(lines, IsEmpty());
+
+  SetIncome(10.9);
+  Step(12);
+  EXPECT_EQ(Player().MagicGold.Data, 20);
+  EXPECT_EQ(Player().SecondExpTick, start + 15);
+  ASSERT_THAT(lines, SizeIs(1));
+  EXPECT_EQ(lines[0].Message, "获得经验收益0，金币收益20");
+
+  Clock().Move(-3600);
+  Step(5);
+  Clock().Move(3600);
+  Game().SetGameOver(PlayerType::Enemy);
+  Step(5);
+  EXPECT_EQ(Player().MagicGold.Data, 20);
+}
+
+TEST_F(Controller, ALongGapIsPaidADayAFrameWithoutOverflow) {
+  SetIncome(1e30);
+  Step();
+  Clock().Move(2 * 86'400);
+  Step();
+  EXPECT_DOUBLE_EQ(Player().MagicGold.Data, 17'280e30);
+  Step();
+  Step();
+  EXPECT_DOUBLE_EQ(Player().MagicGold.Data, 2 * 17'280e30);
+}
+
+TEST_F(Controller, SavesEveryTwentyOneSecondsAlsoAfterTheClockIsSetBack) {
+  for (const int jump : {0, -86'400}) {
+    saves_.clear();
+    Clock().Move(jump);
+    Step();
+    Step(20);
+    EXPECT_THAT(saves_, IsEmpty());
+    Step(1);
+    EXPECT_THAT(saves_, ElementsAre("data.json"));
+  }
+}
+
+TEST_F(Controller, RequestsWithinTenSecondsWriteNothingButTheQuitAlwaysDoes) {
+  Step(10);
+  Game().SaveData();
+  EXPECT_THAT(saves_, IsEmpty());
+  Step();
+  Game().SaveData();
+  GiveGold(5);
+  Game().SaveData();
+  EXPECT_THAT(saves_, SizeIs(1));
+  Restart();
+  EXPECT_EQ(Player().MagicGold.Data, 5);
+}
+
+TEST_F(Controller, EveryHundredthSaveGoesToTheNextBackup) {
+  Step();
+  for (int save = 1; save <= 399; ++save) Step(21);
+  ASSERT_THAT(saves_, SizeIs(399));
+  EXPECT_EQ(saves_[98], "back1.json");
+  std::erase(saves_, "data.json");
+  EXPECT_THAT(saves_, ElementsAre("back1.json", "back2.json", "back3.json", "back1.json"));
+}
+
+TEST_F(Controller, AFailingRuleDoesNotStopTheSaves) {
+  struct Failing : ABattleRule {
+    Failing() : ABattleRule(RuleType::Normal) {}
+    void DoMapLogic(int, double) override {}
+    void OnUpdate() override { throw std::runtime_error("no such row"); }
+  };
+  Game().BattleRule = std::make_shared<Failing>();
+  Step();
+  Step(21);
+  ExpectError("no such row");
+  EXPECT_THAT(saves_, SizeIs(1));
+}
+
+TEST_F(Controller, ClearingTheBattleCancelsDelayedActionsButNotTheOneThatClears) {
+  std::string calls;
+  Game().DelayAction(0.1, [&] {
+    Game().ClearBattle();
+    calls += "cleared";
+    Game().DelayAction(0.1, [&] { calls += ", reloaded"; });
+  });
+  Game().DelayAction(0.2, [&] { calls += ", stale"; });
+  Advance(1);
+  EXPECT_EQ(calls, "cleared, reloaded");
+  EXPECT_EQ(Units().GetHero(), nullptr);
+}
+
+TEST_F(Controller, TheHeroRevivesAfterTenSeconds) {
+  Heard<ShowMsgEvent> texts(Units().GetHero()->EventCenter);
+  Game().SetGameOver(PlayerType::Enemy);
+  Game().HeroDie(RuleType::Infinite, 0);
+  Advance(9.9);
+  EXPECT_TRUE(Game().IsGameOver());
+  ASSERT_THAT(texts, SizeIs(10));
+  EXPECT_EQ(texts.front().Content, "10秒后复活");
+  EXPECT_EQ(texts.back().Content, "1秒后复活");
+  Advance(0.2);
+  EXPECT_FALSE(Game().IsGameOver());
+}
+
+TEST_F(Controller, TheRevivalDoesNotReachBeyondItsMap) {
+  Game().HeroDie(RuleType::Normal, 0);
+  EnterQuietField();
+  Game().SetGameOver(PlayerType::Enemy);
+  Advance(11);
+  EXPECT_TRUE(Game().IsGameOver());
+
+  Game().HeroDie(RuleType::Normal, 0);
+  Game().ClearBattle();
+  Advance(11);
+  EXPECT_TRUE(Game().IsGameOver());
+}
+
+TEST_F(Controller, OnlyTheLatestExitCountdownEndsTheModeAndLeavingStopsIt) {
+  Heard<BattleLoseEvent> exits(GlobalBus());
+  Game().CloseBattle(RuleType::Babel, 1);
+  Advance(1);
+  Game().HeroDie(RuleType::Babel, 2);
+  Advance(2);
+  ASSERT_THAT(exits, SizeIs(1));
+  EXPECT_EQ(exits[0].Type, RuleType::Babel);
+  EXPECT_EQ(exits[0].Time, 2);
+
+  Game().CloseBattle(RuleType::Babel, 3);
+  GlobalBus().Raise(BattlerEndEvent{});
+  Advance(3);
+  EXPECT_THAT(exits, SizeIs(1));
+}
+
+TEST_F(Controller, AModeRestartsAlthoughItsScreenStopsTheExitCountdown) {
+  GlobalBus().AddListener<BattleLoseEvent>(
+      &field_, [](const auto&) { GlobalBus().Raise(BattlerEndEvent{}); });
+  Heard<WorldStartEvent> starts(GlobalBus());
+  Heard<SecondaryConfirmCloseEvent> closes(GlobalBus());
+  Game().World_Auto = true;
+  Game().World_Auto_Id = 3;
+  Game().CloseBattle(RuleType::World, 0);
+  Advance(3.9);
+  ASSERT_THAT(questions_, SizeIs(1));
+  EXPECT_EQ(questions_[0].message, "2S后自动挑战");
+  EXPECT_THAT(starts, IsEmpty());
+  Advance(0.2);
+  EXPECT_THAT(closes, SizeIs(1));
+  ASSERT_THAT(starts, SizeIs(1));
+  EXPECT_EQ(starts[0].Id, 3);
+}
+
+TEST_F(Controller, ConfirmRestartsOnceAtOnceAndCancelNotAtAll) {
+  Heard<BabelStartEvent> starts(GlobalBus());
+  Game().AutoStartMap(RuleType::Babel);
+  questions_.back().cancel();
+  Advance(3);
+  EXPECT_THAT(starts, IsEmpty());
+
+  Game().AutoStartMap(RuleType::Babel);
+  questions_.back().confirm();
+  EXPECT_THAT(starts, SizeIs(1));
+  Advance(3);
+  EXPECT_THAT(starts, SizeIs(1));
+}
+
+TEST_F(Controller, ARestartIsOfferedOnlyWhenSwitchedOnAndAffordable) {
+  EXPECT_FALSE(OffersRestart(RuleType::EquipCopy));
+  Game().EquipCopySetting_Auto = Game().EquipBossFamily_Auto = Game().Babel_Auto = true;
+  Player().MagicCopyTikerCount.Data = 4;
+  Player().BabelCount.Data = 0;
+  GiveMaterial(ItemHelper::SpecialId_Boss_Ticket, 1);
+  const auto modes = {RuleType::EquipCopy, RuleType::BossFamily, RuleType::Babel};
+  for (const auto mode : modes) EXPECT_FALSE(OffersRestart(mode));
+
+  ++Player().MagicCopyTikerCount.Data;
+  ++Player().BabelCount.Data;
+  GiveMaterial(ItemHelper::SpecialId_Boss_Ticket, 1);
+  for (const auto mode : modes) EXPECT_TRUE(OffersRestart(mode));
+}
+
+TEST_F(Controller, ANewVersionIsRecordedAndClosesTheGameAfterFiveSeconds) {
+  Heard<SecondaryConfirmTextEvent> texts(GlobalBus());
+  const auto now = TimeHelper::ClientNowSeconds();
+  GlobalBus().Raise(NewVersionEvent{.Version = 412});
+  Advance(4.9);
+  EXPECT_FALSE(questions_.at(0).hasButtons);
+  EXPECT_EQ(texts.back().Text, "1S后自动关闭游戏,请更新");
+  EXPECT_FALSE(HasQuit());
+  Advance(0.2);
+  EXPECT_TRUE(HasQuit());
+  Restart();
+  EXPECT_EQ(Player().VersionLog.at(412), now);
+}
+
+TEST_F(Controller, ADownloadedPlayerTakesOverFromTheNextStart) {
+  Player().Name = "云端";
+  const auto download = UserData::ToJson(Player());
+  Player().Name = "本地";
+  EXPECT_FALSE(Game().LoadInit("{\"Name\":", "account"));
+  Logged().Errors.clear();
+  EXPECT_EQ(Player().Name, "本地");
+
+  EXPECT_TRUE(Game().LoadInit(download, "account"));
+  Restart();
+  EXPECT_EQ(Player().Name, "云端");
+  EXPECT_EQ(Player().Account, "account");
+}
+
+}  // namespace
+}  // namespace idle

@@ -1,0 +1,116 @@
+#include "battle/ABattleRule.h"
+#include "battle/BattleField.h"
+#include "battle/PlayerManager.h"
+#include "core/Dialog_Msg.h"
+#include "core/IBattleLife.h"
+#include "game/startup/Init.h"
+#include "support/GameTest.h"
+#include "ui/shell/Loading.h"
+
+namespace idle {
+namespace {
+
+using enum UILayer;
+
+// Signs the player's name with its order when it is wired.
+template <int kOrder>
+struct Signer : Component, IBattleLife {
+  using Component::Component;
+  int Order() const override { return kOrder; }
+  void OnBattleStart() override {
+    Player().Name += std::to_string(kOrder);
+    Toast("too early");
+  }
+  void Awake() override { ADD_FAILURE() << "a hidden window was set up"; }
+};
+
+struct Unwirable : Signer<3> {
+  using Signer::Signer;
+  void OnBattleStart() override { throw std::runtime_error("no such row"); }
+};
+
+struct BattlePage : Component {
+  using Component::Component;
+  BattleField Field{this, "Field"};
+};
+
+class StartUp : public EngineTest {
+ protected:
+  void Begin(WindowList windows, std::function<void()> loadTables = {}) {
+    windows.push_back(Window<Loading>(Top, "Window/Loading", "shell/Loading"));
+    init_ = &BeginStart({.windows = std::move(windows), .loadTables = std::move(loadTables)});
+  }
+  void Finish() {
+    AdvanceUntil([this] { return init_->GetStage() != Init::Stage::Loading; }, 5);
+  }
+
+  Init* init_ = nullptr;
+};
+
+TEST_F(StartUp, LoadsTheWindowsHiddenWiresThemInOrderAndStartsTheTower) {
+  Begin({Window<Signer<4>>(Center, "Window/Bar", "shell/Bar"),
+         Window<Signer<1>>(Center, "Window/Map/Dungeon", "features/Dungeon"),
+         Window<BattlePage>(Bottom, "Window/Page", "shell/Page"),
+         {.layer = Center, .path = "Window/Lost"}});
+  Step();
+  Step();
+  EXPECT_TRUE(IsShown("Canvas/UIRoot/Top/Loading"));
+  EXPECT_DOUBLE_EQ(At<Slider>("Loading/Progress").GetValue(), 2.0 / 5);
+
+  Finish();
+  ExpectError("窗口：Window/Lost不存在");
+  EXPECT_FALSE(IsShown("Loading"));
+  EXPECT_EQ(At("Center/Dungeon").View, "features/Dungeon");
+  EXPECT_EQ(Player().Name, "传奇14");
+  EXPECT_EQ(Root().FindFirst<Dialog_Msg>(), nullptr);
+  EXPECT_TRUE(Host().ScreenKeptAwake);
+
+  EXPECT_EQ(Game().BattleRule->ruleType(), RuleType::Normal);
+  EXPECT_NE(Units().GetHero(), nullptr);
+  EXPECT_FALSE(Game().IsGameOver());
+}
+
+TEST_F(StartUp, TablesThatCannotBeLoadedAreReportedAndNoSaveIsTouched) {
+  Begin({}, [] { throw std::runtime_error("ItemConfigCategory is damaged"); });
+  Finish();
+  ExpectError("ItemConfigCategory is damaged");
+  EXPECT_EQ(TextOf("Loading/Txt_Error"), "ItemConfigCategory is damaged");
+  Quit();
+  EXPECT_FALSE(Files().Exists(Files().DataFolder() + "/user"));
+}
+
+TEST_F(StartUp, AScreenThatCannotBeWiredIsReported) {
+  Begin({Window<Unwirable>(Center, "Window/Broken", "shell/Broken")});
+  Finish();
+  ExpectError("no such row");
+  EXPECT_EQ(TextOf("Loading/Txt_Error"), "no such row");
+  EXPECT_EQ(init_->GetStage(), Init::Stage::Failed);
+}
+
+TEST_F(StartUp, WhatTheSaveStoreSaysIsShownOnceTheScreensStand) {
+  Files().Write(Files().DataFolder() + "/user/data.json", "damaged");
+  Begin({});
+  Finish();
+  Logged().Errors.clear();
+  ASSERT_THAT(Toasts(), testing::SizeIs(1));
+  EXPECT_EQ(TextOf("Toasts/tmp_Msg_Content"), LastToast());
+}
+
+TEST_F(StartUp, TheCanvasMatchesTheWidthOnlyOnScreensTallerThanItself) {
+  for (const auto [height, match] : {std::array{2160, 1}, {2200, 0}}) {
+    Host().Screen = {1080, height};
+    Begin({});
+    EXPECT_EQ(Canvas::Get().ScreenSize.Match(), match);
+  }
+  EXPECT_TRUE(Logged().Has("WIDTH:1080 HEIGHT:2200 宽度适配"));
+}
+
+TEST_F(PlayTest, TheWholeGameStartsAndKeepsItsPlayerOverARestart) {
+  Player().Name = "青云";
+  Advance(5);
+  Restart(60);
+  EXPECT_EQ(Player().Name, "青云");
+}
+
+}  // namespace
+}  // namespace idle
