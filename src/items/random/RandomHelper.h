@@ -20,9 +20,13 @@ bool RandomRate(int rate);
 
 // The quality of ordinary equipment, 1 to 5.
 int RandomEquipQuality(int level, int qualityRate);
-// The quality for a `draw` against ascending thresholds: the first one is the best quality, each
-// later one a quality less. The best is withheld while `AppHelper::GetLossQuality` holds.
-int QualityOfDraw(double draw, std::span<const int> thresholds);
+// A tier from 1 to the number of thresholds. The draw lies below the last of the ascending
+// thresholds and is divided by `rate`; the lower the first threshold above it, the higher the tier.
+int RandomTier(std::span<const int> thresholds, double rate = 1, int seed = -1);
+// The same for a quality, whose top tier is withheld while `AppHelper::GetLossQuality` holds.
+int RandomRareQuality(std::span<const int> thresholds, double rate);
+// One of the hero's three roles.
+int RandomRole();
 
 // One element, each as likely as the next. An empty list throws.
 template <class T>

@@ -10,8 +10,10 @@ namespace idle {
 // A fixed table of 100 x 100 random digits, read through a cursor.
 class RandomTableHelper {
  public:
-  // The digits of `back/back4.json`, read on first use.
+  // `FromDataFolder`, read on first use and kept.
   static const RandomTableHelper& Instance();
+  // The digits of `back/back4.json`, when there is such a file.
+  static RandomTableHelper FromDataFolder();
   // Anything but 10,000 digits is refused in favour of the built-in ones.
   explicit RandomTableHelper(std::string digits);
 
