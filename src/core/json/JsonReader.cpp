@@ -50,10 +50,11 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
 
 }  // namespace
 
-Document::Document(std::string text) : text_(std::move(text)) {
+Document::Document(std::string_view text) {
   // The validator reads a whole character before it looks for the end of the text.
   constexpr std::size_t kLongestCharacter = 4;
-  text_.append(kLongestCharacter, '\0');
+  text_.reserve(text.size() + kLongestCharacter);
+  text_.append(text).append(kLongestCharacter, '\0');
 
   rapidjson::ParseResult result;
   auto parse = [&](rapidjson::Document& tree) {

@@ -29,7 +29,7 @@ class Error : public std::runtime_error {
 // The tree of one JSON text, of any depth.
 class Document {
  public:
-  explicit Document(std::string text);
+  explicit Document(std::string_view text);
   const Value& Root() const { return tree_; }
 
  private:
@@ -173,8 +173,8 @@ void Read(const Value& value, T& target) {
 }
 
 template <class T>
-void Deserialize(std::string text, T& target) {
-  const Document document(std::move(text));
+void Deserialize(std::string_view text, T& target) {
+  const Document document(text);
   Read(document.Root(), target);
 }
 

@@ -21,8 +21,7 @@ int RefreshDaySeed(int seed) {
   return RandomHelper::RandomNumber(Saturate<int>(std::abs(today)), 1, INT_MAX - 1);
 }
 
-// FNV-1a, cut to 28 bits: with a row id or a week's seed added it must stay positive, or the roll
-// that it seeds would not repeat.
+// FNV-1a, cut to 28 bits: only a positive seed repeats, and row ids and day seeds get added to it.
 int StableHash(std::string_view text) {
   constexpr std::uint32_t kOffsetBasis = 2166136261;
   constexpr std::uint32_t kPrime = 16777619;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace idle {
+
+// One encrypted save file and the preference that holds its key. Whatever step of a write fails, or
+// is the process's last, the slot reads back as the old document or as the new one. Every operation
+// throws when it fails.
+class SaveSlot {
+ public:
+  // The path is relative to the data folder.
+  SaveSlot(std::string_view path, std::string keyName);
+
+  const std::string& Path() const { return path_; }
+  // Makes the file, empty, when it is missing.
+  void Touch() const;
+
+  // The document; none when the file is missing or empty.
+  std::optional<std::string> Read() const;
+  void Write(std::string_view document) const;
+  // Moves the file, and copies its keys, to names that no write uses.
+  void KeepAside() const;
+
+ private:
+  void FinishInterruptedWrite() const;
+
+  std::string path_;
+  std::string keyName_;
+  // Holds the key of a write under way.
+  std::string nextKeyName_;
+};
+
+}  // namespace idle

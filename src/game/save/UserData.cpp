@@ -1,0 +1,190 @@
+#include "game/save/UserData.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <exception>
+#include <set>
+
+#include "core/AppHelper.h"
+#include "core/Log.h"
+#include "core/TimeHelper.h"
+#include "game/GameProcessor.h"
+#include "game/save/SaveSlot.h"
+#include "profile/User.h"
+
+namespace idle::UserData {
+namespace {
+
+constexpr std::string_view savePath = "user";
+constexpr std::string_view fileName = "data.json";
+constexpr const char* ppKey = "key";
+constexpr std::string_view backPath = "back";
+constexpr std::array<std::string_view, kBackupCount> BackFileName{"back1.json", "back2.json",
+                                                                  "back3.json"};
+constexpr std::array<std::string_view, kBackupCount> BackKeyList{"key1", "key2", "key3"};
+
+constexpr int kPlanCount = 7;
+constexpr int kRoleCount = 3;
+constexpr int kStartingCopyTickets = 300;
+
+SaveSlot MainSlot() { return {fmt::format("{}/{}", savePath, fileName), ppKey}; }
+
+SaveSlot BackupSlot(int slot) {
+  return {fmt::format("{}/{}", backPath, BackFileName.at(static_cast<std::size_t>(slot))),
+          GetBackKey(slot)};
+}
+
+// The unreadable files that the last load could not move aside. None is written until it has moved.
+std::set<std::string>& FilesToKeep() {
+  static std::set<std::string> paths;
+  return paths;
+}
+
+void KeepAsideIfDue(const SaveSlot& slot) {
+  if (!FilesToKeep().contains(slot.Path())) return;
+  slot.KeepAside();
+  FilesToKeep().erase(slot.Path());
+}
+
+// Runs a step whose failure is logged and ends nothing else.
+void Attempt(std::string_view failurePrefix, const auto& step) {
+  try {
+    step();
+  } catch (const std::exception& failure) {
+    Log::Warning(fmt::format("{}{}", failurePrefix, failure.what()));
+  }
+}
+
+void WritePlayer(const SaveSlot& slot, std::string_view success, std::string_view failurePrefix) {
+  Attempt(failurePrefix, [&] {
+    KeepAsideIfDue(slot);
+    slot.Write(ToJson(Player()));
+    Log::Debug(success);
+  });
+}
+
+bool HasPlayer() { return GameProcessor::Exists() && Game().User != nullptr; }
+
+struct Reading {
+  std::unique_ptr<User> Player;
+  // The slot held something, and it was no player.
+  bool Damaged = true;
+};
+
+Reading ReadPlayer(const SaveSlot& slot) {
+  Reading reading;
+  Attempt("", [&] { slot.Touch(); });
+  Attempt("", [&] {
+    const std::optional<std::string> document = slot.Read();
+    if (document) reading.Player = FromJson(*document);
+    reading.Damaged = document && !reading.Player;
+  });
+  if (reading.Damaged) {
+    FilesToKeep().insert(slot.Path());
+    Attempt("", [&] { KeepAsideIfDue(slot); });
+  }
+  return reading;
+}
+
+Reading ReadBackup(int slot) {
+  Log::Debug(fmt::format("读取备份文件:{}", slot));
+  return ReadPlayer(BackupSlot(slot));
+}
+
+std::unique_ptr<User> NewPlayer() {
+  auto user = std::make_unique<User>();
+  user->Name = "传奇";
+  user->MagicLevel.Data = 1;
+  user->MagicTowerFloor.Data = 1;
+  user->MagicCopyTikerCount.Data = kStartingCopyTickets;
+  user->HeroPhatomData.Count.Data = 1;
+  user->First_Create_Time = TimeHelper::ClientNowSeconds();
+  return user;
+}
+
+void TellPlayer(std::string text) {
+  if (GameProcessor::Exists()) Toast(std::move(text), ToastTypeEnum::Failure);
+}
+
+std::unique_ptr<User> ReadAnyPlayer() {
+  Reading main = ReadPlayer(MainSlot());
+  if (main.Player) return std::move(main.Player);
+
+  bool damaged = main.Damaged;
+  for (int slot = 0; slot < kBackupCount; ++slot) {
+    Reading backup = ReadBackup(slot);
+    if (backup.Player) {
+      TellPlayer(fmt::format("存档无法读取，已载入备份{}", slot + 1));
+      return std::move(backup.Player);
+    }
+    damaged = damaged || backup.Damaged;
+  }
+  if (damaged) TellPlayer("存档无法读取，已另存保留并开始新游戏");
+  return NewPlayer();
+}
+
+template <class Plan>
+void AddMissingPlans(OrderedMap<int, Plan>& plans) {
+  if (plans.size() >= kPlanCount) return;
+  for (int index = 0; index < kPlanCount; ++index) plans.try_emplace(index);
+}
+
+void PrepareLegacyQueues(LegacyData& legacy) {
+  if (!legacy.DropIdList.empty()) return;
+  for (int role = 1; role <= kRoleCount; ++role) legacy.GetDropId(role);
+  for (int role = 1; role <= kRoleCount; ++role) legacy.GetDropLayer(role, 1);
+}
+
+std::string TouchedPath(const SaveSlot& slot) {
+  slot.Touch();
+  return slot.Path();
+}
+
+}  // namespace
+
+void Save() {
+  if (HasPlayer()) WritePlayer(MainSlot(), "saved successfully.", "saved Error.");
+}
+
+void SaveBack(int slot) {
+  if (!HasPlayer()) return;
+  Log::Debug(fmt::format("save back {}", slot));
+  WritePlayer(BackupSlot(slot), "save back successfully.", "saved back Error.");
+}
+
+std::unique_ptr<User> Load() {
+  FilesToKeep().clear();
+  std::unique_ptr<User> user;
+  try {
+    user = ReadAnyPlayer();
+    Repair(*user);
+  } catch (const std::exception& failure) {
+    Log::Error(fmt::format("Load Error:{}", failure.what()));
+  }
+  return user;
+}
+
+std::unique_ptr<User> LoadByKey(int slot) { return ReadBackup(slot).Player; }
+
+std::string GetSavePath() { return TouchedPath(MainSlot()); }
+
+std::string GetBackPath(int slot) { return TouchedPath(BackupSlot(slot)); }
+
+std::string GetBackKey(int slot) {
+  return fmt::format("{}1", BackKeyList.at(static_cast<std::size_t>(slot)));
+}
+
+void Repair(User& user) {
+  AddMissingPlans(user.EquipPanelList);
+  AddMissingPlans(user.EquipPanelGoldenList);
+  AddMissingPlans(user.EquipPanelDarkGoldList);
+  AddMissingPlans(user.EquipPanelHundunList);
+  AddMissingPlans(user.ExclusivePanelList);
+  for (const int level : {1, 2}) user.DefendData.CountDict.try_emplace(level, MagicData{1});
+  PrepareLegacyQueues(user.LegacyData);
+  if (user.DeviceId.empty()) user.DeviceId = AppHelper::GetDeviceIdentifier();
+  user.VersionLog[AppHelper::kClientVersion] = TimeHelper::ClientNowSeconds();
+}
+
+}  // namespace idle::UserData
