@@ -114,6 +114,8 @@ class GameProcessor : public Component {
   bool World_Auto = false;
   int World_Auto_Id = 0;
   bool Yundang = false;  // The settings show the cloud-save panel.
+  // False while the last cloud upload has failed.
+  bool Net = true;
 
  private:
   friend class BattleCountdowns;

@@ -31,7 +31,8 @@ void AddOrMerge(ItemList& list, const ItemPtr& item) {
 // A piece of the special set, whose ids are 101, 201, 301, 401 and, one better, 102 to 402.
 ItemPtr TowerSpecialPiece(std::int64_t floor) {
   constexpr std::int64_t kBetterPiecesAbove = 500'000;
-  const int configId = RandomHelper::RandomNumber(1, 5) * 100 + (floor > kBetterPiecesAbove ? 2 : 1);
+  const int configId =
+      RandomHelper::RandomNumber(1, 5) * 100 + (floor > kBetterPiecesAbove ? 2 : 1);
   return ItemHelper::BuildEquip(configId, 1, 1, -1);
 }
 

@@ -2,8 +2,21 @@
 
 #include "items/ItemFwd.h"
 
+namespace idle {
+
+// The occasions on which limited drops are rolled.
+enum class DropLimitType : int {
+  Normal = 0,
+  JieRi = 1,
+  AnDian = 2,
+  Map = 98,
+  HeroPhatom = 99,
+  Defend = 100,
+  Pill = 101,
+};
+
 // Rare drops, each with a pity counter in the save, limited to a range of maps and of dates.
-namespace idle::DropLimitHelper {
+namespace DropLimitHelper {
 
 // Rolls every live row of a `DropLimitType`. `rateRise` is the hero's drop multiplier, `modelRise`
 // the monster's, `countRise` the pity points that the kill is worth and `dropFinal` the hero's
@@ -13,4 +26,5 @@ ItemList Build(int type, int mapId, double rateRise, double modelRise, int limit
 // The festive drop: the festival's own during its dates and on Sundays, else the everyday one.
 ItemList BuildJieRi(double modelRise);
 
-}  // namespace idle::DropLimitHelper
+}  // namespace DropLimitHelper
+}  // namespace idle

@@ -52,7 +52,7 @@ int WeeklyWorldSeed() {
 }  // namespace
 
 DefendRecord* DefendData::GetCurrentRecord(int level) {
-  const auto attempt = CurrentDict.find(level);
+  auto attempt = CurrentDict.find(level);
   return attempt != CurrentDict.end() ? &attempt.value() : nullptr;
 }
 
