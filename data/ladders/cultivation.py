@@ -1,4 +1,4 @@
-"""Growth that is bought level by level: the wing, soul rings and bones, and the three pill tracks."""
+"""Growth that is bought level by level: the wing, soul rings and bones, and the pill tracks."""
 
 import curves
 import income
@@ -23,7 +23,8 @@ _PILL_TRACKS = {
 
 def _wing():
     factor = curves.NUMBERS["wing"]["factor_per_band"]
-    for band, (first, last) in enumerate(income.bands(range(_WING_BAND, _TOP_LEVEL + 1, _WING_BAND))):
+    ends = range(_WING_BAND, _TOP_LEVEL + 1, _WING_BAND)
+    for band, (first, last) in enumerate(income.bands(ends)):
         rise = curves.rounded(100 * factor**band * (factor - 1) / _WING_BAND)
         multiplier = round(100 * (factor**band - 1)) + rise
         yield "WingConfig", dict(

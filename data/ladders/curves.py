@@ -68,7 +68,7 @@ def hero(stage):
 
 
 def monster(stage, hits_to_kill, hits_survived):
-    """A monster that the hero of a stage fells in so many blows, and whose blows it bears so often."""
+    """A monster that the hero of a stage fells in so many blows, and survives so many of."""
     rival = hero(stage)
     defence = rival.attack / 30
     share_through = rival.attack / (rival.attack + DEFENCE_WEIGHT * defence)
@@ -90,7 +90,7 @@ def percent(factor):
 
 
 def rounded(value, digits=3):
-    """A whole number of at least 1 with so many significant digits; str() of it is plain decimal."""
+    """A whole number of at least 1 with so many significant digits, plain decimal as a text."""
     whole = max(1, round(value))
     return round(whole, min(0, digits - len(str(whole))))
 

@@ -1,4 +1,4 @@
-"""The items behind the hand-made growth tables, their drop groups, and what the maps pay of them."""
+"""The items behind the hand-made growth tables, their drop groups, and the maps' limited drops."""
 
 import loot
 import sheets

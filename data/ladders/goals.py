@@ -9,6 +9,10 @@ import sheets
 _TOWER_TASK, _REBIRTH_TASK = 1, 8
 
 
+def _task_pay(kind, floor):
+    return curves.rounded(income.payment(kind, floor) * income.NUMBERS["payments_per_task"], 2)
+
+
 def _tasks():
     floor = 1
     for number, task in enumerate(sheets.names("tasks"), 1):
@@ -16,9 +20,8 @@ def _tasks():
             floor = task["Condition"]
         elif task["Type"] == _REBIRTH_TASK:
             floor = curves.planned("floor", curves.stage_of_rebirth(task["Condition"]))
-        pay = {kind: curves.rounded(income.payment(kind, floor) * income.NUMBERS["payments_per_task"], 2)
-               for kind in ("gold", "exp")}
-        yield "TaskConfig", dict(Id=number, RewardGold=pay["gold"], RewardExp=pay["exp"], **task)
+        yield "TaskConfig", dict(Id=number, RewardGold=_task_pay("gold", floor),
+                                 RewardExp=_task_pay("exp", floor), **task)
 
 
 def _achievements():

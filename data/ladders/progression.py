@@ -51,6 +51,12 @@ def _rebirths():
                                   AttrValueList=values)
 
 
+def _levelled_off(value):
+    if value > _TOWER_SOFT_CAP:
+        value = _TOWER_SOFT_CAP * (1 + math.log10(value / _TOWER_SOFT_CAP))
+    return curves.rounded(value)
+
+
 def _tower_monster(floor):
     day = curves.planned("day", curves.stage_of("floor", floor))
     session = _TOWER["first_session_days"]
@@ -58,9 +64,7 @@ def _tower_monster(floor):
         day = max(session * (day / session) ** 0.1, day - _TOWER["lag_days"])
     stage = curves.stage_of("day", day)
     hits = _TOWER["hits_to_kill"] / curves.budget("skills", max(stage, 0))
-    return curves.Monster(*(
-        curves.rounded(min(value, _TOWER_SOFT_CAP) * max(1, 1 + math.log10(value / _TOWER_SOFT_CAP)))
-        for value in curves.monster(stage, hits, _TOWER["hits_survived"])))
+    return curves.Monster(*map(_levelled_off, curves.monster(stage, hits, _TOWER["hits_survived"])))
 
 
 def _floor_band_ends():
