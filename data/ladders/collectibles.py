@@ -20,7 +20,7 @@ _FIRST_RELIC = 5201
 
 def _card_page(page, stage, title):
     quality = 3 + page
-    card_ids = [1_000_001 + 100 * page + index for index in range(len(_CARD_ATTRIBUTES))]
+    card_ids = [1_900_001 + 100 * page + index for index in range(len(_CARD_ATTRIBUTES))]
     places = sheets.names("maps")[stage::3]
     for card_id, place, (attribute, value) in zip(card_ids, places, _CARD_ATTRIBUTES):
         text = f"{place['Region']}一带流传的{place['Boss']}画像。"
