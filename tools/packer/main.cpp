@@ -10,6 +10,7 @@
 
 #include "config/ConfigComponentNew.h"
 #include "packer/GameData.h"
+#include "packer/checks/Checks.h"
 
 namespace idle::packer {
 namespace {
@@ -24,6 +25,8 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 int PackTables(const std::string& archive, std::span<const std::string> folders) {
   GameData data;
   for (const std::string& folder : folders) data.ReadFolder(folder);
+  // A row that did not parse would only set off false alarms in the checks.
+  if (data.Faults().empty()) CheckAll(data);
   if (!data.Faults().empty()) {
     fmt::print(stderr, "{}\nThe data has {} fault(s).\n", fmt::join(data.Faults(), "\n"),
                data.Faults().size());
