@@ -63,20 +63,6 @@ void AppendCopy(ItemList& list, const Item& item, int qualityRate, RuleType rule
 
 }  // namespace
 
-bool IsStackable(ItemType type) {
-  switch (type) {
-    case ItemType::Equip:
-    case ItemType::Exclusive:
-    case ItemType::Pet:
-    case ItemType::GiftPackEquip:
-    case ItemType::GiftPackExclusive:
-    case ItemType::GiftPackPet:
-      return false;
-    default:
-      return true;
-  }
-}
-
 ItemPtr BuildItem(ItemType type, int configId, int qualityRate, std::int64_t number,
                   RuleType ruleType) {
   return BuildItem(type, configId, qualityRate, number, -1, ruleType);

@@ -50,7 +50,19 @@ inline constexpr int SpecailEquipRefreshId = 4201;
 inline constexpr std::array<int, 3> Specail_Pet_Layer{4023, 4024, 4025};
 
 // Whether the items of a kind are all alike, so that one of them can stand for many.
-bool IsStackable(ItemType type);
+constexpr bool IsStackable(ItemType type) {
+  switch (type) {
+    case ItemType::Equip:
+    case ItemType::Exclusive:
+    case ItemType::Pet:
+    case ItemType::GiftPackEquip:
+    case ItemType::GiftPackExclusive:
+    case ItemType::GiftPackPet:
+      return false;
+    default:
+      return true;
+  }
+}
 
 // One item whose `Count` is `number`; null for an exclusive of no known family.
 ItemPtr BuildItem(ItemType type, int configId, int qualityRate, std::int64_t number,

@@ -16,7 +16,7 @@ using namespace ConfigHelper;
 constexpr int kMapCount = 6 * 35;
 constexpr int kDefendWaves = 100;
 
-// Bands that must run from 1 to at least `last`, with no gap and no overlap.
+// Bands that must run from 1 (or 0) to at least `last`, with no gap and no overlap.
 struct Ladder {
   std::string_view table;
   std::int64_t last = 1;
@@ -57,7 +57,8 @@ void CheckBands(GameData& data, const Ladder& ladder, RowList bands, std::string
   for (const SheetRow* band : bands) {
     const double start = band->Number(ladder.start);
     const double end = band->Number(ladder.end);
-    Expect(data, *band, start == next, fmt::format("starts at {}, but {} is next", start, next));
+    const bool opensAtZero = band == bands.front() && start == 0;
+    Expect(data, *band, start == next || opensAtZero, fmt::format("starts at {}, but {} is next", start, next));
     Expect(data, *band, end >= start, "ends before it starts");
     next = end + 1;
   }

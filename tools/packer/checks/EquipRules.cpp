@@ -82,7 +82,8 @@ void CheckGrades(GameData& data) {
   RequireDistinct(data, Where(grades, {}), {"Part", "Layer"});
   for (std::size_t cycle = kRedCycle; cycle < kTiers.size(); ++cycle) {
     const Tier& tier = kTiers[cycle];
-    const Key parts{"Part", Run(tier.firstPart, tier.lastPart)};
+    Key parts{"Part", ValuesOf(data["EquipConfig"], "Part")};
+    std::erase_if(parts.values, [&](int part) { return part < tier.firstPart || part > tier.lastPart; });
     int topLayer = 1;
     for (const SheetRow* step : Where(grades, {parts})) topLayer = std::max(topLayer, step->Int("Layer"));
     RequireEach(data, grades.Name(), {parts, {"Quanlity", {tier.topQuality}}, {"Layer", Run(1, topLayer)}});

@@ -44,9 +44,4 @@ const std::vector<GoodsColumns>& DirectRewards() {
   return kRewards;
 }
 
-bool Stacks(ItemType type) {
-  const bool isPlain = Good{.type = type}.Table() == "ItemConfig" && type != ItemType::Pet;
-  return isPlain || type == ItemType::GiftPack;
-}
-
 }  // namespace idle::packer

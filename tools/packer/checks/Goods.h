@@ -36,7 +36,4 @@ const std::vector<GoodsColumns>& TokenOffers();
 // What tasks and modes pay outright.
 const std::vector<GoodsColumns>& DirectRewards();
 
-// Whether several of the type share one bag cell.
-bool Stacks(ItemType type);
-
 }  // namespace idle::packer

@@ -65,7 +65,7 @@ void CheckRecipe(GameData& data, const SheetRow& recipe) {
     Expect(data, recipe, inputs[i].type != ItemType::Equip || counts[i] == 1, "an equipment input counts 1");
   }
   if (recipe.Id() >= kFirstCraftAllRecipe) {
-    Expect(data, recipe, Stacks(kProducts.In(recipe).at(0).type), "a craft-all product must stack");
+    Expect(data, recipe, IsStackable(kProducts.In(recipe).at(0).type), "a craft-all product must stack");
   } else if (recipe.Id() >= kFirstLadderRecipe) {
     Expect(data, recipe, inputs.size() == 2, "a special-piece recipe has two inputs");
   }
@@ -74,7 +74,7 @@ void CheckRecipe(GameData& data, const SheetRow& recipe) {
 void CheckTokenOffers(GameData& data) {
   for (const GoodsColumns& offers : TokenOffers()) {
     for (const SheetRow& offer : data[offers.table]) {
-      Expect(data, offer, Stacks(offers.In(offer).at(0).type), "the reward must stack");
+      Expect(data, offer, IsStackable(offers.In(offer).at(0).type), "the reward must stack");
     }
   }
 }
