@@ -26,7 +26,8 @@ using testing::IsEmpty;
 using testing::Pair;
 
 TEST(Achievements, AChainNeverRunsIntoAnother) {
-  const auto table = AchievementConfigCategory::FromRows({{.Id = 1, .Type = 3}, {.Id = 2, .Type = 3}, {.Id = 3, .Type = 4}});
+  const auto table = AchievementConfigCategory::FromRows(
+      {{.Id = 1, .Type = 3}, {.Id = 2, .Type = 3}, {.Id = 3, .Type = 4}});
   EXPECT_EQ(table.GetNext(table.Get(1)), &table.Get(2));
   EXPECT_EQ(table.GetNext(table.Get(2)), nullptr);
   EXPECT_EQ(table.GetNext(table.Get(3)), nullptr);
@@ -35,7 +36,9 @@ TEST(Achievements, AChainNeverRunsIntoAnother) {
 TEST(Cards, AStockBuysOnlyWholeLevelsBelowTheCap) {
   const CardConfig card{.RiseLevel = 10, .StartNubmer = 1, .RiseNumber = 2};
   EXPECT_EQ(card.CalNewUpNumber(500), 21);
-  struct Case { std::int64_t stock, cap, levels, used; };
+  struct Case {
+    std::int64_t stock, cap, levels, used;
+  };
   for (const Case c : {Case{4, 99, 2, 4}, {3, 99, 1, 1}, {99, 11, 2, 4}, {99, 9, 0, 0}}) {
     std::int64_t used = -1;
     EXPECT_EQ(card.CalUpLevel(9, c.stock, c.cap, used), c.levels);
@@ -49,7 +52,8 @@ TEST(Formulas, LargeProductsDoNotWrap) {
   EXPECT_EQ(card.GetAttrValue(0, 0), 0);
   EXPECT_EQ(StoneConfig::GetTotalFee(3), 29);
   EXPECT_EQ(StoneConfig::GetTotalFee(3000), 9'009'011'000);
-  EXPECT_EQ((PhantomAttrConfig{.RewardBase = 1, .RewardRise = 1'000'000}.GetRewardAttr(5001)), 5'000'000'001);
+  EXPECT_EQ((PhantomAttrConfig{.RewardBase = 1, .RewardRise = 1'000'000}.GetRewardAttr(5001)),
+            5'000'000'001);
   EXPECT_EQ(LevelConfigCategory::GetLevelAttr(400'000), 80'000'200'000);
   EXPECT_EQ(EquipRefineConfig{.RiseFee = INT64_MAX / 2}.GetFee(10), INT64_MAX);
 }
@@ -72,12 +76,15 @@ TEST(Formulas, RefundsEqualWhatTheStepsCost) {
 }
 
 TEST(Bands, HoldBothEndsAndTheTowerStopsAtItsTop) {
-  const auto refine = EquipRefineConfigCategory::FromRows({{.Id = 1, .StartLevel = 1, .EndLevel = 50, .RiseFee = 3}, {.Id = 2, .StartLevel = 51, .EndLevel = 99, .BaseFee = 50, .RiseFee = 3}});
+  const auto refine = EquipRefineConfigCategory::FromRows(
+      {{.Id = 1, .StartLevel = 1, .EndLevel = 50, .RiseFee = 3},
+       {.Id = 2, .StartLevel = 51, .EndLevel = 99, .BaseFee = 50, .RiseFee = 3}});
   EXPECT_EQ(refine.GetByLevel(50)->GetFee(4), 30);
   EXPECT_EQ(refine.GetByLevel(51)->GetFee(55), 62);
   EXPECT_EQ(refine.GetByLevel(100), nullptr);
 
-  const auto tower = TowerConfigCategory::FromRows({{.Id = 1, .StartLevel = 1, .EndLevel = ConfigHelper::Max_Floor}});
+  const auto tower = TowerConfigCategory::FromRows(
+      {{.Id = 1, .StartLevel = 1, .EndLevel = ConfigHelper::Max_Floor}});
   EXPECT_EQ(tower.GetByFloor(ConfigHelper::Max_Floor + 7).Id, 1);
   EXPECT_THROW(tower.GetByFloor(0), std::runtime_error);
   EXPECT_THROW(TowerConfigCategory().GetMaxFloor(), std::runtime_error);
@@ -88,7 +95,8 @@ TEST(Bands, HoldBothEndsAndTheTowerStopsAtItsTop) {
 }
 
 TEST(Honing, TheCapIsReachedByWholeSteps) {
-  const auto hones = EquipHoneConfigCategory::FromRows({{.AttrId = 8, .AttrValue = 8, .StartValue = 100}});
+  const auto hones =
+      EquipHoneConfigCategory::FromRows({{.AttrId = 8, .AttrValue = 8, .StartValue = 100}});
   EXPECT_EQ(hones.GetMaxLevel(8, 60, 2), 7);
   EXPECT_EQ(hones.GetMaxLevel(8, 61, 2), 7);
   EXPECT_EQ(hones.GetMaxLevel(8, 100, 2), 2);
@@ -96,20 +104,30 @@ TEST(Honing, TheCapIsReachedByWholeSteps) {
 }
 
 TEST(Entries, EachRowIsExcludedByItsOwnMaxCount) {
-  const auto entries = AttrEntryConfigCategory::FromRows({{.Id = 1, .AttrId = 8, .MaxCount = 1}, {.Id = 2, .AttrId = 8, .MaxCount = 2}, {.Id = 3, .AttrId = 9, .MaxCount = 0}});
+  const auto entries = AttrEntryConfigCategory::FromRows({{.Id = 1, .AttrId = 8, .MaxCount = 1},
+                                                          {.Id = 2, .AttrId = 8, .MaxCount = 2},
+                                                          {.Id = 3, .AttrId = 9, .MaxCount = 0}});
   EXPECT_THAT(entries.GetExcludeList({{8, 5}}), ElementsAre(1, 3));
 }
 
 TEST(Exclusives, TheRefundCoversEveryLayerAndLevel) {
-  const auto devours = ExclusiveDevourConfigCategory::FromRows({{1, 1, 1, {4005}, {10}, {4005}, {2}}, {2, 1, 2, {4005, 4010}, {20, 1}, {4005}, {9}}, {3, 1, 3, {4005}, {30}, {4005}, {9}}});
+  const auto devours =
+      ExclusiveDevourConfigCategory::FromRows({{1, 1, 1, {4005}, {10}, {4005}, {2}},
+                                               {2, 1, 2, {4005, 4010}, {20, 1}, {4005}, {9}},
+                                               {3, 1, 3, {4005}, {30}, {4005}, {9}}});
   EXPECT_THAT(devours.GetUseList(1, 3, 4), ElementsAre(Pair(4005, 38), Pair(4010, 1)));
   EXPECT_THAT(devours.GetUseList(1, 1, 0), IsEmpty());
   EXPECT_THAT(devours.GetUseList(1, 1, 3), ElementsAre(Pair(4005, 6)));
 }
 
 TEST(Recipes, GroupByPageAndPriceTheSpecialLadder) {
-  const auto recipes = CompositeConfigCategory::FromRows({{.Id = 99, .Type = "乙"}, {.Id = 101, .Type = "甲", .ItemCountList = {1, 10}}, {.Id = 102, .Type = "乙", .ItemCountList = {1, 200}}});
-  EXPECT_THAT(recipes.GetList(), ElementsAre(Pair("乙", ElementsAre(&recipes.Get(99), &recipes.Get(102))), Pair("甲", ElementsAre(&recipes.Get(101)))));
+  const auto recipes =
+      CompositeConfigCategory::FromRows({{.Id = 99, .Type = "乙"},
+                                         {.Id = 101, .Type = "甲", .ItemCountList = {1, 10}},
+                                         {.Id = 102, .Type = "乙", .ItemCountList = {1, 200}}});
+  EXPECT_THAT(recipes.GetList(),
+              ElementsAre(Pair("乙", ElementsAre(&recipes.Get(99), &recipes.Get(102))),
+                          Pair("甲", ElementsAre(&recipes.Get(101)))));
   EXPECT_EQ(recipes.GetTotalFee(1), 2);
   EXPECT_EQ(recipes.GetTotalFee(2), 12);
   EXPECT_EQ(recipes.GetTotalFee(3), 212);
@@ -122,7 +140,8 @@ TEST(Legacy, TheWeakestPowerDecidesTheLayer) {
   EXPECT_EQ(map.CalMaxLayer(Powers{100, 100, 100}, 0), 2);
   EXPECT_EQ(map.CalMaxLayer(Powers{200, 250, 1000}, 0), 4);
   EXPECT_EQ(map.CalMaxLayer(Powers{9999, 9999, 9999}, 5), 26);
-  EXPECT_EQ((LegacyMapConfig{.PowerList = {1}, .PowerRiseList = {0}}.CalMaxLayer(Powers{500}, 0)), 2);
+  EXPECT_EQ((LegacyMapConfig{.PowerList = {1}, .PowerRiseList = {0}}.CalMaxLayer(Powers{500}, 0)),
+            2);
 }
 
 TEST(Metals, AnExactPowerReachesItsThreshold) {
@@ -148,7 +167,8 @@ TEST(Growth, RisesAddOrMultiplyByType) {
 
 TEST(Pills, TheTotalEqualsTheSumOfEveryStep) {
   std::vector<PillConfig> rows;
-  for (int id = 1; id <= PillSequence::kRowCount; ++id) rows.push_back({.Id = id, .AttrId = id % 4, .AttrValue = 14 + id});
+  for (int id = 1; id <= PillSequence::kRowCount; ++id)
+    rows.push_back({.Id = id, .AttrId = id % 4, .AttrValue = 14 + id});
   const auto pills = PillConfigCategory::FromRows(rows);
   EXPECT_EQ(pills.GetByLevel(109).Id, 11);
   EXPECT_EQ(pills.GetByLevel(1999).Id, 29);

@@ -48,7 +48,8 @@ class Loader : public EngineTest {
 
   static AssetMap EmptyTables() {
     AssetMap assets;
-    for (const auto& table : MakeAllRowStores()) assets[table->TableName()] = TableAsset::Seal("", kKey);
+    for (const auto& table : MakeAllRowStores())
+      assets[table->TableName()] = TableAsset::Seal("", kKey);
     return assets;
   }
 
@@ -78,20 +79,26 @@ TEST_F(Loader, ReadsWhatThePackerWroteAndPrefersTheHotfix) {
   ConfigComponentNew::Load(kKey);
   EXPECT_EQ(ItemConfigCategory::Instance().Get(1).Name, "新");
 
-  const std::string asset = AssetsBundleHelper::LoadBundle("Config.Bundle").at("ItemConfigCategory");
-  EXPECT_EQ(EncryptionHelper::FromBase64(EncryptionHelper::AesDecrypt(asset, kKey)), "\x0A\x07\x08\x01\x12\x03新");
+  const std::string asset =
+      AssetsBundleHelper::LoadBundle("Config.Bundle").at("ItemConfigCategory");
+  EXPECT_EQ(EncryptionHelper::FromBase64(EncryptionHelper::AesDecrypt(asset, kKey)),
+            "\x0A\x07\x08\x01\x12\x03新");
 }
 
 TEST_F(Loader, AWrongOrMissingKeyFailsEvenForEmptyTables) {
   Ship(AssetsBundleHelper::Pack(EmptyTables()));
-  EXPECT_THAT(FailureOfLoad("ffffffffffffffffffffffffffffffff"), HasSubstr("AchievementConfigCategory"));
+  EXPECT_THAT(FailureOfLoad("ffffffffffffffffffffffffffffffff"),
+              HasSubstr("AchievementConfigCategory"));
   EXPECT_THAT(FailureOfLoad(""), HasSubstr("AchievementConfigCategory"));
   EXPECT_FALSE(MapConfigCategory::Instance().GetAll().empty());
 }
 
 TEST_F(Loader, ADamagedTableIsNamed) {
   const std::string twoRowsWithOneId("\x0A\x00\x0A\x00", 4);
-  for (const std::string& text : {std::string(), std::string("not Base64!"), EncryptionHelper::AesEncrypt("not Base64!", kKey), TableAsset::Seal("\x0A\x7F", kKey), TableAsset::Seal(twoRowsWithOneId, kKey)}) {
+  for (const std::string& text :
+       {std::string(), std::string("not Base64!"),
+        EncryptionHelper::AesEncrypt("not Base64!", kKey), TableAsset::Seal("\x0A\x7F", kKey),
+        TableAsset::Seal(twoRowsWithOneId, kKey)}) {
     AssetMap assets = EmptyTables();
     assets["MapConfigCategory"] = text;
     Ship(AssetsBundleHelper::Pack(assets));
@@ -127,7 +134,12 @@ TEST_F(DropTables, AMapsOddsShrinkWithTheDropRate) {
 }
 
 TEST_F(DropTables, ALimitedDropIsLiveOnItsMapsUntilItsLastSecond) {
-  const auto drops = DropLimitConfigCategory::FromRows({{.Id = 1, .Type = 98, .StartMapId = 1000, .EndMapId = 1001, .StartDate = "2025-02-01", .EndDate = "2025-02-03 12:00:00"}});
+  const auto drops = DropLimitConfigCategory::FromRows({{.Id = 1,
+                                                         .Type = 98,
+                                                         .StartMapId = 1000,
+                                                         .EndMapId = 1001,
+                                                         .StartDate = "2025-02-01",
+                                                         .EndDate = "2025-02-03 12:00:00"}});
   Clock().SetLocalTime({2025, 2, 3, 12, 0, 0});
   EXPECT_THAT(drops.GetByMapId(98, 1001), ElementsAre(&drops.Get(1)));
   EXPECT_THAT(drops.GetByMapId(98, 1002), IsEmpty());

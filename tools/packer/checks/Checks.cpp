@@ -3,7 +3,8 @@
 namespace idle::packer {
 
 void CheckAll(GameData& data) {
-  for (const auto check : {CheckValues, CheckReferences, CheckCoverage, CheckCosts, CheckItemRules, CheckEquipRules, CheckSkillRules, CheckModeRules, CheckGrowthRules}) {
+  for (const auto check : {CheckValues, CheckReferences, CheckCoverage, CheckCosts, CheckItemRules,
+                           CheckEquipRules, CheckSkillRules, CheckModeRules, CheckGrowthRules}) {
     check(data);
   }
 }

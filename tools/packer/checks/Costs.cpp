@@ -53,18 +53,33 @@ const std::vector<CostColumns> kCosts{
 
 // What a cost grows by. A negative one would reach 0 further up its band.
 const std::vector<CostColumns> kCostRises{
-    {"CardConfig", {"RiseNumber"}},
-    {"EquipRefineConfig", {"RiseFee"}},
-    {"EquipReformFeeConfig", {"RiseFee"}},
-    {"SoulRingAttrConfig", {"RiseFee"}},
+    {"CardConfig", {"RiseNumber"}},        {"EquipRefineConfig", {"RiseFee"}},
+    {"EquipReformFeeConfig", {"RiseFee"}}, {"SoulRingAttrConfig", {"RiseFee"}},
     {"WingConfig", {"FeeRise"}},
 };
 
 // Bosses, the pill and legacy dungeons, and recycling pay these without any row saying so.
-const Values kPaidByCode{SpecialId_SoulRingShard, SpecialId_EquipRefineStone, SpecialId_Exclusive_Stone, SpecialId_Equip_Speical_Stone, SpecialId_Legacy_Stone, SpecialId_Pet_Exp, SpecialId_Pill2, SpecialId_Pill3, SpecialId_Exclusive_Golden, SpecialId_Exclusive_Dark, SpecialId_Equip_Hundun, SpecailEquipRefreshId, Specail_Pet_Layer[0], Specail_Pet_Layer[1], Specail_Pet_Layer[2]};
+const Values kPaidByCode{SpecialId_SoulRingShard,
+                         SpecialId_EquipRefineStone,
+                         SpecialId_Exclusive_Stone,
+                         SpecialId_Equip_Speical_Stone,
+                         SpecialId_Legacy_Stone,
+                         SpecialId_Pet_Exp,
+                         SpecialId_Pill2,
+                         SpecialId_Pill3,
+                         SpecialId_Exclusive_Golden,
+                         SpecialId_Exclusive_Dark,
+                         SpecialId_Equip_Hundun,
+                         SpecailEquipRefreshId,
+                         Specail_Pet_Layer[0],
+                         Specail_Pet_Layer[1],
+                         Specail_Pet_Layer[2]};
 
 // Screens charge these without any row saying so.
-const Values kChargedByCode{SpecialId_Boss_Ticket, SpecialId_Wing_Stone, SpecialId_Red_Stone, SpecialId_Pill, SpecialId_Halidom_Chip, SpecialId_Talent_Book, SpecialId_Reform_Stone, SpecialId_Stone_Set, SpecialId_Fashion, SpecialId_Chunjie};
+const Values kChargedByCode{SpecialId_Boss_Ticket,  SpecialId_Wing_Stone,   SpecialId_Red_Stone,
+                            SpecialId_Pill,         SpecialId_Halidom_Chip, SpecialId_Talent_Book,
+                            SpecialId_Reform_Stone, SpecialId_Stone_Set,    SpecialId_Fashion,
+                            SpecialId_Chunjie};
 
 // Everything that a player can come by, directly or through packs, recipes and recycling.
 class Supply {
@@ -86,7 +101,11 @@ class Supply {
  private:
   void AddRolledGroups() {
     const std::vector<std::pair<std::string_view, std::string_view>> rollers{
-        {"DefendDropConfig", "DropId"}, {"DropLimitConfig", "DropId"}, {"InfiniteDropConfig", "DropId"}, {"MapConfig", "DropIdList"}, {"MonsterSpecialConfig", "DropIdList"}};
+        {"DefendDropConfig", "DropId"},
+        {"DropLimitConfig", "DropId"},
+        {"InfiniteDropConfig", "DropId"},
+        {"MapConfig", "DropIdList"},
+        {"MonsterSpecialConfig", "DropIdList"}};
     for (const auto& [table, column] : rollers) {
       for (const int id : ValuesOf(data_[table], column)) {
         if (const SheetRow* group = data_["DropConfig"].Find(id)) Add(kDropGroupGoods.In(*group));
@@ -140,7 +159,8 @@ void CheckAmounts(GameData& data, const CostColumns& cost, bool mayBeZero) {
 void CheckSource(GameData& data, const Supply& supply, const SheetRow& row, const Good& good) {
   if (supply.Offers(good)) return;
   const bool exists = data[good.Table()].Find(good.id) != nullptr;
-  data.Fault(row, fmt::format("needs item {}, which {}", good.id, exists ? "has no source" : "does not exist"));
+  data.Fault(row, fmt::format("needs item {}, which {}", good.id,
+                              exists ? "has no source" : "does not exist"));
 }
 
 void CheckMaterials(GameData& data, const Supply& supply, const CostColumns& cost) {
@@ -163,7 +183,8 @@ void CheckOtherNeeds(GameData& data, const Supply& supply) {
     CheckSource(data, supply, artifact, Supply::Plain(artifact.Int("ItemId")));
   }
   for (const SheetRow& item : data["ItemConfig"]) {
-    const bool isNeeded = Has(kChargedByCode, item.Id()) || item.Int("Type") == static_cast<int>(ItemType::SkillBox);
+    const bool isNeeded =
+        Has(kChargedByCode, item.Id()) || item.Int("Type") == static_cast<int>(ItemType::SkillBox);
     Expect(data, item, !isNeeded || supply.Offers(Supply::Plain(item.Id())), "has no source");
   }
 }
@@ -178,7 +199,8 @@ void CheckCosts(GameData& data) {
   }
   for (const CostColumns& rise : kCostRises) CheckAmounts(data, rise, /*mayBeZero=*/true);
   for (const SheetRow& band : data["EquipRefineConfig"]) {
-    Expect(data, band, band.Number("BaseFee") > 0 || band.Number("RiseFee") > 0, "refining is free");
+    Expect(data, band, band.Number("BaseFee") > 0 || band.Number("RiseFee") > 0,
+           "refining is free");
   }
   CheckOtherNeeds(data, supply);
 }

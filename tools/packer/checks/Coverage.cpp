@@ -52,18 +52,21 @@ std::vector<Ladder> Ladders(const GameData& data) {
 }
 
 void CheckBands(GameData& data, const Ladder& ladder, RowList bands, std::string_view which) {
-  std::ranges::stable_sort(bands, {}, [&](const SheetRow* band) { return band->Number(ladder.start); });
+  std::ranges::stable_sort(bands, {},
+                           [&](const SheetRow* band) { return band->Number(ladder.start); });
   double next = 1;
   for (const SheetRow* band : bands) {
     const double start = band->Number(ladder.start);
     const double end = band->Number(ladder.end);
     const bool opensAtZero = band == bands.front() && start == 0;
-    Expect(data, *band, start == next || opensAtZero, fmt::format("starts at {}, but {} is next", start, next));
+    Expect(data, *band, start == next || opensAtZero,
+           fmt::format("starts at {}, but {} is next", start, next));
     Expect(data, *band, end >= start, "ends before it starts");
     next = end + 1;
   }
   if (next <= static_cast<double>(ladder.last)) {
-    data.Fault(data[ladder.table], fmt::format("no band{} holds {} to {}", which, next, ladder.last));
+    data.Fault(data[ladder.table],
+               fmt::format("no band{} holds {} to {}", which, next, ladder.last));
   }
 }
 
@@ -72,13 +75,48 @@ void CheckLadder(GameData& data, const Ladder& ladder) {
   const std::string_view column = ladder.each.column;
   if (column.empty()) CheckBands(data, ladder, Where(sheet, {}), "");
   for (const int value : ladder.each.values) {
-    CheckBands(data, ladder, Where(sheet, {{column, {value}}}), fmt::format(" of {} {}", column, value));
+    CheckBands(data, ladder, Where(sheet, {{column, {value}}}),
+               fmt::format(" of {} {}", column, value));
   }
 }
 
 Values NamedItems() {
   using namespace ItemHelper;
-  Values ids{SpecailEquipRefreshId,SpecialId_Boss_Ticket,SpecialId_Card_Stone,SpecialId_Chunjie,SpecialId_Copy_Ticket,SpecialId_Dark_Stone,SpecialId_EquipRefineStone,SpecialId_Equip_Hundun,SpecialId_Equip_Speical_Stone,SpecialId_Exclusive_Dark,SpecialId_Exclusive_Golden,SpecialId_Exclusive_Heart,SpecialId_Exclusive_New,SpecialId_Exclusive_Stone,SpecialId_Fashion,SpecialId_Golden_Stone,SpecialId_Halidom_Chip,SpecialId_Legacy_Stone,SpecialId_Legacy_Ticket,SpecialId_Level_Stone,SpecialId_Pet_Exp,SpecialId_Pill,SpecialId_Pill2,SpecialId_Pill3,SpecialId_Pill_Ticket,SpecialId_Red_Chip,SpecialId_Red_Stone,SpecialId_Reform_Stone,SpecialId_Shuye1,SpecialId_Shuye2,SpecialId_Shuye3,SpecialId_SoulRingShard,SpecialId_Stone_Set,SpecialId_Talent_Book,SpecialId_Wing_Stone};
+  Values ids{SpecailEquipRefreshId,
+             SpecialId_Boss_Ticket,
+             SpecialId_Card_Stone,
+             SpecialId_Chunjie,
+             SpecialId_Copy_Ticket,
+             SpecialId_Dark_Stone,
+             SpecialId_EquipRefineStone,
+             SpecialId_Equip_Hundun,
+             SpecialId_Equip_Speical_Stone,
+             SpecialId_Exclusive_Dark,
+             SpecialId_Exclusive_Golden,
+             SpecialId_Exclusive_Heart,
+             SpecialId_Exclusive_New,
+             SpecialId_Exclusive_Stone,
+             SpecialId_Fashion,
+             SpecialId_Golden_Stone,
+             SpecialId_Halidom_Chip,
+             SpecialId_Legacy_Stone,
+             SpecialId_Legacy_Ticket,
+             SpecialId_Level_Stone,
+             SpecialId_Pet_Exp,
+             SpecialId_Pill,
+             SpecialId_Pill2,
+             SpecialId_Pill3,
+             SpecialId_Pill_Ticket,
+             SpecialId_Red_Chip,
+             SpecialId_Red_Stone,
+             SpecialId_Reform_Stone,
+             SpecialId_Shuye1,
+             SpecialId_Shuye2,
+             SpecialId_Shuye3,
+             SpecialId_SoulRingShard,
+             SpecialId_Stone_Set,
+             SpecialId_Talent_Book,
+             SpecialId_Wing_Stone};
   ids.insert(ids.end(), Specail_Pet_Layer.begin(), Specail_Pet_Layer.end());
   return ids;
 }
@@ -129,7 +167,8 @@ std::vector<Required> RequiredRows(const GameData& data) {
       {"ExclusiveAttrConfig", {{"Cycle", families}, {"Level", layers}}},
       {"ExclusiveDevourConfig", {{"Cycle", families}, {"Layer", layers}}},
       {"ExclusiveSuitConfig", {{"Id", families}}},
-      {"FashionConfig", {{"SuitId", ValuesOf(data["FashionSuitConfig"], "Id")}, {"Part", Run(1, 8)}}},
+      {"FashionConfig",
+       {{"SuitId", ValuesOf(data["FashionSuitConfig"], "Id")}, {"Part", Run(1, 8)}}},
       {"FashionSpecialConfig", {{"Id", Run(1, 16)}}},
       {"ItemConfig", {{"Id", NamedItems()}}},
       {"LegacyConfig", {{"Role", roles}}},
@@ -137,7 +176,8 @@ std::vector<Required> RequiredRows(const GameData& data) {
       {"LegacyMonsterConfig", {{"Role", roles}}},
       {"MonsterBase", {{"MapId", maps}}},
       {"MonsterModelConfig", {{"Id", {1}}}},
-      {"MonsterMythConfig", {{"MapId", ValuesOf(data["MythConfig"], "Id")}, {"Quality", Run(1, 5)}}},
+      {"MonsterMythConfig",
+       {{"MapId", ValuesOf(data["MythConfig"], "Id")}, {"Quality", Run(1, 5)}}},
       {"MonsterPillConfig", {{"Type", {1, 2, 3}}, {"Layer", {1}}}},
       {"MonsterWorldConfig", {{"MapId", Run(1, 4)}, {"Step", Run(1, 5)}}},
       {"PetConfig", {{"AttrId", ValuesOf(data["GiftPackPet"], "AttrIdList")}}},
@@ -159,13 +199,19 @@ std::vector<Required> RequiredRows(const GameData& data) {
 }
 
 // The code picks from these at random, or a feature has nothing to show without them.
-const Names kNeverEmpty{"AchievementConfig", "CompositeConfig", "ExchangeConfig", "FestiveConfig", "FestiveWeekConfig", "HalidomConfig", "HeroPhatomConfig", "InfiniteDropConfig", "InfiniteModelConfig", "MonsterSpecialConfig", "PhantomConfig", "RingConfig", "SevenDayConfig", "SkillDoubleHitConfig", "SoulRingConfig", "TalentConfig", "WorldDropConfig"};
+const Names kNeverEmpty{"AchievementConfig",    "CompositeConfig",      "ExchangeConfig",
+                        "FestiveConfig",        "FestiveWeekConfig",    "HalidomConfig",
+                        "HeroPhatomConfig",     "InfiniteDropConfig",   "InfiniteModelConfig",
+                        "MonsterSpecialConfig", "PhantomConfig",        "RingConfig",
+                        "SevenDayConfig",       "SkillDoubleHitConfig", "SoulRingConfig",
+                        "TalentConfig",         "WorldDropConfig"};
 
 }  // namespace
 
 void CheckCoverage(GameData& data) {
   for (const Ladder& ladder : Ladders(data)) CheckLadder(data, ladder);
-  for (const Required& required : RequiredRows(data)) RequireEach(data, required.table, required.keys);
+  for (const Required& required : RequiredRows(data))
+    RequireEach(data, required.table, required.keys);
   for (const std::string_view table : kNeverEmpty) {
     if (data[table].Rows().empty()) data.Fault(data[table], "needs at least one row");
   }

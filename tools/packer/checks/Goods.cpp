@@ -4,13 +4,20 @@ namespace idle::packer {
 
 std::string_view Good::Table() const {
   switch (type) {
-    case ItemType::Equip: return "EquipConfig";
-    case ItemType::Exclusive: return "ExclusiveConfig";
-    case ItemType::GiftPack: return "GiftPackConfig";
-    case ItemType::GiftPackEquip: return "GiftPackEquipConfig";
-    case ItemType::GiftPackExclusive: return "GiftPackExclusiveConfig";
-    case ItemType::GiftPackPet: return "GiftPackPet";
-    default: return "ItemConfig";
+    case ItemType::Equip:
+      return "EquipConfig";
+    case ItemType::Exclusive:
+      return "ExclusiveConfig";
+    case ItemType::GiftPack:
+      return "GiftPackConfig";
+    case ItemType::GiftPackEquip:
+      return "GiftPackEquipConfig";
+    case ItemType::GiftPackExclusive:
+      return "GiftPackExclusiveConfig";
+    case ItemType::GiftPackPet:
+      return "GiftPackPet";
+    default:
+      return "ItemConfig";
   }
 }
 

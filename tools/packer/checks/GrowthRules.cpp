@@ -11,13 +11,12 @@ namespace {
 // Rows of these kinds write to one place per attribute, where a second would replace the first.
 void CheckAttributesDiffer(GameData& data) {
   const std::vector<std::pair<std::string_view, Names>> distinct{
-      {"AurasAttrConfig", {"AttrId"}},
-      {"EquipRedConfig", {"Role", "Quality", "AttrId"}},
-      {"ExclusiveSuitConfig", {"AttrId"}},
-      {"PhantomAttrConfig", {"RewardId"}},
+      {"AurasAttrConfig", {"AttrId"}},     {"EquipRedConfig", {"Role", "Quality", "AttrId"}},
+      {"ExclusiveSuitConfig", {"AttrId"}}, {"PhantomAttrConfig", {"RewardId"}},
       {"RelicGroupConfig", {"AttrId"}},
   };
-  for (const auto& [table, columns] : distinct) RequireDistinct(data, Where(data[table], {}), columns);
+  for (const auto& [table, columns] : distinct)
+    RequireDistinct(data, Where(data[table], {}), columns);
 }
 
 void CheckArtifactCaps(GameData& data) {
@@ -35,9 +34,12 @@ void CheckPetFlairs(GameData& data) {
   for (const int role : {1, 2, 3}) {
     const RowList flairs = Where(data["PetConfig"], {{"Role", {0, role}}});
     for (const int place : Run(1, kMostFlairs)) {
-      const auto isOpen = [place](const SheetRow* row) { return row->Int("StartQuality") <= place && place <= row->Int("EndQuality"); };
+      const auto isOpen = [place](const SheetRow* row) {
+        return row->Int("StartQuality") <= place && place <= row->Int("EndQuality");
+      };
       if (std::ranges::none_of(flairs, isOpen)) {
-        data.Fault(data["PetConfig"], fmt::format("role {} has nothing to roll for flair {}", role, place));
+        data.Fault(data["PetConfig"],
+                   fmt::format("role {} has nothing to roll for flair {}", role, place));
       }
     }
   }
@@ -47,7 +49,8 @@ void CheckNumbering(GameData& data) {
   constexpr int kRelicsPerGroup = 8;
   for (const int group : ValuesOf(data["RelicGroupConfig"], "Id")) {
     const int last = group * kRelicsPerGroup;
-    RequireEach(data, "RelicConfig", {{"Type", {group}}, {"Id", Run(last - kRelicsPerGroup + 1, last)}});
+    RequireEach(data, "RelicConfig",
+                {{"Type", {group}}, {"Id", Run(last - kRelicsPerGroup + 1, last)}});
   }
   for (const int ring : ValuesOf(data["SoulRingConfig"], "Id")) {
     RequireEach(data, "SoulBoneConfig", {{"Id", {ring}}, {"Sid", {ring}}});
@@ -58,7 +61,8 @@ void CheckNumbering(GameData& data) {
   constexpr int kTalentIdsPerPage = 100;
   for (const SheetRow& talent : data["TalentConfig"]) {
     const bool opensPage = talent.Id() % kTalentIdsPerPage == 1;
-    Expect(data, talent, opensPage || data["TalentConfig"].Find(talent.Id() - 1) != nullptr, "a page's talents are numbered on from 100 x page + 1");
+    Expect(data, talent, opensPage || data["TalentConfig"].Find(talent.Id() - 1) != nullptr,
+           "a page's talents are numbered on from 100 x page + 1");
   }
 }
 
@@ -66,7 +70,8 @@ void CheckAchievementChains(GameData& data) {
   const Sheet& steps = data["AchievementConfig"];
   for (const SheetRow& step : steps) {
     if (const SheetRow* before = steps.Find(step.Id() - 1)) {
-      Expect(data, step, before->Int("Type") == step.Int("Type"), "needs a gap to the chain before it");
+      Expect(data, step, before->Int("Type") == step.Int("Type"),
+             "needs a gap to the chain before it");
     }
   }
 }

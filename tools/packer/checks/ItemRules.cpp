@@ -18,7 +18,9 @@ constexpr int kFirstCraftAllRecipe = 500;
 constexpr int kMostFlairs = 7;
 constexpr int kLowestBookGroupLevel = 50;
 
-bool IsOf(const SheetRow& row, std::string_view column, ItemType type) { return row.Int(column) == static_cast<int>(type); }
+bool IsOf(const SheetRow& row, std::string_view column, ItemType type) {
+  return row.Int(column) == static_cast<int>(type);
+}
 
 // The bag tells these apart by id alone.
 void CheckIdsAreDisjoint(GameData& data) {
@@ -26,7 +28,8 @@ void CheckIdsAreDisjoint(GameData& data) {
   for (std::size_t later = 1; later < tables.size(); ++later) {
     for (const SheetRow& row : data[tables[later]]) {
       for (std::size_t earlier = 0; earlier < later; ++earlier) {
-        Expect(data, row, data[tables[earlier]].Find(row.Id()) == nullptr, fmt::format("{} has the same id", tables[earlier]));
+        Expect(data, row, data[tables[earlier]].Find(row.Id()) == nullptr,
+               fmt::format("{} has the same id", tables[earlier]));
       }
     }
   }
@@ -43,7 +46,8 @@ void CheckBuiltTypes(GameData& data) {
   };
   for (const auto& [type, ids] : builtAs) {
     for (const SheetRow* item : Where(data["ItemConfig"], {{"Id", ids}})) {
-      Expect(data, *item, IsOf(*item, "Type", type), fmt::format("Type must be {}", static_cast<int>(type)));
+      Expect(data, *item, IsOf(*item, "Type", type),
+             fmt::format("Type must be {}", static_cast<int>(type)));
     }
   }
 }
@@ -51,9 +55,11 @@ void CheckBuiltTypes(GameData& data) {
 void CheckBooksAndEggs(GameData& data) {
   for (const SheetRow& item : data["ItemConfig"]) {
     if (IsOf(item, "Type", ItemType::SkillBox)) {
-      Expect(data, item, data["SkillConfig"].Find(item.Id()) != nullptr, "a skill book needs its skill's id");
+      Expect(data, item, data["SkillConfig"].Find(item.Id()) != nullptr,
+             "a skill book needs its skill's id");
     } else if (IsOf(item, "Type", ItemType::Pet)) {
-      Expect(data, item, Has(Run(1, kMostFlairs), item.Int("Quality")), "an egg's Quality is 1 to 7");
+      Expect(data, item, Has(Run(1, kMostFlairs), item.Int("Quality")),
+             "an egg's Quality is 1 to 7");
     }
   }
 }
@@ -62,10 +68,12 @@ void CheckRecipe(GameData& data, const SheetRow& recipe) {
   const std::vector<Good> inputs = kIngredients.In(recipe);
   const Values counts = recipe.Ints("ItemCountList");
   for (std::size_t i = 0; i < std::min(inputs.size(), counts.size()); ++i) {
-    Expect(data, recipe, inputs[i].type != ItemType::Equip || counts[i] == 1, "an equipment input counts 1");
+    Expect(data, recipe, inputs[i].type != ItemType::Equip || counts[i] == 1,
+           "an equipment input counts 1");
   }
   if (recipe.Id() >= kFirstCraftAllRecipe) {
-    Expect(data, recipe, IsStackable(kProducts.In(recipe).at(0).type), "a craft-all product must stack");
+    Expect(data, recipe, IsStackable(kProducts.In(recipe).at(0).type),
+           "a craft-all product must stack");
   } else if (recipe.Id() >= kFirstLadderRecipe) {
     Expect(data, recipe, inputs.size() == 2, "a special-piece recipe has two inputs");
   }
@@ -86,11 +94,13 @@ void CheckDropGroups(GameData& data) {
   for (const int map : ValuesOf(data["MapConfig"], "Id")) {
     levels.push_back(kLevelsPerMap * (map + 1 - ConfigHelper::MapStartId));
   }
-  RequireEach(data, "DropConfig", {{"ItemType", {static_cast<int>(ItemType::Equip)}}, {"Level", levels}});
+  RequireEach(data, "DropConfig",
+              {{"ItemType", {static_cast<int>(ItemType::Equip)}}, {"Level", levels}});
 
   for (const SheetRow& group : data["DropConfig"]) {
     if (IsOf(group, "ItemType", ItemType::SkillBox)) {
-      Expect(data, group, group.Int("Level") >= kLowestBookGroupLevel, "a skill-book group needs Level 50 or more");
+      Expect(data, group, group.Int("Level") >= kLowestBookGroupLevel,
+             "a skill-book group needs Level 50 or more");
     }
   }
   for (const SheetRow& drop : data["DropLimitConfig"]) {
@@ -107,10 +117,13 @@ void CheckExclusives(GameData& data) {
       listed.push_back(row->Int("Part"));
     }
     if (listed != slots) {
-      data.Fault(data["ExclusiveConfig"], fmt::format("Cycle {} must list the parts {} to {} in order", family, slots.front(), slots.back()));
+      data.Fault(data["ExclusiveConfig"],
+                 fmt::format("Cycle {} must list the parts {} to {} in order", family,
+                             slots.front(), slots.back()));
     }
   }
-  for (const SheetRow* row : Where(data["ExclusiveDevourConfig"], {{"Cycle", {2}}, {"Layer", {1}}})) {
+  for (const SheetRow* row :
+       Where(data["ExclusiveDevourConfig"], {{"Cycle", {2}}, {"Layer", {1}}})) {
     Expect(data, *row, !row->Ints("UpItemIdList").empty(), "must carry the level costs");
   }
 }

@@ -15,7 +15,9 @@ namespace {
 void CheckTemplates(GameData& data) {
   constexpr int kBossQuality = 5;
   constexpr int kLateMap = 1176;
-  const auto isLateBoss = [](const SheetRow& row) { return row.Int("Quality") >= kBossQuality && row.Int("StartMapId") >= kLateMap; };
+  const auto isLateBoss = [](const SheetRow& row) {
+    return row.Int("Quality") >= kBossQuality && row.Int("StartMapId") >= kLateMap;
+  };
   if (std::ranges::none_of(data["PlayerModel"].Rows(), isLateBoss)) {
     data.Fault(data["PlayerModel"], "no template has Quality 5 and starts at map 1176 or later");
   }
@@ -27,7 +29,8 @@ void CheckDefendBuffs(GameData& data, int level) {
   constexpr int kBuffsPerOffer = 3;
   Values stocks;
   for (const SheetRow& buff : data["DefendBuffConfig"]) {
-    if (buff.Int("StartCycle") <= level && level <= buff.Int("EndCycle")) stocks.push_back(buff.Int("MaxCount"));
+    if (buff.Int("StartCycle") <= level && level <= buff.Int("EndCycle"))
+      stocks.push_back(buff.Int("MaxCount"));
   }
   std::ranges::sort(stocks);
   int picks = kEarlierPicks;
@@ -37,16 +40,21 @@ void CheckDefendBuffs(GameData& data, int level) {
     if (picks < 0) ++left;
   }
   if (left < kBuffsPerOffer) {
-    data.Fault(data["DefendBuffConfig"], fmt::format("the offers of level {} can run short", level));
+    data.Fault(data["DefendBuffConfig"],
+               fmt::format("the offers of level {} can run short", level));
   }
 }
 
 void CheckWorldMonster(GameData& data, const SheetRow& monster) {
-  const std::vector<std::pair<std::string_view, std::string_view>> statsAndRises{{"Attr", "AttrRise"}, {"Def", "DefRise"}, {"Hp", "RiseHp"}, {"DamageMul", "MulRise"}, {"Strong", "StrongRise"}, {"Parray", "ParrayRise"}};
+  const std::vector<std::pair<std::string_view, std::string_view>> statsAndRises{
+      {"Attr", "AttrRise"},     {"Def", "DefRise"},       {"Hp", "RiseHp"},
+      {"DamageMul", "MulRise"}, {"Strong", "StrongRise"}, {"Parray", "ParrayRise"}};
   for (const auto& [stat, rise] : statsAndRises) {
     try {
       const double growth = std::pow(monster.Number(rise), ConfigHelper::MaxWorld - 1);
-      Expect(data, monster, std::isfinite(StringHelper::StringToNumber(monster.Text(stat)) * growth), fmt::format("{} overflows before the last layer", stat));
+      Expect(data, monster,
+             std::isfinite(StringHelper::StringToNumber(monster.Text(stat)) * growth),
+             fmt::format("{} overflows before the last layer", stat));
     } catch (const std::invalid_argument&) {
       // The check of the texts reports this one.
       continue;

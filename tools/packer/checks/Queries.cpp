@@ -56,13 +56,16 @@ Values ValuesOf(const Sheet& sheet, std::string_view column) {
   return {values.begin(), values.end()};
 }
 
-bool Has(const Values& values, int value) { return std::ranges::find(values, value) != values.end(); }
+bool Has(const Values& values, int value) {
+  return std::ranges::find(values, value) != values.end();
+}
 
 RowList Where(const Sheet& sheet, const std::vector<Key>& keys) {
   RowList rows;
   for (const SheetRow& row : sheet) {
     const auto matches = [&row](const Key& key) {
-      return std::ranges::any_of(row.Ints(key.column), [&key](int held) { return Has(key.values, held); });
+      return std::ranges::any_of(row.Ints(key.column),
+                                 [&key](int held) { return Has(key.values, held); });
     };
     if (std::ranges::all_of(keys, matches)) rows.push_back(&row);
   }
@@ -103,7 +106,8 @@ void RequireEach(GameData& data, std::string_view table, const std::vector<Key>&
     }
   }
   if (missing > kMostMissingRowsNamed) {
-    data.Fault(sheet, fmt::format("{} more such rows are missing", missing - kMostMissingRowsNamed));
+    data.Fault(sheet,
+               fmt::format("{} more such rows are missing", missing - kMostMissingRowsNamed));
   }
 }
 
@@ -112,7 +116,8 @@ void RequireDistinct(GameData& data, const RowList& rows, const Names& columns) 
   for (const SheetRow* row : rows) {
     for (const Values& combination : CombinationsIn(*row, columns)) {
       if (const auto [owner, isNew] = owners.emplace(combination, row); !isNew) {
-        data.Fault(*row, fmt::format("row {} already has {}", owner->second->Id(), Describe(columns, combination)));
+        data.Fault(*row, fmt::format("row {} already has {}", owner->second->Id(),
+                                     Describe(columns, combination)));
       }
     }
   }

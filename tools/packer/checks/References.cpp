@@ -141,10 +141,12 @@ void CheckGoods(GameData& data, const GoodsColumns& columns) {
       const SheetRow* item = data[good.Table()].Find(good.id);
       const int type = static_cast<int>(good.type);
       if (item == nullptr) {
-        data.Fault(row, fmt::format("{} names {}, which is no {}", columns.ids, good.id, good.Table()));
+        data.Fault(row,
+                   fmt::format("{} names {}, which is no {}", columns.ids, good.id, good.Table()));
       } else if (good.Table() == "ItemConfig" && item->Int("Type") != type) {
         // A saved item comes back with its row's type, whatever it was built as.
-        data.Fault(row, fmt::format("item {} has type {}, not {}", good.id, item->Int("Type"), type));
+        data.Fault(row,
+                   fmt::format("item {} has type {}, not {}", good.id, item->Int("Type"), type));
       }
     }
   }
@@ -155,7 +157,8 @@ void CheckGoods(GameData& data, const GoodsColumns& columns) {
 void CheckReferences(GameData& data) {
   for (const Reference& reference : kReferences) {
     const Sheet& target = data[reference.target];
-    CheckIds(data, reference, [&](int id) { return target.Find(id) != nullptr; }, reference.target);
+    CheckIds(
+        data, reference, [&](int id) { return target.Find(id) != nullptr; }, reference.target);
   }
   for (const AttributeColumns& columns : kShownAttributes) {
     CheckIds(data, columns, PlayerHelper::HasDisplayName, "attribute with a display name");
@@ -163,7 +166,10 @@ void CheckReferences(GameData& data) {
   for (const AttributeColumns& columns : kUnnamedAttributes) {
     CheckIds(data, columns, PlayerHelper::IsAttribute, "attribute");
   }
-  for (const auto& group : {{kDropGroupGoods, kGiftPackGoods, kIngredients, kProducts, kExchangeGoods}, TokenOffers(), DirectRewards()}) {
+  for (const auto& group :
+       {{kDropGroupGoods, kGiftPackGoods, kIngredients, kProducts, kExchangeGoods},
+        TokenOffers(),
+        DirectRewards()}) {
     for (const GoodsColumns& columns : group) CheckGoods(data, columns);
   }
 }

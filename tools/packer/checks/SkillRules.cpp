@@ -26,7 +26,8 @@ const std::vector<std::pair<int, Values>> kSkillsByType{
 };
 
 bool IsAreaName(std::string_view text) {
-  return std::ranges::any_of(EnumNames(AttackGeometryType{}), [&](const auto& member) { return member.second == text; });
+  return std::ranges::any_of(EnumNames(AttackGeometryType{}),
+                             [&](const auto& member) { return member.second == text; });
 }
 
 bool IsEffectEntry(const Sheet& effects, std::string_view text) {
@@ -47,12 +48,17 @@ void CheckSkills(GameData& data) {
   for (const SheetRow& skill : data["SkillConfig"]) {
     Expect(data, skill, skill.Int("SkillId") == skill.Id(), "SkillId must equal Id");
     Expect(data, skill, IsAreaName(skill.Text("Area")), "Area is no AttackGeometryType");
-    Expect(data, skill, models.contains(skill.Text("ModelName")), "ModelName has no SkillModelConfig");
-    Expect(data, skill, skill.Int("Type") != kSummon || Has(summoned, skill.Id()), "a summon needs a ValetModelConfig");
+    Expect(data, skill, models.contains(skill.Text("ModelName")),
+           "ModelName has no SkillModelConfig");
+    Expect(data, skill, skill.Int("Type") != kSummon || Has(summoned, skill.Id()),
+           "a summon needs a ValetModelConfig");
     // Monsters cast at level 0, one step below Percent.
-    Expect(data, skill, skill.Int("LevelPercent") == 0 || skill.Int("Percent") > skill.Int("LevelPercent"), "Percent must be above LevelPercent");
+    Expect(data, skill,
+           skill.Int("LevelPercent") == 0 || skill.Int("Percent") > skill.Int("LevelPercent"),
+           "Percent must be above LevelPercent");
     for (const std::string& entry : skill.Texts("EffectList")) {
-      Expect(data, skill, IsEffectEntry(data["EffectConfig"], entry), fmt::format("'{}' is not an effect's id, duration, stacks and percent", entry));
+      Expect(data, skill, IsEffectEntry(data["EffectConfig"], entry),
+             fmt::format("'{}' is not an effect's id, duration, stacks and percent", entry));
     }
   }
 }
@@ -66,11 +72,15 @@ void CheckSpecialSkills(GameData& data) {
   }
   if (const SheetRow* basic = skills.Find(kBasicAttack)) {
     const bool isPlain = !Has(Run(kAttack, kPassive), basic->Int("Type"));
-    Expect(data, *basic, isPlain && Has({1, 2, 3}, basic->Int("Role")) && basic->Int("Dis") >= 1, "the basic attack needs a Type outside 1-8, a Role and a Dis");
+    Expect(data, *basic, isPlain && Has({1, 2, 3}, basic->Int("Role")) && basic->Int("Dis") >= 1,
+           "the basic attack needs a Type outside 1-8, a Role and a Dis");
   }
   for (const SheetRow& valet : data["ValetModelConfig"]) {
     const Key listed{"Id", valet.Ints("SkillList")};
-    Expect(data, valet, Has(listed.values, kBasicAttack) || !Where(skills, {listed, {"Type", {kAttack}}}).empty(), "lists no attack");
+    Expect(
+        data, valet,
+        Has(listed.values, kBasicAttack) || !Where(skills, {listed, {"Type", {kAttack}}}).empty(),
+        "lists no attack");
   }
   if (data["SkillDivineConfig"].Rows().size() != kDivineParts) {
     data.Fault(data["SkillDivineConfig"], "needs exactly 10 rows");
@@ -82,7 +92,8 @@ void CheckRandomLists(GameData& data) {
   constexpr int kLongestList = 5;
   constexpr int kFirstTopLayer = 11;
   const auto mayBeDrawn = [](const SheetRow& skill) {
-    return skill.Id() < kFirstRingSkill && skill.Int("SkillLayer") <= kFirstTopLayer && std::ranges::count(SkillConfigCategory::exclusiveList, skill.Id()) == 0;
+    return skill.Id() < kFirstRingSkill && skill.Int("SkillLayer") <= kFirstTopLayer &&
+           std::ranges::count(SkillConfigCategory::exclusiveList, skill.Id()) == 0;
   };
   if (std::ranges::count_if(data["SkillConfig"].Rows(), mayBeDrawn) < kLongestList) {
     data.Fault(data["SkillConfig"], "fewer than 5 skills fit the random lists");
@@ -93,7 +104,8 @@ void CheckRunes(GameData& data) {
   constexpr int kGolden = 2;
   constexpr int kDarkGold = 3;
   const Sheet& runes = data["SkillRuneConfig"];
-  for (const auto& [type, role] : {std::pair{kGolden, 1}, {kGolden, 2}, {kGolden, 3}, {kDarkGold, 0}}) {
+  for (const auto& [type, role] :
+       {std::pair{kGolden, 1}, {kGolden, 2}, {kGolden, 3}, {kDarkGold, 0}}) {
     if (Sum(Where(runes, {{"Type", {type}}, {"Role", {role}}}), "EquipRate") <= 0) {
       data.Fault(runes, fmt::format("no rune of Type {}, Role {} can be rolled", type, role));
     }
@@ -106,7 +118,8 @@ void CheckRunes(GameData& data) {
   const Values suitedLayers = ValuesOf(data["SkillSuitConfig"], "SkillLayer");
   for (const SheetRow& rune : runes) {
     const int type = rune.Int("Type");
-    const bool hasSuit = type == kDarkGold ? Has(suitedLayers, rune.Int("SkillLayer")) : suited.contains({rune.Int("SkillId"), type});
+    const bool hasSuit = type == kDarkGold ? Has(suitedLayers, rune.Int("SkillLayer"))
+                                           : suited.contains({rune.Int("SkillId"), type});
     Expect(data, rune, hasSuit, "no suit can be rolled with it");
     Expect(data, rune, rune.Text("Name").find("·") != std::string::npos, "its name needs a ·");
   }
@@ -116,7 +129,8 @@ void CheckRunes(GameData& data) {
 void CheckBonusTargets(GameData& data) {
   for (const std::string_view table : {"SkillRuneConfig", "SkillSuitConfig"}) {
     for (const SheetRow& bonus : data[table]) {
-      Expect(data, bonus, (bonus.Int("SkillId") == 0) != (bonus.Int("SkillLayer") == 0), "needs a SkillId or a SkillLayer, not both");
+      Expect(data, bonus, (bonus.Int("SkillId") == 0) != (bonus.Int("SkillLayer") == 0),
+             "needs a SkillId or a SkillLayer, not both");
     }
   }
 }

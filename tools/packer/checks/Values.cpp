@@ -188,12 +188,14 @@ void CheckParallel(GameData& data, const Columns& lists) {
     const std::size_t wanted = row.Numbers(leader).size();
     const std::size_t length = row.Numbers(column).size();
     if (length != wanted) {
-      data.Fault(row, fmt::format("{} has {} entries, but {} has {}", column, length, leader, wanted));
+      data.Fault(row,
+                 fmt::format("{} has {} entries, but {} has {}", column, length, leader, wanted));
     }
   });
 }
 
-void CheckLimit(GameData& data, const SheetRow& row, std::string_view what, double value, const Limit& limit) {
+void CheckLimit(GameData& data, const SheetRow& row, std::string_view what, double value,
+                const Limit& limit) {
   if (value < limit.lowest) {
     data.Fault(row, fmt::format("{} is {}, below {}", what, value, limit.lowest));
   } else if (value > limit.highest) {
