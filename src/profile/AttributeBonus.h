@@ -14,7 +14,7 @@ namespace idle {
 struct DefendBuffConfig;
 
 // The attributes of the player or of one fighter: a value per attribute and source, and the rules
-// that combine them into totals. A total costs the same however many sources feed it.
+// that combine them into totals. Sums and products are ready made, as every hit reads several.
 // A number that is no member of AttributeEnum throws std::out_of_range.
 class AttributeBonus {
  public:
@@ -60,7 +60,8 @@ class AttributeBonus {
     void Set(int key, double value);
     const std::vector<Entry>& Entries() const { return entries_; }
     double Sum() const { return sum_; }
-    double Factor() const { return percent_ / 100; }
+    // 100, raised by each value in turn as by a percentage.
+    double Compounded() const { return percent_; }
 
    private:
     void Accumulate(double value);
@@ -84,7 +85,6 @@ class AttributeBonus {
   };
 
   double Sum(AttributeEnum type, bool haveBuff) const;
-  double MulFactor(bool haveBuff, Attributes mulTypes) const;
   double PanelTotal(AttributeEnum type, bool haveBuff, Attributes increaTypes, AttributeEnum panel,
                     Attributes mulTypes) const;
   double DamageRise(AttributeEnum type, bool haveBuff, AttributeEnum mulType) const;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/OrderedMap.h"
 #include "core/Records.h"
+#include "profile/Ledger.h"
 #include "profile/ProfileFwd.h"
 
 namespace idle {
@@ -49,7 +49,7 @@ class SkillData {
   int Position = 0;
   // Set: automatic recycling keeps the items that carry this skill's runes.
   bool Recovery = false;
-  OrderedMap<int, MagicData> DivineData;
+  Ledger DivineData;
   const idle::SkillConfig* SkillConfig = nullptr;
 };
 

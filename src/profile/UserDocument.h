@@ -9,6 +9,7 @@
 #include "core/enums/ProgressEnums.h"
 #include "items/ItemFwd.h"
 #include "items/random/RandomTableHelper.h"
+#include "profile/Ledger.h"
 #include "profile/ProfileFwd.h"
 #include "profile/RecoverySettingNew.h"
 #include "profile/records/CalendarRecords.h"
@@ -17,8 +18,6 @@
 
 namespace idle {
 
-// A level or a count by id.
-using Ledger = OrderedMap<int, MagicData>;
 // What is worn, by slot.
 using EquipPlan = OrderedMap<int, EquipPtr>;
 using ExclusivePlan = OrderedMap<int, ExclusiveItemPtr>;

@@ -12,9 +12,9 @@ namespace idle::ItemUse {
 inline constexpr std::int64_t kAll = -1;
 
 // Opens packs, reads books, cashes tickets and stones. A quantity of 0 is the whole entry.
-BagResult Use(User& user, const BoxItemPtr& entry, std::int64_t quantity);
+BagResult Use(User& user, BoxItemPtr entry, std::int64_t quantity);
 // Trades `packs` selectable packs for that many times the chosen item.
 BagResult SelectGift(User& user, const BoxItemPtr& entry, const Item& chosen, std::int64_t packs);
-BagResult LearnSkill(User& user, const BoxItemPtr& book);
+BagResult LearnSkill(User& user, BoxItemPtr book);
 
 }  // namespace idle::ItemUse

@@ -12,6 +12,7 @@
 namespace idle::Recycling {
 
 BagResult RecoveryAll(User& user, const std::vector<BoxItemPtr>& entries, RuleType ruleType);
+// A quantity of 0 or less is the whole entry.
 BagResult RecoverySingle(User& user, const BoxItemPtr& entry, std::int64_t quantity);
 // Every entry that the player's rules take.
 BagResult RecoverByRules(User& user, RuleType ruleType);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/OrderedMap.h"
+#include "core/Records.h"
+
+namespace idle {
+
+// A level or a count by id.
+using Ledger = OrderedMap<int, MagicData>;
+
+// 0 for an empty ledger.
+inline std::int64_t LowestLevel(const Ledger& ledger) {
+  std::int64_t lowest = ledger.empty() ? 0 : INT64_MAX;
+  for (const auto& [id, level] : ledger) lowest = std::min(lowest, level.Data);
+  return lowest;
+}
+
+}  // namespace idle

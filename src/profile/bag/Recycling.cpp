@@ -1,0 +1,167 @@
+#include "profile/bag/Recycling.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "config/ConfigHelper.h"
+#include "config/tables/ExclusiveTables.h"
+#include "config/tables/PetTables.h"
+#include "config/tables/RuneTables.h"
+#include "core/events/BattleEvents.h"
+#include "game/GameProcessor.h"
+#include "items/BattleMsgHelper.h"
+#include "items/BoxItem.h"
+#include "items/Equip.h"
+#include "items/ExclusiveItem.h"
+#include "items/ItemHelper.h"
+#include "items/Pet.h"
+#include "items/SkillSuitHelper.h"
+#include "profile/User.h"
+#include "profile/bag/Bag.h"
+#include "profile/bag/Materials.h"
+
+namespace idle::Recycling {
+namespace {
+
+// What one level-up of an ordinary exclusive item costs besides the item it eats.
+constexpr std::int64_t kStonesPerLevel = 50;
+constexpr std::int64_t kHeartsPerLevel = 5;
+
+// Entries on their way to be recycled together.
+class Batch {
+ public:
+  explicit Batch(User& user) : user_(user) {}
+
+  void Add(const BoxItemPtr& entry, std::int64_t quantity) {
+    cost_.Entry(entry, quantity);
+    if (!entry) return;
+    std::int64_t price = 0;
+    AddMaterials(materials_, user_.UnitRecovery(*entry->Item, price), quantity);
+    gold_ += static_cast<double>(price) * static_cast<double>(quantity);
+  }
+
+  BagResult Recycle(std::int64_t reportedCount, RuleType ruleType) const {
+    const ItemList returned = BuildMaterials(materials_);
+    if (const auto paid = user_.Bag().Pay(cost_, returned); !paid) return paid;
+    if (gold_ > 0) user_.AddExpAndGold(0, gold_);
+    GlobalBus().Raise(BattleMsgEvent{
+        .Message = BattleMsgHelper::BuildAutoRecoveryMessage(reportedCount, returned, gold_),
+        .Type = ruleType});
+    return {};
+  }
+
+ private:
+  User& user_;
+  Cost cost_;
+  MaterialCounts materials_;
+  double gold_ = 0;
+};
+
+// What restoring gives, and the change to the item itself, which waits until nothing can refuse.
+struct Restoration {
+  ItemList returned;
+  std::function<void()> reset = [] {};
+};
+
+ItemList BuildRefund(const OrderedMap<int, int>& counts) {
+  return BuildMaterials({counts.begin(), counts.end()});
+}
+
+Restoration RestoreEquip(const EquipPtr& equip) {
+  OrderedMap<int, int> spent;
+  equip->GetRestoreItems(spent);
+  ItemList returned = BuildRefund(spent);
+  returned.push_back(equip);
+  return {returned, [equip] {
+            equip->Layer = 1;
+            equip->HoneList.clear();
+          }};
+}
+
+Restoration RestorePet(const PetPtr& pet) {
+  MaterialCounts spent{{ItemHelper::SpecialId_Pet_Exp,
+                        PetConfigCategory::GetFeeTotal(pet->PetLevel.Data) + pet->LevelExp.Data}};
+  if (const auto id = PetLayerMaterial(*pet)) {
+    spent[*id] = PetConfigCategory::GetPetLayerFeeTotal(pet->PetLayer.Data);
+  }
+  ItemList returned = BuildMaterials(spent);
+  returned.push_back(pet);
+  return {returned, [pet] {
+            pet->PetLevel.Data = 1;
+            pet->PetLayer.Data = 1;
+            pet->LevelExp.Data = 0;
+          }};
+}
+
+// The item comes apart into a fresh one and all those that it devoured or ate for its levels.
+Restoration RestoreExclusive(const ExclusiveItem& item) {
+  ItemList returned;
+  const auto addFresh = [&](int runeId, int suitId) {
+    returned.push_back(std::make_shared<ExclusiveItem>(item.ConfigId, runeId, suitId, item.Quality,
+                                                       item.DoubleHitId));
+    returned.back()->Count = 1;
+  };
+  addFresh(item.RuneConfigId, item.SuitConfigId);
+  for (std::size_t i = 0; i < item.RuneConfigIdList.size(); ++i) {
+    addFresh(item.RuneConfigIdList[i], item.SuitConfigIdList.at(i));
+  }
+
+  const auto devoured = ExclusiveDevourConfigCategory::Instance().GetUseList(
+      item.ExclusiveConfig->Cycle, item.GetLayer(), item.ExclusiveLevel);
+  MaterialCounts spent(devoured.begin(), devoured.end());
+  for (const auto& [runeId, levels] : item.LevelDict) {
+    const SkillRuneConfig* rune = SkillRuneConfigCategory::Instance().TryGet(runeId);
+    const int suitId = rune == nullptr ? 0 : SkillSuitHelper::RandomSuitIdFor(0, *rune);
+    for (int level = 0; level < levels; ++level) addFresh(runeId, suitId);
+    spent[ItemHelper::SpecialId_Exclusive_Stone] += levels * kStonesPerLevel;
+    spent[ItemHelper::SpecialId_Exclusive_Heart] += levels * kHeartsPerLevel;
+  }
+  std::ranges::move(BuildMaterials(spent), std::back_inserter(returned));
+  return {.returned = returned};
+}
+
+Restoration RestorationOf(const ItemPtr& item) {
+  if (const auto equip = std::dynamic_pointer_cast<Equip>(item)) return RestoreEquip(equip);
+  if (const auto pet = std::dynamic_pointer_cast<Pet>(item)) return RestorePet(pet);
+  if (const auto exclusive = std::dynamic_pointer_cast<ExclusiveItem>(item)) {
+    return RestoreExclusive(*exclusive);
+  }
+  return {};
+}
+
+}  // namespace
+
+BagResult RecoveryAll(User& user, const std::vector<BoxItemPtr>& entries, RuleType ruleType) {
+  if (entries.empty()) return {};
+  Batch batch(user);
+  for (const BoxItemPtr& entry : entries) batch.Add(entry, entry ? entry->MagicNubmer.Data : 0);
+  return batch.Recycle(std::ssize(entries), ruleType);
+}
+
+BagResult RecoverySingle(User& user, const BoxItemPtr& entry, std::int64_t quantity) {
+  if (quantity <= 0) return RecoveryAll(user, {entry}, RuleType::Normal);
+  Batch batch(user);
+  batch.Add(entry, quantity);
+  return batch.Recycle(quantity, RuleType::Normal);
+}
+
+BagResult RecoverByRules(User& user, RuleType ruleType) {
+  std::vector<BoxItemPtr> taken;
+  std::ranges::copy_if(user.Bags, std::back_inserter(taken), [&user](const BoxItemPtr& entry) {
+    return user.RecoveryNew.CheckRecovery(*entry->Item, RecoveryType::Other);
+  });
+  return RecoveryAll(user, taken, ruleType);
+}
+
+BagResult Restore(User& user, const BoxItemPtr& entry) {
+  Cost cost;
+  cost.Fee(static_cast<double>(ConfigHelper::RestoreGold)).Entry(entry);
+  if (const auto affordable = user.Bag().Check(cost); !affordable) return affordable;
+  const Restoration restoration = RestorationOf(entry->Item);
+  if (restoration.returned.empty()) return {.Reason = Refusal::WrongItem};
+  if (const auto room = user.Bag().Check(cost, restoration.returned); !room) return room;
+  restoration.reset();
+  return user.Bag().Pay(cost, restoration.returned);
+}
+
+}  // namespace idle::Recycling
