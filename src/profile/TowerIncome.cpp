@@ -1,0 +1,15 @@
+#include "profile/TowerIncome.h"
+
+#include "config/tables/TowerTables.h"
+#include "core/Numeric.h"
+
+namespace idle::MonsterTowerHelper {
+
+Income GetTowerSecond(std::int64_t floor) {
+  const TowerConfig& row = TowerConfigCategory::Instance().GetByFloor(floor);
+  const std::int64_t above = floor - row.StartLevel;
+  return {.secondExp = SaturatingAdd(row.StartExp, SaturatingMultiply(row.RiseExp, above)),
+          .secondGold = SaturatingAdd(row.StartGold, SaturatingMultiply(row.RiseGold, above))};
+}
+
+}  // namespace idle::MonsterTowerHelper
