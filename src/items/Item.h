@@ -19,7 +19,6 @@ class Item {
   // Blank, for derived kinds and the save reader.
   Item() = default;
   explicit Item(int configId);
-  Item(const Item&) = delete;
   Item& operator=(const Item&) = delete;
   virtual ~Item() = default;
 
@@ -54,6 +53,10 @@ class Item {
   int Level = 0;
   std::int64_t Gold = 0;
   std::int64_t MaxNum = 0;
+
+ protected:
+  // Only as a whole piece of a derived kind, so that no copy is cut down to a plain item.
+  Item(const Item&) = default;
 };
 
 // Teaches the skill of the same id, or feeds it once it is learned.

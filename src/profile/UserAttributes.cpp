@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "config/ConfigHelper.h"
+#include "config/Required.h"
 #include "config/tables/CardTables.h"
 #include "config/tables/EquipTables.h"
 #include "config/tables/ExclusiveTables.h"
@@ -25,6 +26,7 @@
 #include "items/random/MathHelper.h"
 #include "profile/EquipTier.h"
 #include "profile/ProfileEvents.h"
+#include "profile/TowerIncome.h"
 #include "profile/User.h"
 
 namespace idle {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "config/Required.h"
 #include "config/tables/CardTables.h"
 #include "config/tables/FestiveTables.h"
 #include "config/tables/ForgeTables.h"

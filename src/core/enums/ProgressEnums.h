@@ -32,6 +32,16 @@ enum class AchievementSourceType : int {
 
 EnumHelper::Names<AchievementSourceType> EnumNames(AchievementSourceType);
 
+// What a claimed achievement gives.
+enum class AchievementRewardType : int {
+  Attr = 1,
+  Suit = 2,
+  Stone = 3,
+  SoulRing = 4,
+  Tower = 5,
+  Skill = 6,
+};
+
 // A change that the player object is asked to act on.
 enum class UserChangeType : int {
   LevelUp = 0,

@@ -7,6 +7,7 @@
 #include "config/tables/ExclusiveTables.h"
 #include "config/tables/PetTables.h"
 #include "config/tables/RuneTables.h"
+#include "core/Numeric.h"
 #include "core/events/BattleEvents.h"
 #include "game/GameProcessor.h"
 #include "items/BattleMsgHelper.h"
@@ -45,7 +46,7 @@ class Batch {
     if (const auto paid = user_.Bag().Pay(cost_, returned); !paid) return paid;
     if (gold_ > 0) user_.AddExpAndGold(0, gold_);
     GlobalBus().Raise(BattleMsgEvent{
-        .Message = BattleMsgHelper::BuildAutoRecoveryMessage(reportedCount, returned, gold_),
+        .Message = BattleMsgHelper::BuildAutoRecoveryMessage(Saturate<int>(reportedCount), returned, gold_),
         .Type = ruleType});
     return {};
   }

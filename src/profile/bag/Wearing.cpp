@@ -47,9 +47,10 @@ BagResult PutOn(User& user, const BoxItemPtr& entry, std::shared_ptr<Piece> piec
                 OrderedMap<int, std::shared_ptr<Piece>>& plan, int slot) {
   ItemList replaced;
   if (plan.contains(slot)) replaced.push_back(plan.at(slot));
-  if (const auto paid = user.Bag().Pay(Cost().Entry(entry), replaced); !paid) return paid;
+  const Cost cost = Cost().Entry(entry);
+  if (const auto room = user.Bag().Check(cost, replaced); !room) return room;
   plan[slot] = std::move(piece);
-  return {};
+  return user.Bag().Pay(cost, replaced);
 }
 
 BagResult WearEquipment(User& user, const BoxItemPtr& entry, const EquipPtr& equip) {
@@ -114,8 +115,8 @@ BagResult SendPetToBattle(User& user, const BoxItemPtr& entry) {
   PetPtr pet = std::dynamic_pointer_cast<Pet>(entry->Item);
   if (!pet) return {.Reason = Refusal::WrongItem};
   if (std::ssize(user.PetList) >= ConfigHelper::PetMax) return {.Reason = Refusal::PetsFull};
-  if (const auto paid = user.Bag().Pay(Cost().Entry(entry)); !paid) return paid;
   user.PetList.push_back(std::move(pet));
+  user.RemoveBagItem(entry);
   user.EventCenter.Raise(HeroUseEquipEvent{});
   return {};
 }
