@@ -5,11 +5,11 @@
 #include "config/ConfigHelper.h"
 #include "config/Required.h"
 #include "config/tables/CardTables.h"
+#include "config/tables/CraftTables.h"
 #include "config/tables/EquipTables.h"
 #include "config/tables/ExclusiveTables.h"
 #include "config/tables/FashionTables.h"
 #include "config/tables/ForgeTables.h"
-#include "config/tables/CraftTables.h"
 #include "config/tables/GoalTables.h"
 #include "config/tables/GrowthTables.h"
 #include "config/tables/LegacyTables.h"
@@ -361,10 +361,11 @@ void AddAchievements(User& user, Writer& out) {
 }
 
 constexpr void (*kSources[])(User&, Writer&) = {
-    AddRebirths, AddEquipment, AddEquipmentSets, AddStrengthening, AddReforms, AddExclusives,
-    AddCards, AddTowerIncome, AddPhantoms, AddSoulRingsAndBones, AddRelics, AddGems, AddPets,
-    AddWings, AddMetals, AddFashion, AddHalidoms, AddLegacies, AddRings, AddPills, AddTalents,
-    AddAuras, AddExclusiveSets, AddAchievements};
+    AddRebirths,   AddEquipment, AddEquipmentSets, AddStrengthening, AddReforms,
+    AddExclusives, AddCards,     AddTowerIncome,   AddPhantoms,      AddSoulRingsAndBones,
+    AddRelics,     AddGems,      AddPets,          AddWings,         AddMetals,
+    AddFashion,    AddHalidoms,  AddLegacies,      AddRings,         AddPills,
+    AddTalents,    AddAuras,     AddExclusiveSets, AddAchievements};
 
 }  // namespace
 

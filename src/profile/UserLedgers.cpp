@@ -59,8 +59,8 @@ void User::AddRelicLevel(int rid) { ++RelicData[rid].Data; }
 std::int64_t User::GetTalentLevel(int tid) { return TalentData[tid].Data; }
 
 void User::AddTalentLevel(int tid, int fee) {
- ++TalentData[tid].Data;
- TalentPoint += fee;
+  ++TalentData[tid].Data;
+  TalentPoint += fee;
 }
 
 std::int64_t User::GetHalidomLevel(int id) { return HalidomData[id].Data; }

@@ -23,8 +23,16 @@ TEST(Attributes, EachTotalFollowsItsOwnRule) {
     double total;
   } cases[] = {
       {{}, PhyDamage, 0},
-      {StoreOf({{HP, 1000}, {HpIncrea, 50}, {HpIncrea, 50}, {PanelHp, 20}, {MulHp, 100}, {MulHp, 100}}), HP, 9600},
-      {StoreOf({{MagicAtt, 10}, {AttIncrea, 50}, {MagicAttIncrea, 50}, {PhyAttIncrea, 900}, {MulAttr, 100}, {MulAttrMagic, 50}}), MagicAtt, 60},
+      {StoreOf(
+           {{HP, 1000}, {HpIncrea, 50}, {HpIncrea, 50}, {PanelHp, 20}, {MulHp, 100}, {MulHp, 100}}),
+       HP, 9600},
+      {StoreOf({{MagicAtt, 10},
+                {AttIncrea, 50},
+                {MagicAttIncrea, 50},
+                {PhyAttIncrea, 900},
+                {MulAttr, 100},
+                {MulAttrMagic, 50}}),
+       MagicAtt, 60},
       {StoreOf({{SecondExp, 10}, {ExpIncrea, 100}, {ExpFinal, 100}}), SecondExp, 20},
       {StoreOf({{ExpIncrea, 100}, {ExpFinal, 100}}), ExpIncrea, 200},
       {StoreOf({{PhyDamage, 50}, {MulPhyDamageRise, 100}}), PhyDamage, 200},

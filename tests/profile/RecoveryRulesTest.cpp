@@ -13,20 +13,23 @@ enum class Fate { Left, Kept, Taken };
 
 class RecoveryRules : public ProfileTest {
  protected:
-  static Fate FateOf(const ItemPtr& item, const Rules& rules, RecoveryType type = RecoveryType::Drop) {
+  static Fate FateOf(const ItemPtr& item, const Rules& rules,
+                     RecoveryType type = RecoveryType::Drop) {
     if (rules.CheckRecovery(*item, type)) return Fate::Taken;
     return item->IsKeep ? Fate::Kept : Fate::Left;
   }
 
   static EquipPtr With(EquipPtr piece, AttributeEnum attribute, std::initializer_list<int> values) {
-    for (const int value : values) piece->AttrEntryList.emplace_back(static_cast<int>(attribute), value);
+    for (const int value : values)
+      piece->AttrEntryList.emplace_back(static_cast<int>(attribute), value);
     return piece;
   }
 };
 
 TEST_F(RecoveryRules, FreshRulesTakeNothing) {
-  for (const ItemPtr& item : ItemList{Piece(kSword), Piece(kHat), Piece(kRedSword, 6), Piece(kGoldenSword, 7),
-                                      Piece(kDarkSword, 8), Seal(1), PetOf(1), Stack(kOre, 1)}) {
+  for (const ItemPtr& item :
+       ItemList{Piece(kSword), Piece(kHat), Piece(kRedSword, 6), Piece(kGoldenSword, 7),
+                Piece(kDarkSword, 8), Seal(1), PetOf(1), Stack(kOre, 1)}) {
     EXPECT_EQ(FateOf(item, {}), Fate::Left);
   }
 }
@@ -49,7 +52,10 @@ TEST_F(RecoveryRules, EachTierHasItsOwnTests) {
       {"too little", With(Piece(kSword, 4), GoldIncrea, {20}), normal, Fate::Taken},
       {"too poor to keep", With(Piece(kSword, 3), GoldIncrea, {99}), normal, Fate::Taken},
       {"kept skill", Piece(kSword, 4, kSkill), normal, Fate::Kept},
-      {"outgrown skill", Piece(kSword, 4, kSkill), {.EquipQualityKeep = 1, .EquipLevel = 4}, Fate::Taken},
+      {"outgrown skill",
+       Piece(kSword, 4, kSkill),
+       {.EquipQualityKeep = 1, .EquipLevel = 4},
+       Fate::Taken},
       {"suit without rune", std::make_shared<Equip>(kSword, 0, kSkill, 4), normal, Fate::Taken},
       {"role", Piece(kSword, 5), {.EquipRole = {{1, true}}}, Fate::Taken},
       {"special", Piece(kHat), {.SpecailLevel = 4}, Fate::Taken},
@@ -77,13 +83,15 @@ TEST_F(RecoveryRules, LockedAndUpgradedItemsAreNeverTaken) {
   fed->Devour(*Seal(1));
   raised->PetLayer.Data = 2;
   for (const ItemPtr& item : ItemList{locked, graded, fed, raised}) {
-    EXPECT_EQ(FateOf(item, {.EquipQualityRecovery = 5, .Exclusive_Recovery = 5, .PetQuality = 5}), Fate::Left);
+    EXPECT_EQ(FateOf(item, {.EquipQualityRecovery = 5, .Exclusive_Recovery = 5, .PetQuality = 5}),
+              Fate::Left);
   }
 }
 
 TEST_F(RecoveryRules, HalidomsAreTakenOnlyAsTheyDrop) {
   const int halidom = static_cast<int>(ItemType::Halidom);
-  AddRows<ItemConfigCategory>({{.Id = 40'000'050, .Type = halidom}, {.Id = 40'000'051, .Type = halidom, .UseParam = 2}});
+  AddRows<ItemConfigCategory>(
+      {{.Id = 40'000'050, .Type = halidom}, {.Id = 40'000'051, .Type = halidom, .UseParam = 2}});
   const Rules rules{.HalidomLevel = 3};
   EXPECT_EQ(FateOf(Stack(40'000'050, 1), rules), Fate::Left);
   EXPECT_EQ(FateOf(Stack(40'000'051, 1), rules), Fate::Taken);

@@ -19,7 +19,8 @@ class SavedRecords : public EngineTest {
   static void UseSkills(std::initializer_list<int> ranks) {
     std::vector<SkillConfig> rows;
     for (int role = 1; role <= 3; ++role) {
-      for (const int rank : ranks) rows.push_back({.Id = role * 1000 + rank, .Repet = rank <= 2 ? 1 : 0, .Role = role});
+      for (const int rank : ranks)
+        rows.push_back({.Id = role * 1000 + rank, .Repet = rank <= 2 ? 1 : 0, .Role = role});
     }
     UseRows<SkillConfigCategory>(rows);
   }
@@ -78,7 +79,8 @@ TEST_F(SavedRecords, WeeklyRecordsLastOneWeek) {
 }
 
 TEST_F(SavedRecords, PillTimeIsToppedUpOnceADayAfterARebirth) {
-  for (const auto& [rebirths, before, after] : {std::tuple{0, 50, 0}, {2, 100, 700}, {2, 5900, 6500}, {2, 6000, 6000}}) {
+  for (const auto& [rebirths, before, after] :
+       {std::tuple{0, 50, 0}, {2, 100, 700}, {2, 5900, 6500}, {2, 6000, 6000}}) {
     PillTime pills;
     pills.Time.Data = before;
     pills.Check(rebirths);

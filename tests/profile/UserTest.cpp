@@ -74,7 +74,8 @@ TEST_F(Hero, KeepsNoExperienceAtTheCapAndIsRebornOnlyThere) {
 
 TEST_F(Hero, CapsGrowWithTheTierAndWithArtifactsUpToTheirLimit) {
   EXPECT_THAT((std::array{user.GetSoulRingLimit(), user.GetWingLimit(), user.GetStrengthLimit(),
-                          user.GetRefineLimit(), user.GetHolidomLimit(), user.GetLimitMineCount(), user.GetReformLimit(1)}),
+                          user.GetRefineLimit(), user.GetHolidomLimit(), user.GetLimitMineCount(),
+                          user.GetReformLimit(1)}),
               ElementsAre(27, 32, 15'000, 75, 4, -3, -300));
   user.MagicLevel.Data = 5000;
   user.SaveArtifactLevel(kCharm, 8);
@@ -83,7 +84,11 @@ TEST_F(Hero, CapsGrowWithTheTierAndWithArtifactsUpToTheirLimit) {
 
 TEST_F(Hero, FinishedRebirthTracksCountInFull) {
   const auto row = [](int track, int cycle) {
-    return CycleConfig{.Id = cycle, .Type = track, .Cycle = cycle, .AttrIdList = {kLucky}, .AttrValueList = {cycle}};
+    return CycleConfig{.Id = cycle,
+                       .Type = track,
+                       .Cycle = cycle,
+                       .AttrIdList = {kLucky},
+                       .AttrValueList = {cycle}};
   };
   UseRows<CycleConfigCategory>({row(0, 10), row(1, 11), row(1, 20), row(2, 25)});
   for (const auto& [rebirths, lucky] : {std::pair{10, 10}, {11, 21}, {25, 55}}) {
@@ -93,7 +98,8 @@ TEST_F(Hero, FinishedRebirthTracksCountInFull) {
 }
 
 TEST_F(Hero, StrengtheningBeyondSixtyFourBitsStillAdds) {
-  UseRows<EquipStrengthConfigCategory>({{.Id = 1, .Position = 1, .AttrList = {kLucky}, .AttrValueList = {1'000'000'000}}});
+  UseRows<EquipStrengthConfigCategory>(
+      {{.Id = 1, .Position = 1, .AttrList = {kLucky}, .AttrValueList = {1'000'000'000}}});
   user.MagicEquipStrength[1].Data = 3;
   EXPECT_EQ(Total(), 6'000'000'000);
   user.MagicEquipStrength[1].Data = 1'000'000;
@@ -102,8 +108,14 @@ TEST_F(Hero, StrengtheningBeyondSixtyFourBitsStillAdds) {
 
 TEST_F(Hero, BoostersRaiseTheMetalsAndCardsOfTheirQuality) {
   const int speed = static_cast<int>(AttributeEnum::Speed);
-  UseRows<MetalConfigCategory>({{.Id = 1, .AttrId = kLucky, .AttrValue = 1, .RiseLog = 1000, .RisePower = 1, .Quality = 2},
-                                {.Id = 2, .AttrId = speed, .RiseLog = 1000, .RisePower = 1, .Quality = 9, .RiseQuality = 2}});
+  UseRows<MetalConfigCategory>(
+      {{.Id = 1, .AttrId = kLucky, .AttrValue = 1, .RiseLog = 1000, .RisePower = 1, .Quality = 2},
+       {.Id = 2,
+        .AttrId = speed,
+        .RiseLog = 1000,
+        .RisePower = 1,
+        .Quality = 9,
+        .RiseQuality = 2}});
   user.MetalData[1].Data = 50;
   user.MetalData[2].Data = 10;
   EXPECT_EQ(Total(), 60);
@@ -119,10 +131,16 @@ TEST_F(Hero, BoostersRaiseTheMetalsAndCardsOfTheirQuality) {
 
 TEST_F(Hero, AFashionSuitIsAsHighAsItsLowestPiece) {
   const auto piece = [](int part) {
-    return FashionConfig{.Id = part, .Part = part, .SuitId = 1, .AttrIdList = {kLucky}, .AttrValueList = {10}, .AttrRiseList = {1}};
+    return FashionConfig{.Id = part,
+                         .Part = part,
+                         .SuitId = 1,
+                         .AttrIdList = {kLucky},
+                         .AttrValueList = {10},
+                         .AttrRiseList = {1}};
   };
   UseRows<FashionConfigCategory>({piece(1), piece(2)});
-  UseRows<FashionSuitConfigCategory>({{.Id = 1, .AttrIdList = {kLucky}, .AttrValueList = {1000}, .AttrRiseList = {0}}});
+  UseRows<FashionSuitConfigCategory>(
+      {{.Id = 1, .AttrIdList = {kLucky}, .AttrValueList = {1000}, .AttrRiseList = {0}}});
   user.FashionData[1][1].Data = 3;
   user.FashionData[1][2].Data = 0;
   EXPECT_EQ(Total(), 12);
@@ -131,8 +149,10 @@ TEST_F(Hero, AFashionSuitIsAsHighAsItsLowestPiece) {
 }
 
 TEST_F(Hero, OnlyBeatenFloorsAndPhantomsPay) {
-  UseRows<TowerConfigCategory>({{.Id = 1, .StartLevel = 1, .EndLevel = 99, .StartGold = 7, .RiseGold = 2}});
-  UseRows<PhantomAttrConfigCategory>({{.Id = 1, .PhId = 1, .StartLevel = 1, .EndLevel = 9, .RewardId = kLucky, .RewardBase = 5}});
+  UseRows<TowerConfigCategory>(
+      {{.Id = 1, .StartLevel = 1, .EndLevel = 99, .StartGold = 7, .RiseGold = 2}});
+  UseRows<PhantomAttrConfigCategory>(
+      {{.Id = 1, .PhId = 1, .StartLevel = 1, .EndLevel = 9, .RewardId = kLucky, .RewardBase = 5}});
   user.PhantomRecord[1] = 1;
   EXPECT_EQ(Total() + Total(AttributeEnum::SecondGold), 0);
   user.PhantomRecord[1] = 2;
@@ -146,8 +166,10 @@ TEST_F(Hero, AchievementsAndSixExclusivesChangeTheCounters) {
     return AchievementConfig{.Id = id, .RewardType = static_cast<int>(type), .AttrValue = 2};
   };
   using enum AchievementRewardType;
-  UseRows<AchievementConfigCategory>({reward(1, Suit), reward(2, Suit), reward(3, Suit), reward(4, Skill), reward(5, Stone)});
-  UseRows<ExclusiveSuitConfigCategory>({{.Id = 1, .StartPart = 1, .EndPart = 6, .AttrId = kLucky, .AttrValue = 9}});
+  UseRows<AchievementConfigCategory>(
+      {reward(1, Suit), reward(2, Suit), reward(3, Suit), reward(4, Skill), reward(5, Stone)});
+  UseRows<ExclusiveSuitConfigCategory>(
+      {{.Id = 1, .StartPart = 1, .EndPart = 6, .AttrId = kLucky, .AttrValue = 9}});
   for (int n = 1; n <= 5; ++n) {
     user.AchievementData[n] = 1;
     user.CurrentExclusivePlan()[n] = Seal(1, 0, kSeal + n - 1);
@@ -164,9 +186,11 @@ TEST_F(Hero, AchievementsAndSixExclusivesChangeTheCounters) {
 }
 
 TEST_F(Hero, APairNeedsItsPartnerAndRingsASecondCopy) {
-  UseRows<EquipGroupConfigCategory>({{.Id = 1, .Level = 3, .Position = 1, .AttrIdList = {kLucky}, .AttrValueList = {1}},
-                                     {.Id = 2, .Level = 3, .Position = 7, .AttrIdList = {kLucky}, .AttrValueList = {10}}});
-  for (const auto& [slot, id, lucky] : {std::tuple{1, kSword, 0}, {2, kRobe, 1}, {7, kRing, 1}, {8, kRing, 11}}) {
+  UseRows<EquipGroupConfigCategory>(
+      {{.Id = 1, .Level = 3, .Position = 1, .AttrIdList = {kLucky}, .AttrValueList = {1}},
+       {.Id = 2, .Level = 3, .Position = 7, .AttrIdList = {kLucky}, .AttrValueList = {10}}});
+  for (const auto& [slot, id, lucky] :
+       {std::tuple{1, kSword, 0}, {2, kRobe, 1}, {7, kRing, 1}, {8, kRing, 11}}) {
     user.CurrentPlan(EquipFamily::Normal)[slot] = Piece(id);
     EXPECT_EQ(Total(), lucky) << slot;
   }
@@ -182,7 +206,8 @@ TEST_F(Hero, ARedStepIsAsHighAsItsWeakestPiece) {
   for (const int layer : {7, 3, 9, 7}) (plan[++slot] = Piece(kRedSword, 6))->Layer = layer;
 
   std::vector<std::pair<int, int>> steps;
-  for (const auto& step : user.GetEquipRedConfig(1, 6).List) steps.emplace_back(step.Level, step.Count);
+  for (const auto& step : user.GetEquipRedConfig(1, 6).List)
+    steps.emplace_back(step.Level, step.Count);
   EXPECT_THAT(steps, ElementsAre(Pair(7, 3), Pair(3, 4), Pair(0, 4)));
 }
 
@@ -239,7 +264,8 @@ TEST_F(Hero, ASkillLevelsUpToItsCapAndKeepsTheRest) {
 }
 
 TEST_F(Hero, OnlyAReportOfTheCurrentTasksKindCounts) {
-  UseRows<TaskConfigCategory>({{.Id = 1, .Type = static_cast<int>(TaskType::Tower), .Condition = 5}});
+  UseRows<TaskConfigCategory>(
+      {{.Id = 1, .Type = static_cast<int>(TaskType::Tower), .Condition = 5}});
   const Heard<TaskChangeEvent> changes(GlobalBus());
   TaskHelper::CheckTask(TaskType::Equip, 9);
   TaskHelper::CheckTask(TaskType::Tower, 4);

@@ -16,13 +16,27 @@ namespace {
 constexpr int kJunk = 9;
 
 ItemConfig ItemRow(int id, ItemType type, int useParam = 0) {
-  return {.Id = id, .Name = "物", .Type = static_cast<int>(type), .MaxNum = 1'000'000, .Quality = 1, .UseParam = useParam};
+  return {.Id = id,
+          .Name = "物",
+          .Type = static_cast<int>(type),
+          .MaxNum = 1'000'000,
+          .Quality = 1,
+          .UseParam = useParam};
 }
 
 EquipConfig EquipRow(int id, int tier, std::vector<int> slots, int role = 1) {
-  return {.Id = id, .Cycle = tier, .LevelRequired = 3, .Name = "装", .Part = slots.front(), .Position = slots,
-          .BaseArray = {static_cast<int>(AttributeEnum::PhyAtt)}, .AttributeBase = {100}, .RandomAttr = 1,
-          .Quality = 1, .Price = 100, .Role = role};
+  return {.Id = id,
+          .Cycle = tier,
+          .LevelRequired = 3,
+          .Name = "装",
+          .Part = slots.front(),
+          .Position = slots,
+          .BaseArray = {static_cast<int>(AttributeEnum::PhyAtt)},
+          .AttributeBase = {100},
+          .RandomAttr = 1,
+          .Quality = 1,
+          .Price = 100,
+          .Role = role};
 }
 
 }  // namespace
@@ -33,24 +47,38 @@ ProfileTest::ProfileTest() {
   constexpr int kMaterial = static_cast<int>(Material);
   std::vector<ItemConfig> items{
       {.Id = kOre, .Name = "矿", .Type = kMaterial, .Price = 10, .MaxNum = 5, .Quality = 1},
-      {.Id = kHerb, .Name = "草", .Type = kMaterial, .MaxNum = 99, .Quality = 1, .RecoveryItemId = kOre, .RecoveryCount = 3},
+      {.Id = kHerb,
+       .Name = "草",
+       .Type = kMaterial,
+       .MaxNum = 99,
+       .Quality = 1,
+       .RecoveryItemId = kOre,
+       .RecoveryCount = 3},
       {.Id = kJunk, .Type = kMaterial, .MaxNum = 1, .Quality = 1},
-      ItemRow(kCard, Card), ItemRow(kCharm, Artifact), ItemRow(kBuff, Buff), ItemRow(kGoldPack, GoldPack, 2),
-      ItemRow(kSkill, SkillBox, 50), ItemRow(SpecialId_Copy_Ticket, Ticket), ItemRow(SpecialId_Level_Stone, Material_Usable)};
-  for (const int id : {SpecialId_EquipRefineStone, SpecialId_Exclusive_Stone, SpecialId_Exclusive_Heart,
-                       SpecialId_Equip_Speical_Stone, SpecialId_Red_Stone, SpecialId_Pet_Exp, SpecialId_Card_Stone,
-                       SpecailEquipRefreshId, Specail_Pet_Layer[1]}) {
+      ItemRow(kCard, Card),
+      ItemRow(kCharm, Artifact),
+      ItemRow(kBuff, Buff),
+      ItemRow(kGoldPack, GoldPack, 2),
+      ItemRow(kSkill, SkillBox, 50),
+      ItemRow(SpecialId_Copy_Ticket, Ticket),
+      ItemRow(SpecialId_Level_Stone, Material_Usable)};
+  for (const int id :
+       {SpecialId_EquipRefineStone, SpecialId_Exclusive_Stone, SpecialId_Exclusive_Heart,
+        SpecialId_Equip_Speical_Stone, SpecialId_Red_Stone, SpecialId_Pet_Exp, SpecialId_Card_Stone,
+        SpecailEquipRefreshId, Specail_Pet_Layer[1]}) {
     items.push_back(ItemRow(id, Material));
   }
   UseRows<ItemConfigCategory>(items);
 
-  UseRows<EquipConfigCategory>({EquipRow(kSword, 1, {1}), EquipRow(kRobe, 1, {2}), EquipRow(kRing, 1, {7, 8}),
-                                EquipRow(kRedSword, 2, {1}), EquipRow(kGoldenSword, 3, {21}),
-                                EquipRow(kDarkSword, 4, {31}), EquipRow(kHat, 0, {11}, 0)});
+  UseRows<EquipConfigCategory>({EquipRow(kSword, 1, {1}), EquipRow(kRobe, 1, {2}),
+                                EquipRow(kRing, 1, {7, 8}), EquipRow(kRedSword, 2, {1}),
+                                EquipRow(kGoldenSword, 3, {21}), EquipRow(kDarkSword, 4, {31}),
+                                EquipRow(kHat, 0, {11}, 0)});
   std::vector<EquipQualityConfig> qualities;
   std::vector<ExclusiveConfig> seals;
   for (int quality = 1; quality <= 9; ++quality) qualities.push_back({.Id = quality});
-  for (int part = 1; part <= 6; ++part) seals.push_back({.Id = kSeal + part - 1, .Cycle = 1, .Part = part});
+  for (int part = 1; part <= 6; ++part)
+    seals.push_back({.Id = kSeal + part - 1, .Cycle = 1, .Part = part});
   UseRows<EquipQualityConfigCategory>(qualities);
   UseRows<ExclusiveConfigCategory>(seals);
   UseRows<ExclusiveAttrConfigCategory>({});
@@ -58,11 +86,18 @@ ProfileTest::ProfileTest() {
   UseRows<EquipGroupConfigCategory>({});
   UseRows<EquipRedConfigCategory>({});
 
-  UseRows<ArtifactConfigCategory>({{.Id = 1, .ItemId = kCharm, .Type = static_cast<int>(ArtifactType::WingLimit), .AttrValue = 10, .MaxCount = 3}});
+  UseRows<ArtifactConfigCategory>({{.Id = 1,
+                                    .ItemId = kCharm,
+                                    .Type = static_cast<int>(ArtifactType::WingLimit),
+                                    .AttrValue = 10,
+                                    .MaxCount = 3}});
   UseRows<LevelConfigCategory>({{.Id = 1, .StartLevel = 1, .EndLevel = 999'999, .Exp = 10}});
-  UseRows<PetConfigCategory>({{.Id = 1, .AttrId = static_cast<int>(AttributeEnum::HpIncrea), .AttrValue = 10}});
-  UseRows<SkillConfigCategory>({{.Id = kSkill, .SkillId = kSkill, .SkillLayer = 1, .MaxLevel = 4, .Exp = 5}});
-  UseRows<SkillRuneConfigCategory>({{.Id = kSkill, .SkillId = kSkill, .Max = 9}, {.Id = 2, .Max = 9, .SkillLayer = 1}});
+  UseRows<PetConfigCategory>(
+      {{.Id = 1, .AttrId = static_cast<int>(AttributeEnum::HpIncrea), .AttrValue = 10}});
+  UseRows<SkillConfigCategory>(
+      {{.Id = kSkill, .SkillId = kSkill, .SkillLayer = 1, .MaxLevel = 4, .Exp = 5}});
+  UseRows<SkillRuneConfigCategory>(
+      {{.Id = kSkill, .SkillId = kSkill, .Max = 9}, {.Id = 2, .Max = 9, .SkillLayer = 1}});
   UseRows<SkillSuitConfigCategory>({{.Id = kSkill, .SkillId = kSkill}, {.Id = 2, .SkillLayer = 1}});
   user.SetAttr();
 }
@@ -93,7 +128,8 @@ BoxItemPtr ProfileTest::Put(const ItemPtr& item) {
 void ProfileTest::LeaveFreeCells(int tab, int cells) {
   ItemList filler;
   for (int free = user.GetBagIdleCount(tab); free > cells; --free) {
-    filler.push_back(tab == BoxItem::kMaterialTab ? Stack(kJunk, 1) : Piece(tab == 0 ? kRobe : kHat));
+    filler.push_back(tab == BoxItem::kMaterialTab ? Stack(kJunk, 1)
+                                                  : Piece(tab == 0 ? kRobe : kHat));
   }
   bag.Receive(filler);
 }

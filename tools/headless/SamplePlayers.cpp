@@ -44,6 +44,7 @@ constexpr int kRoleCount = 3;
 constexpr int kNormalSlots = 10;
 constexpr int kFirstRingSkillId = 4000;
 constexpr int kBestPetQuality = 7;
+constexpr int kBaseRingCap = 15;
 
 // How far a sample has come.
 struct Stage {
@@ -60,12 +61,28 @@ struct Stage {
   double bagFill;
 };
 
-constexpr Stage kMiddleGame{.level = 60'000, .rebirths = 0, .floor = 200'000, .gold = 3e13,
-                            .share = 0.35, .plans = 1, .topTier = EquipTier::Red,
-                            .exclusiveFamilies = 1, .grade = 2, .stack = 240, .bagFill = 0.33};
-constexpr Stage kLateGame{.level = 300'000, .rebirths = 24, .floor = 12'000'000, .gold = 4e22,
-                          .share = 0.9, .plans = Wearing::kPlanCount, .topTier = EquipTier::Hundun,
-                          .exclusiveFamilies = 3, .grade = 6, .stack = 86'000, .bagFill = 1};
+constexpr Stage kMiddleGame{.level = 60'000,
+                            .rebirths = 0,
+                            .floor = 200'000,
+                            .gold = 3e13,
+                            .share = 0.35,
+                            .plans = 1,
+                            .topTier = EquipTier::Red,
+                            .exclusiveFamilies = 1,
+                            .grade = 2,
+                            .stack = 240,
+                            .bagFill = 0.33};
+constexpr Stage kLateGame{.level = 300'000,
+                          .rebirths = 24,
+                          .floor = 12'000'000,
+                          .gold = 4e22,
+                          .share = 0.9,
+                          .plans = Wearing::kPlanCount,
+                          .topTier = EquipTier::Hundun,
+                          .exclusiveFamilies = 3,
+                          .grade = 6,
+                          .stack = 86'000,
+                          .bagFill = 1};
 
 template <class Category>
 const auto& Rows() {
@@ -195,7 +212,8 @@ class Builder {
       user_.SoulBoneData[row.Id].Data = Share(10, LastBandLevel<SoulBoneConfigCategory>(ofRing));
     }
     for (const auto& row : Rows<RingConfigCategory>()) {
-      user_.RingData[row.Id].Data = Share(user_.GetArtifactValue(ArtifactType::RingLimit) + 1);
+      user_.RingData[row.Id].Data =
+          Share(user_.GetArtifactValue(ArtifactType::RingLimit) + kBaseRingCap);
     }
   }
 
@@ -218,7 +236,8 @@ class Builder {
       user_.RelicData[row.Id].Data = Share(stage_.rebirths);
     }
     for (const auto& row : Rows<TalentConfigCategory>()) {
-      for (int level = 0; level < Share(row.MaxLevel); ++level) user_.AddTalentLevel(row.Id, row.Fee);
+      for (int level = 0; level < Share(row.MaxLevel); ++level)
+        user_.AddTalentLevel(row.Id, row.Fee);
     }
     constexpr std::int64_t kTalentExpPerPoint = 10'000;
     user_.TalentExp.Data = (user_.TalentPoint + Share(50)) * kTalentExpPerPoint;
@@ -240,7 +259,8 @@ class Builder {
     });
     const EquipConfig* best = rows.at(0);
     for (const EquipConfig* row : rows) {
-      if (row->LevelRequired > best->LevelRequired && row->LevelRequired <= stage_.level) best = row;
+      if (row->LevelRequired > best->LevelRequired && row->LevelRequired <= stage_.level)
+        best = row;
     }
     EquipPtr piece = ItemHelper::BuildEquip(best->Id, quality, 1, -1);
     piece->IsNew = false;
@@ -283,7 +303,8 @@ class Builder {
   }
 
   void WearSpecialSet() {
-    for (int slot = static_cast<int>(SlotType::斗笠); slot <= static_cast<int>(SlotType::魔石); ++slot) {
+    for (int slot = static_cast<int>(SlotType::斗笠); slot <= static_cast<int>(SlotType::魔石);
+         ++slot) {
       user_.EquipPanelSpecial[slot] = Piece(EquipTier::Special, 0, slot, 0);
     }
   }
@@ -320,16 +341,15 @@ class Builder {
     }
   }
 
-  int CellsToFill(int tab) const {
-    return Saturate<int>(Bag::Capacity(tab) * stage_.bagFill);
-  }
+  int CellsToFill(int tab) const { return Saturate<int>(Bag::Capacity(tab) * stage_.bagFill); }
 
   void FillBag() {
     ItemList items;
     for (int role = 1; role <= kRoleCount; ++role) {
       for (int i = 0; i < CellsToFill(role - 1); ++i) items.push_back(SparePiece(role, i));
     }
-    for (int i = 0; i < CellsToFill(BoxItem::kExclusiveTab); ++i) items.push_back(SpareExclusive(i));
+    for (int i = 0; i < CellsToFill(BoxItem::kExclusiveTab); ++i)
+      items.push_back(SpareExclusive(i));
     AddStacks(items);
     user_.Bag().Receive(items);
     user_.Bag().Sort();

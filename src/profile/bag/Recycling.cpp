@@ -45,9 +45,9 @@ class Batch {
     const ItemList returned = BuildMaterials(materials_);
     if (const auto paid = user_.Bag().Pay(cost_, returned); !paid) return paid;
     if (gold_ > 0) user_.AddExpAndGold(0, gold_);
-    GlobalBus().Raise(BattleMsgEvent{
-        .Message = BattleMsgHelper::BuildAutoRecoveryMessage(Saturate<int>(reportedCount), returned, gold_),
-        .Type = ruleType});
+    GlobalBus().Raise(BattleMsgEvent{.Message = BattleMsgHelper::BuildAutoRecoveryMessage(
+                                         Saturate<int>(reportedCount), returned, gold_),
+                                     .Type = ruleType});
     return {};
   }
 

@@ -45,12 +45,11 @@ BagResult CheckSpareCells(const User& user, const Item& item, int cells) {
 template <class Piece>
 BagResult PutOn(User& user, const BoxItemPtr& entry, std::shared_ptr<Piece> piece,
                 OrderedMap<int, std::shared_ptr<Piece>>& plan, int slot) {
+  if (const auto room = CheckSpareCells(user, *piece, kSpareCellsToDress); !room) return room;
   ItemList replaced;
   if (plan.contains(slot)) replaced.push_back(plan.at(slot));
-  const Cost cost = Cost().Entry(entry);
-  if (const auto room = user.Bag().Check(cost, replaced); !room) return room;
   plan[slot] = std::move(piece);
-  return user.Bag().Pay(cost, replaced);
+  return user.Bag().Pay(Cost().Entry(entry), replaced);
 }
 
 BagResult WearEquipment(User& user, const BoxItemPtr& entry, const EquipPtr& equip) {
@@ -92,7 +91,6 @@ void CheckPlanIndex(int index) {
 
 BagResult Wear(User& user, const BoxItemPtr& entry) {
   if (!user.Bag().Contains(entry)) return {.Reason = Refusal::EntryGone};
-  if (const auto room = CheckSpareCells(user, *entry->Item, kSpareCellsToDress); !room) return room;
   if (const auto worn = WearByKind(user, entry); !worn) return worn;
   user.EventCenter.Raise(HeroUseEquipEvent{});
   TaskHelper::CheckTask(TaskType::Equip, 1);

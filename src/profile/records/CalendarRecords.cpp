@@ -29,11 +29,13 @@ void KeepOneOfEachRepeatGroup(Skills& skills) {
     std::ranges::copy_if(skills, std::back_inserter(group), inGroup);
     if (group.size() < 2) continue;
     const SkillConfig* kept = RandomHelper::Pick(group);
-    std::erase_if(skills, [&](const SkillConfig* other) { return inGroup(other) && other != kept; });
+    std::erase_if(skills,
+                  [&](const SkillConfig* other) { return inGroup(other) && other != kept; });
   }
 }
 
-// The indispensable skill stays, and one advanced skill at the most goes, unless only such are left.
+// The indispensable skill stays, and one advanced skill at the most goes, unless only such are
+// left.
 void Prune(Skills& skills) {
   bool advancedRemoved = false;
   const auto rankOf = [](const SkillConfig* skill) { return skill->Id % kIdsPerRole; };

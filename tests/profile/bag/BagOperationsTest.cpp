@@ -34,7 +34,10 @@ class BagOperations : public ProfileTest {
 
   // Packs of two ores and a sword.
   BoxItemPtr PutPacks(int count) {
-    UseRows<GiftPackConfigCategory>({{.Id = 70, .ItemTypeList = {kMaterial, kEquip}, .ItemIdList = {kOre, kSword}, .ItemCountList = {2, 1}}});
+    UseRows<GiftPackConfigCategory>({{.Id = 70,
+                                      .ItemTypeList = {kMaterial, kEquip},
+                                      .ItemIdList = {kOre, kSword},
+                                      .ItemCountList = {2, 1}}});
     return Put(BuildItem(ItemType::GiftPack, 70, 1, count));
   }
 
@@ -61,7 +64,8 @@ TEST_F(BagOperations, AChosenPieceComesOncePerPackAsItWasShown) {
   const auto cells = bag.Cells(0);
   EXPECT_NE(cells.at(0)->Item, cells.at(1)->Item);
   EXPECT_EQ(cells.at(1)->Item->GetQuality(), 5);
-  ExpectRefusal(Refusal::EntryGone, [&] { return ItemUse::SelectGift(user, packs, *Stack(kHerb, 4), 1); });
+  ExpectRefusal(Refusal::EntryGone,
+                [&] { return ItemUse::SelectGift(user, packs, *Stack(kHerb, 4), 1); });
 }
 
 TEST_F(BagOperations, TicketsAndLevelStonesAreNotWasted) {
@@ -95,8 +99,11 @@ TEST_F(BagOperations, TheFirstBookTeachesAndTheRestTrain) {
 }
 
 TEST_F(BagOperations, ARecipeWithEquipmentCraftsOnceFromUnlockedPieces) {
-  const CompositeConfig recipe{.ItemTypeList = {kMaterial, kEquip}, .ItemIdList = {kHerb, kSword}, .ItemCountList = {2, 1},
-                               .TargetId = kRing, .TargetType = kEquip};
+  const CompositeConfig recipe{.ItemTypeList = {kMaterial, kEquip},
+                               .ItemIdList = {kHerb, kSword},
+                               .ItemCountList = {2, 1},
+                               .TargetId = kRing,
+                               .TargetType = kEquip};
   const BoxItemPtr locked = Put(Piece(kSword));
   ASSERT_TRUE(bag.SetLock(locked, true));
   bag.Receive({Stack(kHerb, 50), Piece(kSword)});
@@ -109,15 +116,19 @@ TEST_F(BagOperations, ARecipeWithEquipmentCraftsOnceFromUnlockedPieces) {
 
 TEST_F(BagOperations, CraftedCardsGoToTheStock) {
   Put(Stack(kHerb, 21));
-  const CompositeConfig recipe{.ItemTypeList = {kMaterial}, .ItemIdList = {kHerb}, .ItemCountList = {2},
-                               .TargetId = kCard, .TargetType = static_cast<int>(ItemType::Card)};
+  const CompositeConfig recipe{.ItemTypeList = {kMaterial},
+                               .ItemIdList = {kHerb},
+                               .ItemCountList = {2},
+                               .TargetId = kCard,
+                               .TargetType = static_cast<int>(ItemType::Card)};
   EXPECT_TRUE(Crafting::Composite(user, recipe, 10));
   EXPECT_EQ(user.GetItemMeterialCount(kCard), 10);
   EXPECT_EQ(user.GetMaterialCount(kHerb), 1);
 }
 
 TEST_F(BagOperations, AnExchangeTakesOnlyAPlainOrangeExclusive) {
-  const ExchangeConfig offer{.ItemId = kHerb, .ItemCount = 2, .TargetType = kMaterial, .TargetId = kOre};
+  const ExchangeConfig offer{
+      .ItemId = kHerb, .ItemCount = 2, .TargetType = kMaterial, .TargetId = kOre};
   const auto fed = Seal(5);
   fed->Devour(*Seal(1));
   bag.Receive({Stack(kHerb, 3), Seal(4), fed});
@@ -144,7 +155,8 @@ TEST_F(BagOperations, EachKindIsWornInItsOwnPlan) {
   const auto golden = Piece(kGoldenSword, 7);
   const auto seal = Seal(1);
   user.EquipGoldenIndex = 2;
-  for (const ItemPtr& item : ItemList{hat, golden, seal}) EXPECT_TRUE(Wearing::Wear(user, Put(item)));
+  for (const ItemPtr& item : ItemList{hat, golden, seal})
+    EXPECT_TRUE(Wearing::Wear(user, Put(item)));
   EXPECT_EQ(user.EquipPanelSpecial.at(11), hat);
   EXPECT_EQ(user.EquipPanelGoldenList.at(2).at(21), golden);
   EXPECT_EQ(user.CurrentExclusivePlan().at(1), seal);
@@ -166,7 +178,9 @@ TEST_F(BagOperations, OnlyLinkedPlansFollowTheNormalOne) {
   EXPECT_TRUE(Wearing::Wear(user, Put(Piece(kSword))));
   user.EquipGoldenSetting = user.ExclusiveSetting = true;
   Wearing::ChangePlan(user, 4);
-  EXPECT_EQ((std::array{user.EquipGoldenIndex, user.EquipDarkGoldIndex, user.ExclusiveIndex, user.SkillPanelIndex}), (std::array{4, 0, 4, 4}));
+  EXPECT_EQ((std::array{user.EquipGoldenIndex, user.EquipDarkGoldIndex, user.ExclusiveIndex,
+                        user.SkillPanelIndex}),
+            (std::array{4, 0, 4, 4}));
   ASSERT_EQ(changes.size(), 1);
   EXPECT_EQ(changes[0].Type, 3);
   EXPECT_EQ(user.AttributeBonus.GetTotalAttr(AttributeEnum::PhyAtt), 11);
@@ -227,7 +241,8 @@ TEST_F(BagOperations, RestoringRefundsTheGradesOfThePiecesOwnQuality) {
 
   ASSERT_TRUE(bag.Discard(user.Bags.back()));
   EXPECT_TRUE(Recycling::Restore(user, entry));
-  EXPECT_EQ((std::array{user.GetMaterialCount(kOre), user.GetMaterialCount(kHerb), user.GetMaterialCount(SpecialId_Red_Stone)}),
+  EXPECT_EQ((std::array{user.GetMaterialCount(kOre), user.GetMaterialCount(kHerb),
+                        user.GetMaterialCount(SpecialId_Red_Stone)}),
             (std::array<std::int64_t, 3>{12, 3, 11}));
   EXPECT_EQ(bag.Cells(0).front()->Item, sword);
   EXPECT_EQ(sword->Layer, 1);
@@ -246,7 +261,11 @@ TEST_F(BagOperations, RestoringGivesBackWhatAPetOrAnExclusiveAte) {
   EXPECT_EQ(user.GetMaterialCount(Specail_Pet_Layer[1]), 5);
   EXPECT_EQ(pet->PetLevel.Data, 1);
 
-  UseRows<ExclusiveDevourConfigCategory>({{.Id = 1, .Cycle = 1, .Layer = 1, .ItemIdList = {SpecialId_Exclusive_Stone}, .ItemCountList = {10}}});
+  UseRows<ExclusiveDevourConfigCategory>({{.Id = 1,
+                                           .Cycle = 1,
+                                           .Layer = 1,
+                                           .ItemIdList = {SpecialId_Exclusive_Stone},
+                                           .ItemCountList = {10}}});
   const ExclusiveItemPtr seal = Seal(5);
   seal->Devour(*Seal(5, kSkill));
   seal->LevelDict[kSkill] = 2;

@@ -19,13 +19,15 @@ class BagGoods : public ProfileTest {
 
 TEST_F(BagGoods, LootStacksWholeOntoTheFirstStackWithRoom) {
   const Heard<BagChangedEvent> changes(user.EventCenter);
-  user.EventCenter.Raise(HeroBagUpdateEvent{.ItemList = {Stack(kOre, 4), Stack(kOre, 3), Stack(kOre, 1)}});
+  user.EventCenter.Raise(
+      HeroBagUpdateEvent{.ItemList = {Stack(kOre, 4), Stack(kOre, 3), Stack(kOre, 1)}});
   EXPECT_THAT(Counts(), ElementsAre(7, 1));
   EXPECT_EQ(changes.size(), 1);
 }
 
 TEST_F(BagGoods, CardsArtifactsAndBuffsTakeNoCell) {
-  bag.Receive({Stack(kCard, 2), Stack(ItemHelper::SpecialId_Card_Stone, 4), Stack(kCharm, 3), Stack(kBuff, 1), Stack(kOre, 0), nullptr});
+  bag.Receive({Stack(kCard, 2), Stack(ItemHelper::SpecialId_Card_Stone, 4), Stack(kCharm, 3),
+               Stack(kBuff, 1), Stack(kOre, 0), nullptr});
   EXPECT_THAT(user.Bags, IsEmpty());
   EXPECT_EQ(user.GetItemMeterialCount(kCard), 2);
   EXPECT_EQ(user.GetItemMeterialCount(ItemHelper::SpecialId_Card_Stone), 4);

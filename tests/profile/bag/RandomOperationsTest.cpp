@@ -31,7 +31,10 @@ class RandomBagOperations : public ProfileTest {
   };
 
   RandomBagOperations() {
-    UseRows<GiftPackConfigCategory>({{.Id = kPack, .ItemTypeList = {kMaterial, kEquip}, .ItemIdList = {kOre, kRing}, .ItemCountList = {2, 1}}});
+    UseRows<GiftPackConfigCategory>({{.Id = kPack,
+                                      .ItemTypeList = {kMaterial, kEquip},
+                                      .ItemIdList = {kOre, kRing},
+                                      .ItemCountList = {2, 1}}});
     LeaveFreeCells(0, 8);
     LeaveFreeCells(BoxItem::kExclusiveTab, 13);
     LeaveFreeCells(BoxItem::kMaterialTab, 5);
@@ -43,15 +46,23 @@ class RandomBagOperations : public ProfileTest {
   // One of the entries in play now, or else one that was.
   BoxItemPtr AnyEntry() {
     const std::size_t live = user.Bags.size() - fillers_;
-    if (live > 0 && Below(5) > 0) seen_.push_back(user.Bags.at(fillers_ + Below(live)));
-    else if (!seen_.empty()) return seen_.at(Below(seen_.size()));
+    if (live > 0 && Below(5) > 0)
+      seen_.push_back(user.Bags.at(fillers_ + Below(live)));
+    else if (!seen_.empty())
+      return seen_.at(Below(seen_.size()));
     return seen_.empty() ? nullptr : seen_.back();
   }
 
   ItemPtr AnyGain() {
-    const ItemList gains{Stack(kOre, 1 + Below(6)), Stack(kHerb, 1 + Below(6)), Stack(kCard, 1),
-                         ItemHelper::BuildItem(ItemType::GiftPack, kPack, 1, 3), Piece(kSword), Piece(kRing),
-                         Piece(kGoldenSword, 7), Seal(2), PetOf(1)};
+    const ItemList gains{Stack(kOre, 1 + Below(6)),
+                         Stack(kHerb, 1 + Below(6)),
+                         Stack(kCard, 1),
+                         ItemHelper::BuildItem(ItemType::GiftPack, kPack, 1, 3),
+                         Piece(kSword),
+                         Piece(kRing),
+                         Piece(kGoldenSword, 7),
+                         Seal(2),
+                         PetOf(1)};
     return gains.at(Below(gains.size()));
   }
 
@@ -65,19 +76,26 @@ class RandomBagOperations : public ProfileTest {
   }
 
   Outcome Craft() {
-    const CompositeConfig recipe{.ItemTypeList = {kMaterial, kEquip}, .ItemIdList = {kOre, kRing}, .ItemCountList = {2, 1},
-                                 .TargetId = kHerb, .TargetType = kMaterial};
+    const CompositeConfig recipe{.ItemTypeList = {kMaterial, kEquip},
+                                 .ItemIdList = {kOre, kRing},
+                                 .ItemCountList = {2, 1},
+                                 .TargetId = kHerb,
+                                 .TargetType = kMaterial};
     return {Crafting::Composite(user, recipe, 1 + Below(3)), {{kOre, -2}, {kRing, -1}, {kHerb, 1}}};
   }
 
   Outcome Consume(const BoxItemPtr& entry) {
     const int id = entry->Item->ConfigId;
     const int n = 1 + Below(3);
-    if (id == kPack) return {ItemUse::Use(user, entry, n), {{kPack, -n}, {kOre, 2 * n}, {kRing, n}}};
-    if (id == kOre) return {Recycling::RecoverySingle(user, entry, n), {{kOre, -n}, {kGold, 10 * n}}};
-    if (id == kHerb) return {Recycling::RecoverySingle(user, entry, n), {{kHerb, -n}, {kOre, 3 * n}}};
+    if (id == kPack)
+      return {ItemUse::Use(user, entry, n), {{kPack, -n}, {kOre, 2 * n}, {kRing, n}}};
+    if (id == kOre)
+      return {Recycling::RecoverySingle(user, entry, n), {{kOre, -n}, {kGold, 10 * n}}};
+    if (id == kHerb)
+      return {Recycling::RecoverySingle(user, entry, n), {{kHerb, -n}, {kOre, 3 * n}}};
     if (id == kSeal) {
-      return {Recycling::RecoverySingle(user, entry, 0), {{kSeal, -1}, {ItemHelper::SpecialId_Exclusive_Stone, 2}}};
+      return {Recycling::RecoverySingle(user, entry, 0),
+              {{kSeal, -1}, {ItemHelper::SpecialId_Exclusive_Stone, 2}}};
     }
     const Books change{{id, -entry->MagicNubmer.Data}};
     return {bag.Discard(entry), change};
@@ -86,12 +104,14 @@ class RandomBagOperations : public ProfileTest {
   BagResult TakeOff(const ItemPtr& item) {
     if (const auto pet = std::dynamic_pointer_cast<Pet>(item)) return Wearing::RecallPet(user, pet);
     const auto* piece = dynamic_cast<const Equip*>(item.get());
-    return Wearing::TakeOff(user, piece ? piece->Position.at(Below(piece->Position.size())) : 1, item);
+    return Wearing::TakeOff(user, piece ? piece->Position.at(Below(piece->Position.size())) : 1,
+                            item);
   }
 
   BagResult Wear(const BoxItemPtr& entry) {
     worn_.push_back(entry->Item);
-    return entry->Item->Type == ItemType::Pet ? Wearing::SendPetToBattle(user, entry) : Wearing::Wear(user, entry);
+    return entry->Item->Type == ItemType::Pet ? Wearing::SendPetToBattle(user, entry)
+                                              : Wearing::Wear(user, entry);
   }
 
   Outcome Rearrange(const BoxItemPtr& entry) {
@@ -120,14 +140,16 @@ class RandomBagOperations : public ProfileTest {
     std::set<std::pair<int, int>> cells;
     for (const BoxItemPtr& entry : user.Bags) {
       const int tab = entry->GetBagType();
-      const bool sound = entry->MagicNubmer.Data > 0 && entry->BoxId >= 0 && entry->BoxId < Bag::Capacity(tab) &&
+      const bool sound = entry->MagicNubmer.Data > 0 && entry->BoxId >= 0 &&
+                         entry->BoxId < Bag::Capacity(tab) &&
                          cells.emplace(tab, entry->BoxId).second;
       if (!sound) ADD_FAILURE() << "cell " << entry->BoxId << " of tab " << tab;
       places.emplace_back(entry->Item.get(), entry->BoxId, entry->MagicNubmer.Data);
     }
     const auto addPlans = [&places](const auto& plans) {
       for (const auto& [index, plan] : plans) {
-        for (const auto& [slot, item] : plan) places.emplace_back(item.get(), -100 * index - slot, 1);
+        for (const auto& [slot, item] : plan)
+          places.emplace_back(item.get(), -100 * index - slot, 1);
       }
     };
     addPlans(user.EquipPanelList);
@@ -142,7 +164,8 @@ class RandomBagOperations : public ProfileTest {
   }
 
   Books Owned(const Places& places) const {
-    Books owned{{kGold, static_cast<std::int64_t>(user.MagicGold.Data)}, {kCard, bag.Count(ItemType::Card, kCard)}};
+    Books owned{{kGold, static_cast<std::int64_t>(user.MagicGold.Data)},
+                {kCard, bag.Count(ItemType::Card, kCard)}};
     for (const auto& [item, where, count] : places) owned[item->ConfigId] += count;
     return WithoutZeros(owned);
   }
