@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A Slider as a bar that takes no input, with its text across it.
+View {
+    id: root
+    property color color: Theme.jade
+    property color track: Theme.well
+    property real radius: height / 2
+    property string text: node.text
+    readonly property real fraction: node.maximum > node.minimum
+                                     ? (node.value - node.minimum) / (node.maximum - node.minimum) : 0
+
+    Layout.fillWidth: true
+    implicitWidth: 100
+    implicitHeight: 20
+
+    Rectangle { anchors.fill: parent; radius: root.radius; color: root.track }
+    Rectangle { width: root.width * root.fraction; height: root.height; radius: root.radius; color: root.color }
+    PlainText {
+        anchors.centerIn: parent
+        visible: text !== ""
+        text: root.text
+        font.pixelSize: Theme.tinySize + 1
+        style: Text.Outline
+        styleColor: "black"
+    }
+}

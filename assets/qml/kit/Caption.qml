@@ -1,0 +1,4 @@
+// Quiet text that says what a value is.
+Label {
+    color: Theme.quiet
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A dialog over the shaded game: a title, a close button and a column.
+View {
+    id: root
+    default property alias content: body.content
+    readonly property bool isDialog: true
+    property string title: titleWidget ? node.child(titleWidget).text : ""
+    property string titleWidget
+    property string closeWidget: "Btn_Close"
+    // A button that is tapped by a tap outside the frame.
+    property string outsideWidget
+    // As high as the canvas allows; otherwise as high as its content.
+    property bool tall: false
+    property int frameWidth: width - 2 * Theme.margin
+    property alias spacing: body.spacing
+
+    anchors.fill: parent
+    children: [
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.shade
+            Shield {}
+            TapArea { widget: root.outsideWidget; enabled: bound }
+        },
+        Rectangle {
+            readonly property int highest: root.height - 2 * Theme.bottomBarHeight
+            anchors.centerIn: parent
+            width: root.frameWidth
+            height: root.tall ? highest : Math.min(highest, header.height + body.implicitHeight)
+            radius: Theme.radius + 4
+            color: Theme.bar
+            border.color: Theme.faded(Theme.gold, 0.55)
+
+            Shield {}
+            Item {
+                id: header
+                width: parent.width
+                height: 56
+
+                Heading {
+                    anchors { fill: parent; leftMargin: 56; rightMargin: 56 }
+                    title: root.title
+                    color: (root.titleWidget && root.node.child(root.titleWidget).color) || Theme.gold
+                }
+                ActionButton {
+                    objectName: "close"
+                    anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
+                    width: Theme.touch
+                    widget: root.closeWidget
+                    visible: bound && node.active
+                    text: "×"
+                    size: 24
+                }
+                Divider { anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 1 } }
+            }
+            Stack {
+                id: body
+                anchors { fill: parent; topMargin: header.height }
+                padding: Theme.margin
+            }
+        }
+    ]
+}

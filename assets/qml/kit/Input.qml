@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+
+// An InputField.
+View {
+    id: root
+    property string placeholder
+    property alias maximumLength: field.maximumLength
+    property alias align: field.horizontalAlignment
+
+    Layout.fillWidth: true
+    implicitWidth: 120
+    implicitHeight: Theme.touch
+
+    T.TextField {
+        id: field
+        anchors.fill: parent
+        leftPadding: 10
+        rightPadding: 10
+        enabled: root.node.interactable
+        text: root.node.plainText
+        color: Theme.text
+        selectionColor: Theme.gold
+        selectedTextColor: Theme.ink
+        selectByMouse: true
+        font { family: Theme.sans; pixelSize: Theme.bodySize }
+        verticalAlignment: TextInput.AlignVCenter
+        echoMode: root.node.secret ? TextInput.Password : TextInput.Normal
+        inputMethodHints: root.node.digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNone
+        validator: RegularExpressionValidator { regularExpression: root.node.digitsOnly ? /[0-9]*/ : /.*/ }
+        onTextEdited: root.node.type(text)
+        onEditingFinished: root.node.finishEditing()
+        background: Rectangle { radius: Theme.radius; color: Theme.well; border.color: field.activeFocus ? Theme.gold : Theme.line }
+
+        PlainText {
+            anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
+            visible: field.length === 0 && field.preeditText === ""
+            text: root.placeholder
+            color: Theme.faded(Theme.quiet, 0.7)
+            fontSizeMode: Text.HorizontalFit
+            horizontalAlignment: field.horizontalAlignment
+        }
+    }
+}

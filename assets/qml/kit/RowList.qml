@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+
+// A scrolling list that draws only the rows in sight.
+View {
+    id: root
+    property Component delegate
+    property alias spacing: list.spacing
+    property string emptyText: "暂无内容"
+    // For a log: keeps the newest row in sight.
+    property bool followsEnd: false
+    readonly property alias count: list.count
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    implicitWidth: 100
+    implicitHeight: 120
+
+    ListView {
+        id: list
+        function showEnd() { if (root.followsEnd && !moving) positionViewAtEnd() }
+
+        anchors.fill: parent
+        clip: true
+        spacing: Theme.gap
+        cacheBuffer: 0
+        currentIndex: -1
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.node.rows
+        delegate: RowSlot { width: list.width; delegate: root.delegate }
+        T.ScrollBar.vertical: ScrollMark {}
+        onHeightChanged: showEnd()
+    }
+    Connections {
+        target: root.node.rows
+        function onCountChanged() { Qt.callLater(list.showEnd) }
+    }
+    EmptyNote { visible: list.count === 0; text: root.emptyText }
+}

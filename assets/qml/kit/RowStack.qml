@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A short list, drawn whole and as high as its rows, in one or more columns.
+View {
+    id: root
+    property Component delegate
+    property int columns: 1
+    property int spacing: Theme.gap
+    property string emptyText
+    readonly property int count: node.rows.count
+
+    Layout.fillWidth: true
+    implicitWidth: 100
+    implicitHeight: count > 0 ? grid.implicitHeight : emptyText ? Theme.touch : 0
+
+    // A layout, not a positioner, since it knows its height before the next frame.
+    GridLayout {
+        id: grid
+        columns: root.columns
+        rowSpacing: root.spacing
+        columnSpacing: root.spacing
+
+        Repeater {
+            model: root.node.rows
+            RowSlot {
+                implicitWidth: Math.max(1, (root.width - root.spacing * (root.columns - 1)) / root.columns)
+                Layout.fillHeight: true
+                delegate: root.delegate
+            }
+        }
+    }
+    EmptyNote { visible: root.count === 0; text: root.emptyText }
+}

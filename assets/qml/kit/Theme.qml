@@ -1,0 +1,58 @@
+pragma Singleton
+import QtQuick
+
+// Every colour and size of the game's look.
+QtObject {
+    readonly property color ground: "#0f1219"
+    readonly property color bar: "#171b26"
+    readonly property color panel: "#1a1e29"
+    readonly property color well: "#12151d"
+    readonly property color line: "#323a4d"
+    readonly property color shade: "#b8000000"
+    readonly property color text: "#e9e2d0"
+    readonly property color quiet: "#98a0b3"
+    readonly property color gold: "#e0b457"
+    readonly property color paleGold: "#f2d488"
+    readonly property color jade: "#4fb286"
+    readonly property color ember: "#f5a05c"
+    readonly property color blood: "#d9483b"
+    readonly property color frost: "#76b0ff"
+    readonly property color ink: "#1d1606"
+
+    // The faces of buttons: top, bottom and edge.
+    readonly property var plainFace: ["#2d3345", "#232837", "#3b445a"]
+    readonly property var selectedFace: ["#3b3425", "#2a251b", "#e0b457"]
+    readonly property var primaryFace: ["#e8c269", "#b98d33", "#f2d488"]
+
+    readonly property var qualityColors: ["#cccccc", "#cbffc2", "#76b0ff", "#ee66ee", "#ff6600",
+                                          "#e60000", "#ffd700", "#a67c40", "#ff80c0"]
+
+    readonly property string sans: "Noto Sans CJK SC"
+    readonly property string serif: "Noto Serif CJK SC"
+    readonly property int titleSize: 21
+    readonly property int largeSize: 18
+    readonly property int bodySize: 16
+    readonly property int smallSize: 14
+    readonly property int tinySize: 12
+
+    readonly property int canvasWidth: 540
+    readonly property int canvasHeight: 1080
+    readonly property int widestCanvas: 640
+    readonly property int topBarHeight: 84
+    readonly property int bottomBarHeight: 76
+    readonly property int margin: 12
+    readonly property int gap: 8
+    readonly property int radius: 7
+    readonly property int touch: 44
+    readonly property int mainButton: 56
+    readonly property int cell: 80
+
+    property Item canvas
+    property real pixelsPerUnit: 1
+
+    function quality(level: int): color {
+        return qualityColors[Math.max(1, Math.min(level, qualityColors.length)) - 1]
+    }
+    function faded(base: color, alpha: real): color { return Qt.rgba(base.r, base.g, base.b, alpha) }
+    function art(sprite: string): url { return sprite ? Qt.resolvedUrl("../../art/" + sprite + ".svg") : "" }
+}

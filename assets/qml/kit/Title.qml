@@ -1,0 +1,6 @@
+Label {
+    color: Theme.gold
+    size: Theme.titleSize
+    serif: true
+    bold: true
+}

@@ -1,0 +1,109 @@
+#include "platform/Stage.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/Widgets.h"
+#include "platform/NodeItem.h"
+
+namespace idle {
+namespace {
+
+constexpr double kDialogDepth = 1e3;
+constexpr double kTopLayerDepth = 1e9;
+
+void RegisterTypes() {
+  static const int once = [] {
+    qmlRegisterUncreatableType<NodeProxy>("IdleTower", 1, 0, "NodeProxy", "made by the stage");
+    qmlRegisterAnonymousType<RowsModel>("IdleTower", 1);
+    return qmlRegisterType<NodeItem>("IdleTower", 1, 0, "NodeItem");
+  }();
+  Q_UNUSED(once)
+}
+
+void CollectUndrawn(const Node& node, std::vector<std::string>& paths) {
+  const NodeProxy* proxy = NodeProxy::Of(node);
+  if (dynamic_cast<const Control*>(&node) && !(proxy && proxy->IsDrawn())) {
+    paths.push_back(node.Path());
+  }
+  for (const Node* child : node.Children()) {
+    const NodeProxy* row = NodeProxy::Of(*child);
+    const bool scrolledAway = proxy && proxy->IsListed() && !(row && row->IsDrawn());
+    if (child->IsShown() && !scrolledAway) CollectUndrawn(*child, paths);
+  }
+}
+
+}  // namespace
+
+Stage::Stage(Node& root, const QString& assets) : root_(root), assets_(assets) {
+  RegisterTypes();
+  window_ = std::make_unique<QQuickView>();
+  window_->setResizeMode(QQuickView::SizeRootObjectToView);
+  window_->setSource(QUrl::fromLocalFile(assets_ + "/qml/Main.qml"));
+  if (!window_->rootObject()) throw std::runtime_error("no views in " + assets_.toStdString());
+  canvas_ = window_->rootObject()->findChild<QQuickItem*>("canvas");
+  // Queued: the handler of a tap may remove the very item that is still delivering it.
+  connect(&proxies_, &ProxyPool::inputHandled, this, &Stage::Refresh, Qt::QueuedConnection);
+}
+
+Stage::~Stage() = default;
+
+void Stage::Refresh() {
+  std::erase_if(windows_, [](const DrawnWindow& window) { return !window.node; });
+  for (DrawnWindow& window : windows_) {
+    if (window.node->IsShown()) continue;
+    window.openedAs = 0;
+    if (window.item) window.item->setVisible(false);
+  }
+  proxies_.Publish();
+  int treeOrder = 0;
+  Arrange(root_, false, treeOrder);
+}
+
+std::vector<std::string> Stage::UndrawnControls() const {
+  std::vector<std::string> paths;
+  CollectUndrawn(root_, paths);
+  return paths;
+}
+
+void Stage::Arrange(Node& node, bool inTopLayer, int& treeOrder) {
+  if (!node.View.empty()) {
+    DrawnWindow& window = WindowOf(node);
+    if (window.openedAs == 0) window.openedAs = ++openedCount_;
+    ++treeOrder;
+    if (QQuickItem* item = window.item.get()) {
+      const bool isDialog = item->property("isDialog").toBool();
+      item->setZ(inTopLayer ? kTopLayerDepth + treeOrder
+                 : isDialog ? kDialogDepth + window.openedAs
+                            : treeOrder);
+      item->setVisible(true);
+    }
+  }
+  inTopLayer = inTopLayer || node.GetName() == "Top";
+  for (Node* child : node.Children()) {
+    if (child->IsShown()) Arrange(*child, inTopLayer, treeOrder);
+  }
+}
+
+Stage::DrawnWindow& Stage::WindowOf(Node& node) {
+  const auto known = std::ranges::find_if(
+      windows_, [&](const DrawnWindow& window) { return window.node == &node; });
+  if (known != windows_.end()) return *known;
+  return windows_.emplace_back(DrawnWindow{&node, MakeView(node)});
+}
+
+std::unique_ptr<QQuickItem> Stage::MakeView(Node& node) {
+  const QString file = assets_ + "/qml/" + QString::fromStdString(node.View) + ".qml";
+  QQmlComponent view(window_->engine(), QUrl::fromLocalFile(file));
+  const QVariantMap properties{{"source", QVariant::fromValue(proxies_.For(node))},
+                               {"parent", QVariant::fromValue(canvas_)}};
+  auto* item = view.isReady() ? qobject_cast<QQuickItem*>(view.createWithInitialProperties(properties))
+                              : nullptr;
+  if (!item) qWarning("%s", qUtf8Printable(view.errorString()));
+  return std::unique_ptr<QQuickItem>(item);
+}
+
+}  // namespace idle

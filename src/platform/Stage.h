@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QQuickView>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "platform/NodeProxy.h"
+
+namespace idle {
+
+// The window. It draws every node on show that names a view, each over the whole canvas, and
+// makes that view when the node is first shown.
+//
+// Windows lie in tree order, except that dialogs lie above the others in the order they were
+// opened, and the layer named "Top" lies above all.
+class Stage : public QObject {
+ public:
+  // `assets` is the folder that holds qml/ and art/. Throws when the canvas cannot be loaded.
+  Stage(Node& root, const QString& assets);
+  ~Stage() override;
+
+  QQuickView& Window() { return *window_; }
+  // Brings the picture up to date with the scene.
+  void Refresh();
+
+  // The paths of the controls on show that no view draws.
+  std::vector<std::string> UndrawnControls() const;
+
+ private:
+  struct DrawnWindow {
+    Ref<Node> node;
+    std::unique_ptr<QQuickItem> item;  // null when the view failed to load
+    int openedAs = 0;                  // 0 while hidden
+  };
+
+  void Arrange(Node& node, bool inTopLayer, int& treeOrder);
+  DrawnWindow& WindowOf(Node& node);
+  std::unique_ptr<QQuickItem> MakeView(Node& node);
+
+  Node& root_;
+  QString assets_;
+  ProxyPool proxies_;
+  std::unique_ptr<QQuickView> window_;
+  QQuickItem* canvas_ = nullptr;
+  std::vector<DrawnWindow> windows_;
+  int openedCount_ = 0;
+};
+
+}  // namespace idle
