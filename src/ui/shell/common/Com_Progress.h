@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/IBattleLife.h"
+#include "engine/Widgets.h"
+
+namespace idle {
+
+struct UserInfoUpdateEvent;
+
+enum class ProgressType { PlayerExp = 0, SkillExp = 1, PlayerHP = 2 };
+
+// A bar with its numbers across it. One for the player's experience keeps itself filled.
+class Com_Progress : public Node, public IBattleLife {
+ public:
+  Com_Progress(Node* parent, std::string name, ProgressType type)
+      : Node(parent, std::move(name)), type_(type) {}
+
+  void OnBattleStart() override;
+  int Order() const override { return WiringOrder::kProgressBar; }
+
+  void SetProgress(double current, double total);
+
+ private:
+  void ShowPlayerExp(const UserInfoUpdateEvent& event);
+
+  ProgressType type_;
+  Slider img_Progress{this, "img_Progress"};
+  Text tmp_Progress{this, "tmp_Progress"};
+};
+
+}  // namespace idle

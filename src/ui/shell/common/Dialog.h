@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "core/IBattleLife.h"
+#include "engine/Widgets.h"
+
+namespace idle {
+
+// The base of every dialog: hidden at first, drawn over the whole canvas wherever it hangs in the
+// tree, and closed by hiding. Those opened later lie on top.
+class Dialog : public Component, public IBattleLife {
+ public:
+  // `view` is the path of its QML file under assets/qml, without the extension.
+  Dialog(Node* parent, std::string name, std::string view);
+
+  // The place to subscribe to the event that opens the dialog.
+  void OnBattleStart() override {}
+  int Order() const override { return WiringOrder::kDialog; }
+
+ protected:
+  // What the close button does.
+  virtual void OnClick_Close() { SetActive(false); }
+
+  Button Btn_Close{this, "Btn_Close"};
+};
+
+}  // namespace idle

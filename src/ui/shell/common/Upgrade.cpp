@@ -1,0 +1,31 @@
+#include "ui/shell/common/Upgrade.h"
+
+#include "core/text/StringHelper.h"
+#include "game/GameProcessor.h"
+#include "profile/User.h"
+#include "profile/bag/Bag.h"
+
+namespace idle {
+
+bool TryPay(const Cost& cost, std::string_view shortText, const ItemList& gains) {
+  const BagResult paid = Player().Bag().Pay(cost, gains);
+  if (paid) return true;
+  const bool isShort = paid.Reason == Refusal::GoldShort || paid.Reason == Refusal::MaterialShort;
+  Toast(isShort && !shortText.empty() ? std::string(shortText) : paid.Text(),
+        ToastTypeEnum::Failure);
+  return false;
+}
+
+bool Upgrade(const Cost& cost, std::string_view shortText, const std::function<void()>& raise) {
+  if (!TryPay(cost, shortText)) return false;
+  raise();
+  Game().UpdateInfo();
+  Game().SaveData();
+  return true;
+}
+
+std::string PriceText(std::string_view price, bool affordable) {
+  return StringHelper::Colored(affordable ? "FFFF00" : "FF0000", price);
+}
+
+}  // namespace idle

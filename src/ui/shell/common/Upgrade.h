@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "items/ItemFwd.h"
+#include "profile/bag/Cost.h"
+
+// The steps that every screen which sells something shares.
+namespace idle {
+
+// Pays the whole cost and hands over the gains, or changes nothing and says why in a toast:
+// `shortText`, if there is one, when gold or a material is short, and otherwise the bag's words.
+bool TryPay(const Cost& cost, std::string_view shortText = {}, const ItemList& gains = {});
+
+// Pays as TryPay does; then calls `raise`, has the attributes worked out anew and asks for a save.
+bool Upgrade(const Cost& cost, std::string_view shortText, const std::function<void()>& raise);
+
+// A price in yellow when the player can pay it, and in red when not.
+std::string PriceText(std::string_view price, bool affordable);
+
+}  // namespace idle
