@@ -45,6 +45,9 @@ class Engine {
   double Time() const { return time_; }
   double DeltaTime() const { return deltaTime_; }
   std::uint64_t FrameCount() const { return frameCount_; }
+  // While hurried, as when loading, frames should follow one another without a pause.
+  void SetHurried(bool hurried) { hurried_ = hurried; }
+  bool IsHurried() const { return hurried_; }
 
   // Has the call run at the start of the next frame. The one operation open to other threads.
   void Post(std::function<void()> call);
@@ -86,6 +89,7 @@ class Engine {
   double time_ = 0;
   double deltaTime_ = 0;
   std::uint64_t frameCount_ = 0;
+  bool hurried_ = false;
   bool quitRequested_ = false;
   bool quit_ = false;
 };

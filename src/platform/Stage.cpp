@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/Engine.h"
 #include "engine/Widgets.h"
 #include "platform/NodeItem.h"
 
@@ -38,7 +39,7 @@ void CollectUndrawn(const Node& node, std::vector<std::string>& paths) {
 
 }  // namespace
 
-Stage::Stage(Node& root, const QString& assets) : root_(root), assets_(assets) {
+Stage::Stage(const QString& assets) : assets_(assets) {
   RegisterTypes();
   window_ = std::make_unique<QQuickView>();
   window_->setResizeMode(QQuickView::SizeRootObjectToView);
@@ -60,12 +61,12 @@ void Stage::Refresh() {
   }
   proxies_.Publish();
   int treeOrder = 0;
-  Arrange(root_, false, treeOrder);
+  if (Engine::Exists()) Arrange(Engine::Get().Root(), false, treeOrder);
 }
 
 std::vector<std::string> Stage::UndrawnControls() const {
   std::vector<std::string> paths;
-  CollectUndrawn(root_, paths);
+  CollectUndrawn(Engine::Get().Root(), paths);
   return paths;
 }
 

@@ -18,11 +18,11 @@ namespace idle {
 class Stage : public QObject {
  public:
   // `assets` is the folder that holds qml/ and art/. Throws when the canvas cannot be loaded.
-  Stage(Node& root, const QString& assets);
+  explicit Stage(const QString& assets);
   ~Stage() override;
 
   QQuickView& Window() { return *window_; }
-  // Brings the picture up to date with the scene.
+  // Brings the picture up to date with the running engine's scene.
   void Refresh();
 
   // The paths of the controls on show that no view draws.
@@ -39,7 +39,6 @@ class Stage : public QObject {
   DrawnWindow& WindowOf(Node& node);
   std::unique_ptr<QQuickItem> MakeView(Node& node);
 
-  Node& root_;
   QString assets_;
   ProxyPool proxies_;
   std::unique_ptr<QQuickView> window_;

@@ -1,0 +1,96 @@
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <cstdlib>
+#include <iostream>
+
+#include "engine/Engine.h"
+#include "engine/system/DiskFileSystem.h"
+#include "engine/system/JsonPreferences.h"
+#include "engine/system/SystemClock.h"
+#include "game/startup/Init.h"
+#include "platform/Desktop.h"
+#include "platform/FrameLoop.h"
+#include "platform/QtHttp.h"
+#include "platform/Stage.h"
+#include "ui/Windows.h"
+
+namespace idle {
+namespace {
+
+struct Options {
+  QString dataFolder;
+};
+
+// Exits after --help, --version or a mistake.
+Options ReadOptions(const QStringList& arguments) {
+  const QCommandLineOption dataDir(
+      "data-dir", "Keep the saved game in <DIR> instead of the standard data folder.", "DIR",
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Idle Tower, an idle role-playing game.");
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addOption(dataDir);
+  parser.process(arguments);
+  return {.dataFolder = QDir(parser.value(dataDir)).absolutePath()};
+}
+
+// Two games on one folder would overwrite each other's saves.
+void Claim(const QString& dataFolder, QLockFile& lock) {
+  lock.setStaleLockTime(0);
+  if (QDir().mkpath(dataFolder) && lock.tryLock()) return;
+  const bool taken = lock.error() == QLockFile::LockFailedError;
+  throw std::runtime_error((taken ? "the game is already running on " : "cannot write to ") +
+                           dataFolder.toStdString());
+}
+
+int Play(const Options& options) {
+  const QString shipped = QCoreApplication::applicationDirPath() + "/data";
+  const QuitOnSignals quitOnSignals;
+  ChooseRenderer();
+  Stage stage(shipped + "/assets");
+  stage.Window().setTitle("Idle Tower");
+  stage.Window().setIcon(QIcon(shipped + "/assets/art/UI/Player/Fashion1.svg"));
+  FitToDesktop(stage.Window());
+
+  SystemClock clock;
+  DiskFileSystem files(options.dataFolder.toStdString(), shipped.toStdString());
+  JsonPreferences preferences(files);
+  QtHttp http;
+  DesktopHost host(stage.Window());
+  ConsoleLog log;
+  Engine engine({clock, files, preferences, http, host, log}, QRandomGenerator::system()->generate64());
+  const Init& init = StartGame(engine, {.windows = AllWindows()});
+
+  const FrameLoop frames(engine, stage);
+  stage.Window().show();
+  QGuiApplication::exec();
+  engine.Quit();
+  return init.GetStage() == Init::Stage::Failed ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace idle
+
+int main(int argc, char** argv) try {
+  QCoreApplication::setApplicationName("idle-tower");
+  QCoreApplication::setApplicationVersion(IDLE_VERSION);
+  // The command line is read before the display is opened, so that --help works without one.
+  const auto options = [&] {
+    const QCoreApplication console(argc, argv);
+    return idle::ReadOptions(QCoreApplication::arguments());
+  }();
+  QLockFile lock(options.dataFolder + "/lock");
+  idle::Claim(options.dataFolder, lock);
+
+  const QGuiApplication application(argc, argv);
+  return idle::Play(options);
+} catch (const std::exception& failure) {
+  std::cerr << "idle-tower: " << failure.what() << '\n';
+  return EXIT_FAILURE;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QSocketNotifier>
+#include <QWindow>
+#include <memory>
+
+#include "engine/Services.h"
+
+// The game's surroundings on a desktop.
+namespace idle {
+
+class DesktopHost final : public IHost {
+ public:
+  explicit DesktopHost(const QWindow& window) : window_(window) {}
+
+  std::string DeviceId() const override;
+  std::pair<int, int> ScreenPixels() const override { return {window_.width(), window_.height()}; }
+
+ private:
+  const QWindow& window_;
+};
+
+// Writes to the standard error stream.
+class ConsoleLog final : public IPlatformLog {
+ public:
+  void Write(LogLevel level, std::string_view message) override;
+};
+
+// While it lives, SIGINT and SIGTERM end Qt's event loop instead of the process.
+class QuitOnSignals {
+ public:
+  QuitOnSignals();
+  ~QuitOnSignals();
+
+ private:
+  std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+// Gives the window the shape of an upright phone, as high as its screen comfortably allows.
+void FitToDesktop(QWindow& window);
+
+// Has Qt Quick draw in software where OpenGL is not to be had. Call it before making a window.
+void ChooseRenderer();
+
+}  // namespace idle

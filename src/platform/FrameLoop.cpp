@@ -1,0 +1,36 @@
+#include "platform/FrameLoop.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "platform/Stage.h"
+
+namespace idle {
+namespace {
+
+constexpr int kFrameMilliseconds = 33;
+// After a stall the game goes on from where it stood instead of jumping ahead.
+constexpr double kLongestFrameSeconds = 1.0 / 3;
+
+}  // namespace
+
+FrameLoop::FrameLoop(Engine& engine, Stage& stage) : engine_(engine), stage_(stage) {
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.callOnTimeout([this] { RunFrame(); });
+  timer_.start(0);
+  sinceLastFrame_.start();
+}
+
+void FrameLoop::RunFrame() {
+  const double seconds = static_cast<double>(sinceLastFrame_.nsecsElapsed()) / 1e9;
+  sinceLastFrame_.start();
+  engine_.Step(std::min(seconds, kLongestFrameSeconds));
+  if (engine_.IsQuitRequested()) return QCoreApplication::exit();
+  if (stage_.Window().visibility() != QWindow::Minimized) stage_.Refresh();
+
+  const int interval = engine_.IsHurried() ? 0 : kFrameMilliseconds;
+  if (timer_.interval() != interval) timer_.setInterval(interval);
+}
+
+}  // namespace idle

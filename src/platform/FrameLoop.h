@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+namespace idle {
+
+class Engine;
+class Stage;
+
+// Turns the engine's frames from Qt's event loop, and ends that loop when the game asks to quit.
+// A timer drives it, not the display, so the game goes on while the window is minimised.
+class FrameLoop {
+ public:
+  FrameLoop(Engine& engine, Stage& stage);
+
+ private:
+  void RunFrame();
+
+  Engine& engine_;
+  Stage& stage_;
+  QTimer timer_;
+  QElapsedTimer sinceLastFrame_;
+};
+
+}  // namespace idle

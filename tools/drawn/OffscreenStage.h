@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QGuiApplication;
+class QQuickItem;
+class QQuickView;
+
+namespace idle {
+
+class Node;
+class Stage;
+
+// Draws the running headless game in software, without a display. There is one in a process.
+class OffscreenStage {
+ public:
+  static OffscreenStage& Get();
+  OffscreenStage(const OffscreenStage&) = delete;
+  OffscreenStage& operator=(const OffscreenStage&) = delete;
+
+  QQuickView& Window();
+  // Lets the views catch up with the game, and draws them.
+  QImage Draw();
+
+  // The middle, in the window, of the widget at a path such as WidgetDriver takes. Throws unless a
+  // visible item draws it there.
+  QPoint PointOf(std::string_view path);
+
+  // What went wrong since the last call: Qt's warnings, and controls on show that no view draws.
+  std::vector<std::string> TakeFaults();
+  // The visible texts that do not fit their place.
+  std::vector<std::string> ClippedTexts();
+
+ private:
+  OffscreenStage();
+  ~OffscreenStage();
+
+  std::unique_ptr<QGuiApplication> application_;
+  std::unique_ptr<Stage> stage_;
+};
+
+}  // namespace idle

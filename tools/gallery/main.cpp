@@ -1,0 +1,71 @@
+// Pictures every window and tab of the game off screen, and fails on any fault it meets.
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <QQuickView>
+#include <filesystem>
+
+#include "drawn/OffscreenStage.h"
+#include "gallery/Gallery.h"
+
+namespace idle {
+namespace {
+
+constexpr int kCanvasWidth = 540;
+
+struct Options {
+  std::string folder;
+  std::string only;
+  int height = 18;
+};
+
+void StartAs(Tour::Who who, Gallery& game) {
+  if (who == Tour::Nobody) return;
+  game.Start();
+}
+
+void Walk(const Tour& tour, const Options& options, Gallery::Report& report) {
+  Gallery game(options.folder + "/" + tour.name + "-", report);
+  try {
+    StartAs(tour.who, game);
+    tour.walk(game);
+  } catch (const std::exception& failure) {
+    fmt::print("FAULT the tour {} ended early: {}\n", tour.name, failure.what());
+    ++report.faults;
+  }
+}
+
+void ReportViewsNotPictured(Gallery::Report& report) {
+  for (const auto& view : report.viewsKnown) {
+    if (report.viewsPictured.contains(view)) continue;
+    fmt::print("FAULT no tour pictures {}\n", view);
+    ++report.faults;
+  }
+}
+
+int Run(const Options& options) {
+  std::filesystem::create_directories(options.folder);
+  OffscreenStage::Get().Window().resize(kCanvasWidth, kCanvasWidth * options.height / 9);
+  Gallery::Report report;
+  for (const Tour* tour : Tour::All()) {
+    if (tour->name.starts_with(options.only)) Walk(*tour, options, report);
+  }
+  if (options.only.empty()) ReportViewsNotPictured(report);
+  fmt::print("{} pictures, {} faults\n", report.pictures, report.faults);
+  return report.faults == 0 && report.pictures > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace idle
+
+int main(int argc, char** argv) {
+  idle::Options options;
+  CLI::App command("Pictures every screen of Idle Tower.");
+  command.add_option("OUT_DIR", options.folder, "Where the pictures go")->required();
+  command.add_option("--only", options.only, "Walk only the tours whose names start with this");
+  command.add_option("--height", options.height, "The screen's shape is 9:HEIGHT (default 18)")
+      ->check(CLI::Range(12, 27));
+  CLI11_PARSE(command, argc, argv);
+  return idle::Run(options);
+}

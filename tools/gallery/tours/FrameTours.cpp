@@ -1,0 +1,30 @@
+#include "game/GameProcessor.h"
+#include "gallery/Gallery.h"
+#include "ui/Windows.h"
+
+namespace idle {
+namespace {
+
+const Tour loading("loading", Tour::Nobody, [](Gallery& game) {
+  game.BeginStart({.windows = AllWindows(), .loadTables = [] {}, .reportCrashes = false});
+  game.AdvanceUntil([] { return Gallery::Exists("Loading") && Gallery::IsShown("Loading"); }, 1);
+  game.Step();
+  game.Shoot("progress");
+
+  game.BeginStart({.windows = AllWindows(),
+                   .loadTables = [] { throw std::runtime_error("not config ItemConfigCategory"); },
+                   .reportCrashes = false});
+  game.Advance(1);
+  game.Logged().Errors.clear();
+  game.Shoot("failure");
+});
+
+const Tour frame("frame", Tour::New, [](Gallery& game) {
+  Game().ShowSecondaryConfirmationDialog("2S后自动挑战", true, {}, {});
+  Toast("强化成功", ToastTypeEnum::Success);
+  game.Advance(0.3);
+  game.Shoot("confirmation-and-toast");
+});
+
+}  // namespace
+}  // namespace idle
