@@ -41,7 +41,7 @@ std::vector<QQuickItem*> VisibleItems(QQuickView& window) {
 
 OffscreenStage& OffscreenStage::Get() {
   // Never destroyed: Qt does not support being shut down after main has returned.
-  static OffscreenStage* const stage = new OffscreenStage;
+  static OffscreenStage* const stage = std::make_unique<OffscreenStage>().release();
   return *stage;
 }
 

@@ -20,6 +20,8 @@ class Stage;
 class OffscreenStage {
  public:
   static OffscreenStage& Get();
+  OffscreenStage();
+  ~OffscreenStage();
   OffscreenStage(const OffscreenStage&) = delete;
   OffscreenStage& operator=(const OffscreenStage&) = delete;
 
@@ -37,9 +39,6 @@ class OffscreenStage {
   std::vector<std::string> ClippedTexts();
 
  private:
-  OffscreenStage();
-  ~OffscreenStage();
-
   std::unique_ptr<QGuiApplication> application_;
   std::unique_ptr<Stage> stage_;
 };

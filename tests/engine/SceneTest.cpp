@@ -1,0 +1,124 @@
+#include "engine/Tween.h"
+#include "engine/Widgets.h"
+#include "support/GameTest.h"
+
+namespace idle {
+namespace {
+
+using testing::ElementsAre;
+using Trail = std::vector<std::string>;
+
+class Probe : public Component {
+ public:
+  Probe(Node* parent, std::string name, Trail& trail) : Component(parent, std::move(name)), trail_(trail) {}
+
+  std::function<void()> EachFrame = [] {};
+
+ private:
+  void Awake() override { trail_.push_back(GetName() + " awake"); }
+  void OnEnable() override { trail_.push_back(GetName() + " on"); }
+  void Start() override { trail_.push_back(GetName() + " start"); }
+  void OnDisable() override { trail_.push_back(GetName() + " off"); }
+  void Update() override { EachFrame(); }
+
+  Trail& trail_;
+};
+
+class Scene : public EngineTest {
+ protected:
+  Trail trail;
+};
+
+TEST_F(Scene, AComponentIsSetUpOnceAndToldOfEveryShowing) {
+  Node& page = Root().Add<Node>("page");
+  page.SetActive(false);
+  page.Add<Probe>("panel", trail).Add<Probe>("row", trail);
+  EXPECT_THAT(trail, ElementsAre());
+
+  page.SetActive(true);
+  EXPECT_THAT(std::exchange(trail, {}), ElementsAre("panel awake", "panel on", "row awake", "row on", "panel start", "row start"));
+  page.SetActive(false);
+  page.SetActive(true);
+  EXPECT_THAT(trail, ElementsAre("panel off", "row off", "panel on", "row on"));
+}
+
+TEST_F(Scene, AFailedUpdateIsLoggedAndTheFrameGoesOn) {
+  int updates = 0;
+  auto& broken = Root().Add<Probe>("broken", trail);
+  broken.EachFrame = [] { throw std::runtime_error("no such row"); };
+  auto& sound = Root().Add<Probe>("sound", trail);
+  sound.EachFrame = [&] { ++updates; };
+  Step();
+  ExpectError("broken: no such row");
+
+  broken.Destroy();
+  sound.SetActive(false);
+  Step();
+  sound.SetActive(true);
+  Step();
+  EXPECT_EQ(updates, 2);
+}
+
+TEST_F(Scene, ADestroyedNodeLeavesTheTreeAtOnceAndIsFreedWithTheFrame) {
+  const Ref<Node> node = &Root().Add<Node>("doomed");
+  node->Destroy();
+  EXPECT_EQ(Root().Find("doomed"), nullptr);
+  EXPECT_FALSE(node->IsShown());
+  Step();
+  EXPECT_THROW(node->IsShown(), std::logic_error);
+}
+
+Routine StopItself(RoutineHandle& self, Trail& trail) {
+  co_await WaitSeconds(1);
+  self.Stop();
+  trail.push_back("ran on");
+  co_await NextFrame();
+  trail.push_back("resumed");
+}
+
+TEST_F(Scene, ARoutineThatStopsItselfRunsOnToItsNextWait) {
+  RoutineHandle handle;
+  handle = Root().StartRoutine(StopItself(handle, trail));
+  for (int frame = 0; frame < 29; ++frame) Step(1.0 / 30);
+  EXPECT_THAT(trail, ElementsAre());
+  Step(1.0 / 30);
+  EXPECT_THAT(trail, ElementsAre("ran on"));
+  Advance(1);
+  EXPECT_THAT(trail, ElementsAre("ran on"));
+}
+
+Routine MoveThenFail(Ref<Node> node) {
+  co_await MoveTo(node, {10, 20}, 1);
+  co_await MoveTo(nullptr, {}, 1);
+}
+
+TEST_F(Scene, AwaitedRoutinesRunInTurnAndEndWithAFailureOrTheirOwner) {
+  Node& moved = Root().Add<Node>("moved");
+  Node& owner = Root().Add<Node>("owner");
+  const auto failing = moved.StartRoutine(MoveThenFail(&moved));
+  const auto orphaned = owner.StartRoutine(FadeTo(&moved, 0, 1));
+  Advance(0.5);
+  owner.Destroy();
+  Advance(1);
+
+  EXPECT_EQ(moved.GetPlacement().position, (Vector2{10, 20}));
+  EXPECT_GT(moved.GetPlacement().alpha, 0);
+  EXPECT_FALSE(failing.IsRunning() || orphaned.IsRunning());
+  ExpectError("is gone");
+}
+
+TEST_F(Scene, TabsSayOffBeforeOnAndOnlyOnChange) {
+  auto& tabs = Root().Add<Tabs>("tabs", Trail{"a", "b"});
+  for (Toggle* tab : tabs.All()) {
+    tab->OnValueChanged.Add([this, tab](bool on) { trail.push_back(tab->GetText() + (on ? " on" : " off")); });
+  }
+  tabs[1].Tap();
+  tabs[1].Tap();
+  tabs.Select(1);
+  tabs.SetActive(false);
+  tabs[0].Tap();
+  EXPECT_THAT(trail, ElementsAre("a off", "b on"));
+}
+
+}  // namespace
+}  // namespace idle
