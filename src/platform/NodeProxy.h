@@ -3,7 +3,9 @@
 #include <QAbstractListModel>
 #include <QColor>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
+#include <QSizeF>
 #include <QStringList>
 #include <memory>
 #include <vector>
