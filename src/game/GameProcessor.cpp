@@ -92,7 +92,9 @@ void GameProcessor::Run() {
   EventCenter.AddListener(this, &GameProcessor::OnEndCopy);
   EventCenter.AddListener(this, &GameProcessor::NewVersion);
   // Made last, so that toasts lie over every window.
-  toasts_->ShowUnder(Canvas::Get().Layer(UILayer::Top).Add<Node>("Toasts"));
+  Node& toasts = Canvas::Get().Layer(UILayer::Top).Add<Node>("Toasts");
+  toasts.View = "shell/Toasts";
+  toasts_->ShowUnder(toasts);
   running_ = true;
 }
 

@@ -1,6 +1,10 @@
 #include "ui/Windows.h"
 
+#include "ui/forge/ViewForgeProcessor.h"
 #include "ui/shell/Loading.h"
+#include "ui/shell/frame/BottomNav.h"
+#include "ui/shell/frame/Dialog_SecondaryConfirmation.h"
+#include "ui/shell/frame/TopNav.h"
 
 namespace idle {
 
@@ -9,6 +13,18 @@ WindowList AllWindows() {
   using enum UILayer;
   return {
       Window<Loading>(Top, "Window/Loading", "shell/Loading"),
+      Window<Dialog_SecondaryConfirmation>(Top, "Window/Dialog_SecondaryConfirmation"),
+
+      // The bars.
+      Window<TopNav>(Center, "Window/View_TopStatu", "shell/frame/TopNav"),
+      Window<BottomNav>(Center, "Window/View_BottomNavBar", "shell/frame/BottomNav"),
+
+      // The dungeon screens.
+
+      // The dialogs.
+
+      // The pages. The battle page lies under the others.
+      Window<ViewForgeProcessor>(Bottom, "Window/View_Forge", "forge/ViewForgeProcessor"),
   };
 }
 

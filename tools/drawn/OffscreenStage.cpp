@@ -51,10 +51,10 @@ OffscreenStage::OffscreenStage() {
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("LC_ALL", "C.UTF-8");
+  qInstallMessageHandler(KeepWarning);
   application_ = std::make_unique<QGuiApplication>(argc, argv);
   ChooseRenderer();
   stage_ = std::make_unique<Stage>(QCoreApplication::applicationDirPath() + "/data/assets");
-  qInstallMessageHandler(KeepWarning);
   Window().show();
 }
 

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 View {
     id: root
     property color color: Theme.jade
-    property color track: Theme.well
+    property color track: Theme.track
     property real radius: height / 2
     property string text: node.text
     readonly property real fraction: node.maximum > node.minimum

@@ -30,7 +30,7 @@ View {
         model: root.node.rows
         delegate: RowSlot { width: list.width; delegate: root.delegate }
         T.ScrollBar.vertical: ScrollMark {}
-        onHeightChanged: showEnd()
+        onHeightChanged: Qt.callLater(showEnd)
     }
     Connections {
         target: root.node.rows

@@ -17,6 +17,7 @@ View {
     // A layout, not a positioner, since it knows its height before the next frame.
     GridLayout {
         id: grid
+        width: root.count < root.columns ? implicitWidth : root.width
         columns: root.columns
         rowSpacing: root.spacing
         columnSpacing: root.spacing
@@ -24,7 +25,8 @@ View {
         Repeater {
             model: root.node.rows
             RowSlot {
-                implicitWidth: Math.max(1, (root.width - root.spacing * (root.columns - 1)) / root.columns)
+                implicitWidth: Math.max(1, Math.floor((root.width + root.spacing) / root.columns - root.spacing))
+                Layout.fillWidth: true
                 Layout.fillHeight: true
                 delegate: root.delegate
             }

@@ -7,6 +7,7 @@ QtObject {
     readonly property color bar: "#171b26"
     readonly property color panel: "#1a1e29"
     readonly property color well: "#12151d"
+    readonly property color track: "#262c3b"
     readonly property color line: "#323a4d"
     readonly property color shade: "#b8000000"
     readonly property color text: "#e9e2d0"

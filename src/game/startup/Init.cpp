@@ -85,7 +85,7 @@ void Init::LoadWindow(const WindowEntry& entry) {
   }
   Node& window =
       entry.make(Canvas::Get().Layer(entry.layer), entry.path.substr(entry.path.rfind('/') + 1));
-  window.View = entry.view;
+  if (!entry.view.empty()) window.View = entry.view;
   if (entry.path == ILoadingWindow::kPath) {
     loading_ = &window;
     ShowLoading(true);
@@ -115,6 +115,7 @@ ILoadingWindow* Init::LoadingWindow() const {
 
 void Init::ShowLoading(bool shown) const {
   if (loading_) loading_->SetActive(shown);
+  Engine::Get().SetHurried(shown && stage_ == Stage::Loading);
 }
 
 Init& StartGame(Engine& engine, StartOptions options) {

@@ -12,7 +12,7 @@ namespace idle {
 struct WindowEntry {
   UILayer layer;
   std::string path;
-  // What draws it: a path under assets/qml without the extension.
+  // What draws it: a path under assets/qml without the extension. A dialog names its own.
   std::string view;
   // Adds the window, switched off, to its layer.
   Node& (*make)(Node& layer, std::string name) = nullptr;
@@ -21,7 +21,7 @@ struct WindowEntry {
 using WindowList = std::vector<WindowEntry>;
 
 template <class T>
-WindowEntry Window(UILayer layer, std::string path, std::string view) {
+WindowEntry Window(UILayer layer, std::string path, std::string view = {}) {
   return {layer, std::move(path), std::move(view), [](Node& parent, std::string name) -> Node& {
             return parent.AddInactive<T>(std::move(name));
           }};
