@@ -16,8 +16,7 @@ void Com_Progress::OnBattleStart() {
 }
 
 void Com_Progress::SetProgress(double current, double total) {
-  img_Progress.SetValue(total > 0 ? current / total : 0);
-  tmp_Progress.SetText(fmt::format("{}{}/{}", type_ == ProgressType::PlayerExp ? "EXP:" : "",
+  Show(current, total, fmt::format("{}{}/{}", type_ == ProgressType::PlayerExp ? "EXP:" : "",
                                    StringHelper::FormatNumber(current),
                                    StringHelper::FormatNumber(total)));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "battle/display/ProgressBars.h"
 #include "core/IBattleLife.h"
-#include "engine/Widgets.h"
 
 namespace idle {
 
@@ -10,10 +10,10 @@ struct UserInfoUpdateEvent;
 enum class ProgressType { PlayerExp = 0, SkillExp = 1, PlayerHP = 2 };
 
 // A bar with its numbers across it. One for the player's experience keeps itself filled.
-class Com_Progress : public Node, public IBattleLife {
+class Com_Progress : public ProgressBar, public IBattleLife {
  public:
   Com_Progress(Node* parent, std::string name, ProgressType type)
-      : Node(parent, std::move(name)), type_(type) {}
+      : ProgressBar(parent, std::move(name)), type_(type) {}
 
   void OnBattleStart() override;
   int Order() const override { return WiringOrder::kProgressBar; }
@@ -24,8 +24,6 @@ class Com_Progress : public Node, public IBattleLife {
   void ShowPlayerExp(const UserInfoUpdateEvent& event);
 
   ProgressType type_;
-  Slider img_Progress{this, "img_Progress"};
-  Text tmp_Progress{this, "tmp_Progress"};
 };
 
 }  // namespace idle
