@@ -64,7 +64,8 @@ int Play(const Options& options) {
   QtHttp http;
   DesktopHost host(stage.Window());
   ConsoleLog log;
-  Engine engine({clock, files, preferences, http, host, log}, QRandomGenerator::system()->generate64());
+  Engine engine({clock, files, preferences, http, host, log},
+                QRandomGenerator::system()->generate64());
   const Init& init = StartGame(engine, {.windows = AllWindows()});
 
   const FrameLoop frames(engine, stage);

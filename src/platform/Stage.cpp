@@ -101,8 +101,9 @@ std::unique_ptr<QQuickItem> Stage::MakeView(Node& node) {
   QQmlComponent view(window_->engine(), QUrl::fromLocalFile(file));
   const QVariantMap properties{{"source", QVariant::fromValue(proxies_.For(node))},
                                {"parent", QVariant::fromValue(canvas_)}};
-  auto* item = view.isReady() ? qobject_cast<QQuickItem*>(view.createWithInitialProperties(properties))
-                              : nullptr;
+  auto* item = view.isReady()
+                   ? qobject_cast<QQuickItem*>(view.createWithInitialProperties(properties))
+                   : nullptr;
   if (!item) qWarning("%s", qUtf8Printable(view.errorString()));
   return std::unique_ptr<QQuickItem>(item);
 }

@@ -10,7 +10,8 @@ using Trail = std::vector<std::string>;
 
 class Probe : public Component {
  public:
-  Probe(Node* parent, std::string name, Trail& trail) : Component(parent, std::move(name)), trail_(trail) {}
+  Probe(Node* parent, std::string name, Trail& trail)
+      : Component(parent, std::move(name)), trail_(trail) {}
 
   std::function<void()> EachFrame = [] {};
 
@@ -36,7 +37,8 @@ TEST_F(Scene, AComponentIsSetUpOnceAndToldOfEveryShowing) {
   EXPECT_THAT(trail, ElementsAre());
 
   page.SetActive(true);
-  EXPECT_THAT(std::exchange(trail, {}), ElementsAre("panel awake", "panel on", "row awake", "row on", "panel start", "row start"));
+  EXPECT_THAT(std::exchange(trail, {}), ElementsAre("panel awake", "panel on", "row awake",
+                                                    "row on", "panel start", "row start"));
   page.SetActive(false);
   page.SetActive(true);
   EXPECT_THAT(trail, ElementsAre("panel off", "row off", "panel on", "row on"));
@@ -110,7 +112,8 @@ TEST_F(Scene, AwaitedRoutinesRunInTurnAndEndWithAFailureOrTheirOwner) {
 TEST_F(Scene, TabsSayOffBeforeOnAndOnlyOnChange) {
   auto& tabs = Root().Add<Tabs>("tabs", Trail{"a", "b"});
   for (Toggle* tab : tabs.All()) {
-    tab->OnValueChanged.Add([this, tab](bool on) { trail.push_back(tab->GetText() + (on ? " on" : " off")); });
+    tab->OnValueChanged.Add(
+        [this, tab](bool on) { trail.push_back(tab->GetText() + (on ? " on" : " off")); });
   }
   tabs[1].Tap();
   tabs[1].Tap();

@@ -21,7 +21,8 @@ std::vector<std::string> warnings;
 void KeepWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   // Having no runtime folder is the machine's affair, not the game's.
   if (type == QtDebugMsg || type == QtInfoMsg || message.contains("XDG_RUNTIME_DIR")) return;
-  if (type == QtFatalMsg) std::fputs(qUtf8Printable(qFormatLogMessage(type, context, message)), stderr);
+  if (type == QtFatalMsg)
+    std::fputs(qUtf8Printable(qFormatLogMessage(type, context, message)), stderr);
   warnings.push_back(message.toStdString());
 }
 

@@ -22,7 +22,8 @@ void Gallery::Shoot(const std::string& name) {
   for (const auto& error : std::exchange(Logged().Errors, {})) faults.push_back(error);
   for (const auto& text : stage.ClippedTexts()) faults.push_back("clipped text: " + text);
   fmt::print("{}\n", file);
-  for (const auto& fault : std::set(faults.begin(), faults.end())) fmt::print("  FAULT {}\n", fault);
+  for (const auto& fault : std::set(faults.begin(), faults.end()))
+    fmt::print("  FAULT {}\n", fault);
 
   ++report_.pictures;
   report_.faults += static_cast<int>(faults.size());

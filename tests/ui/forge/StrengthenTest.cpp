@@ -55,7 +55,8 @@ TEST_F(Strengthen, ABatchStopsAtTheEndOfItsBandAndTheLastBandEndsTheSale) {
 }
 
 TEST_F(Strengthen, AHugeFeeDoesNotWrapIntoAFreeLevel) {
-  UseRows<EquipStrengthFeeConfigCategory>({{.Id = 1, .StartLevel = 1, .EndLevel = 9, .Fee = INT64_MAX / 2}});
+  UseRows<EquipStrengthFeeConfigCategory>(
+      {{.Id = 1, .StartLevel = 1, .EndLevel = 9, .Fee = INT64_MAX / 2}});
   Player().MagicEquipStrength[1].Data = 1;
   Tap("Btn_Strengthen");
   EXPECT_EQ(Player().GetStrengthLevel(1), 1);

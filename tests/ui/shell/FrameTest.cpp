@@ -17,10 +17,12 @@ TEST_F(Frame, ANewQuestionReplacesTheOpenOneAndAnAnswerMayAskTheNext) {
   std::string answers;
   const auto& ask = Game().ShowSecondaryConfirmationDialog;
   ask("first", true, [&] { answers += "first "; }, {});
-  ask("second", true, [&] {
-    ask("third", true, {}, [&] { answers += "cancelled"; });
-    answers += "second ";
-  }, {});
+  ask("second", true,
+      [&] {
+        ask("third", true, {}, [&] { answers += "cancelled"; });
+        answers += "second ";
+      },
+      {});
   Tap("Dialog_SecondaryConfirmation/Btn_OK");
   Tap("Dialog_SecondaryConfirmation/Btn_Close");
   EXPECT_EQ(answers, "second cancelled");

@@ -1,5 +1,5 @@
-#include "game/GameProcessor.h"
 #include "gallery/Gallery.h"
+#include "game/GameProcessor.h"
 #include "ui/Windows.h"
 
 namespace idle {

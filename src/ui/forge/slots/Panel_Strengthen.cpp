@@ -37,13 +37,15 @@ Panel_Strengthen::Panel_Strengthen(Node* parent, std::string name)
     : Component(parent, std::move(name)) {
   items.Resize(kSlotCount);
   Btn_Strengthen.OnClick.Add([this] { Strengthen(1, "没有足够的金币", "强化成功"); });
-  Btn_Strengthen_Batch.OnClick.Add([this] { Strengthen(kLongestBatch, "金币不够", "一键强化成功"); });
+  Btn_Strengthen_Batch.OnClick.Add(
+      [this] { Strengthen(kLongestBatch, "金币不够", "一键强化成功"); });
 }
 
 void Panel_Strengthen::Start() {
   GlobalBus().AddListener(this, &Panel_Strengthen::OnSelect);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    items[slot - 1].Init(ItemForge::Kind::Strengthen, slot, Player().GetStrengthLevel(slot), slotGroup_);
+    items[slot - 1].Init(ItemForge::Kind::Strengthen, slot, Player().GetStrengthLevel(slot),
+                         slotGroup_);
   }
   items[SelectPosition - 1].toggle.SetOnWithoutNotify(true);
 }

@@ -16,9 +16,9 @@ void Com_Progress::OnBattleStart() {
 }
 
 void Com_Progress::SetProgress(double current, double total) {
-  Show(current, total, fmt::format("{}{}/{}", type_ == ProgressType::PlayerExp ? "EXP:" : "",
-                                   StringHelper::FormatNumber(current),
-                                   StringHelper::FormatNumber(total)));
+  Show(current, total,
+       fmt::format("{}{}/{}", type_ == ProgressType::PlayerExp ? "EXP:" : "",
+                   StringHelper::FormatNumber(current), StringHelper::FormatNumber(total)));
 }
 
 void Com_Progress::ShowPlayerExp(const UserInfoUpdateEvent&) {

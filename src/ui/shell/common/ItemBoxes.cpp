@@ -16,7 +16,9 @@ namespace {
 constexpr int kLowestGradedQuality = 6;
 constexpr int kLastNormalPart = 10;
 
-std::string LayerName(int layer) { return std::string(ConfigHelper::LayerChinaList.at(layer)) + "阶"; }
+std::string LayerName(int layer) {
+  return std::string(ConfigHelper::LayerChinaList.at(layer)) + "阶";
+}
 
 std::string LevelTag(const ExclusiveItem& item) {
   return item.GetLevel() > 1 ? std::to_string(item.GetLevel()) + "级" : "";
@@ -24,7 +26,8 @@ std::string LevelTag(const ExclusiveItem& item) {
 
 // What a reward shows in its lower corner: an exclusive item's level, a stack's size.
 std::string RewardTag(const Item& item, std::int64_t smallestCount) {
-  if (const auto* exclusive = dynamic_cast<const ExclusiveItem*>(&item)) return LevelTag(*exclusive);
+  if (const auto* exclusive = dynamic_cast<const ExclusiveItem*>(&item))
+    return LevelTag(*exclusive);
   if (item.Type == ItemType::Equip || item.Count < smallestCount) return "";
   return std::to_string(item.Count);
 }
@@ -45,7 +48,8 @@ void ItemBox::ShowEmpty(std::string caption) { Show(std::move(caption), 0, "", "
 
 std::string ItemBox::LayerTag(const Item& item) {
   if (const auto* equip = dynamic_cast<const Equip*>(&item)) {
-    const bool graded = equip->GetQuality() >= kLowestGradedQuality && equip->Part <= kLastNormalPart;
+    const bool graded =
+        equip->GetQuality() >= kLowestGradedQuality && equip->Part <= kLastNormalPart;
     return graded ? LayerName(equip->Layer) : "";
   }
   const auto* exclusive = dynamic_cast<const ExclusiveItem*>(&item);
@@ -87,7 +91,8 @@ void Box_Select::ShowName() {
   const Item& item = *BoxItem->Item;
   const std::string layer = LayerTag(item);
   std::string level;
-  if (const auto* exclusive = dynamic_cast<const ExclusiveItem*>(&item); exclusive && layer.empty()) {
+  if (const auto* exclusive = dynamic_cast<const ExclusiveItem*>(&item);
+      exclusive && layer.empty()) {
     level = exclusive->GetLevel() > 1 ? LevelTag(*exclusive) : RuneTag(*exclusive);
   }
   Show(item.Name, item.GetQuality(), layer, level);

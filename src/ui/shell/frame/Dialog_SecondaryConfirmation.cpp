@@ -32,7 +32,8 @@ void Dialog_SecondaryConfirmation::OnSecondaryConfirmationEvent(const SecondaryC
   SetActive(true);
 }
 
-void Dialog_SecondaryConfirmation::OnSecondaryConfirmTextEvent(const SecondaryConfirmTextEvent& event) {
+void Dialog_SecondaryConfirmation::OnSecondaryConfirmTextEvent(
+    const SecondaryConfirmTextEvent& event) {
   txt_Msg.SetText(event.Text);
 }
 

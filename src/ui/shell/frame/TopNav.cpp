@@ -47,7 +47,7 @@ void TopNav::OnSetPlayerLevelEvent(const SetPlayerLevelEvent& event) {
 void TopNav::OnHeroInfoUpdateEvent(const UserInfoUpdateEvent&) {
   const double gold = Player().MagicGold.Data;
   tmp_Gold.SetText("金币:" + (gold > kMostGoldInDigits ? StringHelper::FormatNumber(gold)
-                                                      : StringHelper::FormatDecimal(gold, 0)));
+                                                       : StringHelper::FormatDecimal(gold, 0)));
 }
 
 void TopNav::OnSetPlayerNameEvent(const SetPlayerNameEvent& event) { tmp_Name.SetText(event.Name); }
