@@ -306,7 +306,6 @@ TEST_F(Controller, ADownloadedPlayerTakesOverFromTheNextStart) {
   const auto download = UserData::ToJson(Player());
   Player().Name = "本地";
   EXPECT_FALSE(Game().LoadInit("{\"Name\":", "account"));
-  Logged().Errors.clear();
   EXPECT_EQ(Player().Name, "本地");
 
   EXPECT_TRUE(Game().LoadInit(download, "account"));

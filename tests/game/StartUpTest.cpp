@@ -91,7 +91,6 @@ TEST_F(StartUp, WhatTheSaveStoreSaysIsShownOnceTheScreensStand) {
   Files().Write(Files().DataFolder() + "/user/data.json", "damaged");
   Begin({});
   Finish();
-  Logged().Errors.clear();
   ASSERT_THAT(Toasts(), testing::SizeIs(1));
   EXPECT_EQ(TextOf("Toasts/tmp_Msg_Content"), LastToast());
 }
