@@ -44,6 +44,9 @@ void ExclusiveItem::AfterRead() {
   SkillRuneConfig = RowOrNone<SkillRuneConfigCategory>(RuneConfigId);
   SkillSuitConfig = RowOrNone<SkillSuitConfigCategory>(SuitConfigId);
   DoubleHitConfig = RowOrNone<SkillDoubleHitConfigCategory>(DoubleHitId);
+  // An unknown id is to fail here, while a backup can still stand in, and not in the first battle.
+  for (const int id : RuneConfigIdList) RowOrNone<SkillRuneConfigCategory>(id);
+  for (const int id : SuitConfigIdList) RowOrNone<SkillSuitConfigCategory>(id);
 }
 
 int ExclusiveItem::GetLayer() const { return static_cast<int>(RuneConfigIdList.size()) + 1; }

@@ -1,0 +1,258 @@
+#include "game/save/UserData.h"
+
+#include <stdexcept>
+
+#include "core/AppHelper.h"
+#include "core/EncryptionHelper.h"
+#include "items/ItemHelper.h"
+#include "items/ItemJson.h"
+#include "items/LootTest.h"
+
+namespace idle {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+constexpr const char* kKey = "0123abcd-4567-48";
+
+class SaveStore : public LootTest {
+ protected:
+  ~SaveStore() override { Files().BeforeChange = nullptr; }
+
+  std::string MainPath() { return Files().DataFolder() + "/user/data.json"; }
+
+  static void SaveAs(const std::string& name) {
+    Player().Name = name;
+    UserData::Save();
+  }
+
+  static void BackUpAs(int slot, const std::string& name) {
+    Player().Name = name;
+    UserData::SaveBack(slot);
+  }
+
+  void PlantFile(const std::string& content) {
+    Files().Write(MainPath(), content);
+    Preferences().Set("key", kKey);
+  }
+
+  void PlantDocument(const std::string& json) {
+    PlantFile(EncryptionHelper::AesEncrypt(json, kKey));
+  }
+
+  // Starts again as after a killed process, on a sound disk.
+  void KillAndStart() {
+    Kill();
+    Files().BeforeChange = nullptr;
+    StartWithoutWindows();
+  }
+
+  // Lets `allowed` changes through and fails the next `failing`. A failing write leaves a fragment,
+  // as a full disk does.
+  void FailDisk(int allowed, int failing) {
+    failures = 0;
+    Files().BeforeChange = [this, allowed, failing](auto change, const std::string& path) mutable {
+      if (allowed-- > 0 || failures == failing) return;
+      ++failures;
+      if (change == WatchedFiles::Change::Write) Files().DiskFileSystem::Write(path, "frag");
+      throw std::runtime_error("No space left");
+    };
+  }
+
+  static constexpr int kForGood = 1000;
+  int failures = 0;
+};
+
+TEST_F(SaveStore, AFirstStartMakesEmptyFilesAndARepairedNewPlayerWithoutAWord) {
+  for (const char* file : {"user/data", "back/back1", "back/back2", "back/back3"}) {
+    EXPECT_EQ(Files().Read(Files().DataFolder() + "/" + file + ".json"), "");
+  }
+  EXPECT_EQ(Player().Name, "传奇");
+  EXPECT_EQ(Player().MagicCopyTikerCount.Data, 300);
+  EXPECT_EQ(Player().ExclusivePanelList.size(), 7U);
+  EXPECT_EQ(Player().LegacyData.DropLayerList.size(), 3U);
+  EXPECT_EQ(Player().DeviceId, AppHelper::GetDeviceIdentifier());
+  EXPECT_THAT(Toasts(), IsEmpty());
+}
+
+// Made with the lines in docs/save-format.md.
+TEST_F(SaveStore, TheCipherIsTheOneThatOpensslSpeaks) {
+  const std::string made = "e5M2Iz1fSN9hqi/agSfJASjZkWdaQ3DjnNLP3XGMvLVo6tBc1lVXx9xY8u9dSffG";
+  EXPECT_EQ(EncryptionHelper::AesEncrypt(R"({"Name":"青云","MagicLevel":{"Data":42}})", kKey), made);
+  PlantFile(made);
+  const auto user = UserData::Load();
+  EXPECT_EQ(user->Name, "青云");
+  EXPECT_EQ(user->MagicLevel.Data, 42);
+}
+
+TEST_F(SaveStore, AnOlderDocumentGainsWhatItLacks) {
+  PlantDocument(R"({"EquipPanelList":{"3":{},"0":{}},"DeviceId":"mine"})");
+  const auto user = UserData::Load();
+  EXPECT_EQ(user->EquipPanelList.size(), 7U);
+  EXPECT_EQ(user->EquipPanelList.begin()->first, 3);
+  EXPECT_EQ(user->DefendData.CountDict.at(2).Data, 1);
+  EXPECT_EQ(user->HeroPhatomData.Count.Data, 1);
+  EXPECT_EQ(user->DeviceId, "mine");
+  EXPECT_TRUE(user->VersionLog.contains(411));
+}
+
+TEST_F(SaveStore, EveryKindOfItemComesBackAsItWas) {
+  for (const auto& [type, id] : {std::pair{ItemType::Material, kStone},
+                                 {ItemType::SkillBox, kBook},
+                                 {ItemType::GiftPack, kPack},
+                                 {ItemType::Equip, kRedSword},
+                                 {ItemType::GiftPackExclusive, kPack},
+                                 {ItemType::Pet, kEgg}}) {
+    const ItemPtr item = ItemHelper::BuildItem(type, id, 1, (1LL << 53) + 1);
+    item->IsLock = true;
+    Player().Bags.push_back(std::make_shared<BoxItem>(BoxItem{item, {1}, id}));
+  }
+  const EquipPtr worn = ItemHelper::BuildEquip(kRedSword, 0, 1, -1);
+  worn->HoneList = {{4, 1}, {0, 2}};
+  Player().EquipPanelList[5][1] = worn;
+  Player().MagicGold.Data = 1e190 / 3;
+  UserData::Save();
+
+  const auto loaded = UserData::Load();
+  EXPECT_EQ(UserData::ToJson(*loaded), UserData::ToJson(Player()));
+  EXPECT_EQ(loaded->MagicGold.Data, 1e190 / 3);
+  for (std::size_t i = 0; i < Player().Bags.size(); ++i) {
+    const Item& before = *Player().Bags[i]->Item;
+    const Item& after = *loaded->Bags.at(i)->Item;
+    EXPECT_EQ(typeid(after), typeid(before));
+    EXPECT_EQ(std::tie(after.Name, after.Type, after.Count, after.MaxNum, after.Gold),
+              std::tie(before.Name, before.Type, before.Count, before.MaxNum, before.Gold));
+    EXPECT_EQ(after.GetQuality(), before.GetQuality());
+  }
+  const Equip& wornAfter = *loaded->EquipPanelList.at(5).at(1);
+  EXPECT_EQ(wornAfter.SkillRuneConfig, worn->SkillRuneConfig);
+  EXPECT_EQ(wornAfter.GetTotalAttrList(0), worn->GetTotalAttrList(0));
+  EXPECT_THAT(UserData::ToJson(*loaded),
+              HasSubstr(R"({"Item":{"Count":9007199254740993,"IsLock":true,"IsNew":true,)"
+                        R"("IsKeep":false,"Seed":-1,"ConfigId":900001},"MagicNubmer":{"Data":1},)"));
+}
+
+TEST_F(SaveStore, EveryWriteHasAFreshKeyUnderItsOwnName) {
+  UserData::Save();
+  const std::string first = Files().Read(MainPath());
+  UserData::Save();
+  UserData::SaveBack(2);
+  EXPECT_NE(Files().Read(MainPath()), first);
+  for (const char* name : {"key", "key31"}) {
+    EXPECT_THAT(Preferences().Get(name).value_or(""),
+                MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{2}"));
+  }
+  EXPECT_EQ(EncryptionHelper::AesDecrypt(Files().Read(UserData::GetBackPath(2)),
+                                         Preferences().Get("key31").value()),
+            UserData::ToJson(Player()));
+}
+
+// A disk that fails for good from some step on leaves what a process killed at that step leaves.
+TEST_F(SaveStore, AWriteThatFailsAtAnyStepLeavesTheOldGameOrTheNew) {
+  for (const int failing : {1, kForGood}) {
+    std::string outcomes;
+    for (int step = 0; step == 0 || failures > 0; ++step) {
+      SaveAs("o");
+      FailDisk(step, failing);
+      SaveAs("n");
+      KillAndStart();
+      outcomes += Player().Name;
+      EXPECT_THAT(Toasts(), IsEmpty());
+    }
+    EXPECT_THAT(outcomes, MatchesRegex("oo+nn+"));
+  }
+  EXPECT_TRUE(Logged().Has("saved Error.No space left"));
+}
+
+TEST_F(SaveStore, TwoFailedWritesInARowLoseNothingEither) {
+  for (int first = 0, firstFailed = 1; firstFailed > 0; ++first) {
+    for (int second = 0; second == 0 || failures > 0; ++second) {
+      Files().BeforeChange = nullptr;
+      SaveAs("a");
+      FailDisk(first, kForGood);
+      SaveAs("b");
+      firstFailed = failures;
+      FailDisk(second, kForGood);
+      SaveAs("c");
+      KillAndStart();
+      ASSERT_THAT(Player().Name, MatchesRegex("[abc]")) << first << ", " << second;
+    }
+  }
+}
+
+TEST_F(SaveStore, TheFirstReadableBackupStandsInAndThePlayerIsTold) {
+  BackUpAs(0, "first");
+  BackUpAs(1, "second");
+  BackUpAs(2, "third");
+  SaveAs("main");
+  Preferences().Remove("key");
+  Files().Write(UserData::GetBackPath(0), "rubbish");
+  KillAndStart();
+  EXPECT_EQ(Player().Name, "second");
+  EXPECT_EQ(LastToast(), "存档无法读取，已载入备份2");
+  EXPECT_EQ(Files().Read(UserData::GetBackPath(0) + ".unreadable1"), "rubbish");
+}
+
+TEST_F(SaveStore, ADamagedSaveIsKeptAsideWithItsKey) {
+  const auto encrypted = [](const std::string& json) {
+    return EncryptionHelper::AesEncrypt(json, kKey);
+  };
+  const std::string sound = encrypted(UserData::ToJson(Player()));
+  const std::string deep(1'000'000, '[');
+  const std::vector damaged{
+      sound.substr(0, 640),
+      sound.substr(0, sound.size() - 1),
+      encrypted("null"),
+      encrypted(R"({"Name":5})"),
+      encrypted(R"({"Bags":[{}]})"),
+      encrypted(R"({"Bags":[{"Item":{"ConfigId":404}}]})"),
+      encrypted(R"({"Bags":[{"Item":{"$type":"Dragon"}}]})"),
+      encrypted(R"({"EquipPanelSpecial":{"11":{"ConfigId":6,"Data":{"RuneIdList":[1]}}}})"),
+      encrypted(R"({"PetList":[{"Role":9}]})"),
+      encrypted(R"({"Bags":)" + deep + "}"),
+      encrypted(R"({"Bags":)" + deep + std::string(deep.size(), ']') + "}")};
+
+  for (int number = 1; const std::string& content : damaged) {
+    SCOPED_TRACE(number);
+    PlantFile(content);
+    KillAndStart();
+    EXPECT_EQ(LastToast(), "存档无法读取，已另存保留并开始新游戏");
+    UserData::Save();
+    const std::string suffix = ".unreadable" + std::to_string(number++);
+    EXPECT_TRUE(Files().Read(MainPath() + suffix) == content);
+    EXPECT_EQ(Preferences().Get("key" + suffix), kKey);
+  }
+}
+
+TEST_F(SaveStore, AFlippedBitAnywhereIsNoticed) {
+  const std::string sound =
+      EncryptionHelper::FromBase64(EncryptionHelper::AesEncrypt(UserData::ToJson(Player()), kKey));
+  constexpr std::size_t kBlock = 16;
+  for (std::size_t at = 0; at < sound.size(); at += kBlock) {
+    std::string flipped = sound;
+    flipped[at] ^= 1;
+    const std::string json = EncryptionHelper::AesDecrypt(EncryptionHelper::ToBase64(flipped), kKey);
+    ASSERT_EQ(UserData::FromJson(json), nullptr) << at;
+  }
+}
+
+TEST_F(SaveStore, ADamagedSaveThatCannotBeMovedIsNotOverwritten) {
+  PlantFile("rubbish");
+  Kill();
+  Files().BeforeChange = [](auto /*change*/, const std::string& path) {
+    if (path.ends_with(".unreadable1")) throw std::runtime_error("Not allowed");
+  };
+  StartWithoutWindows();
+  UserData::Save();
+  EXPECT_EQ(Files().Read(MainPath()), "rubbish");
+
+  Files().BeforeChange = nullptr;
+  SaveAs("new");
+  EXPECT_EQ(Files().Read(MainPath() + ".unreadable1"), "rubbish");
+  EXPECT_EQ(UserData::Load()->Name, "new");
+}
+
+}  // namespace
+}  // namespace idle
