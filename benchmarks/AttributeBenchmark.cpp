@@ -1,19 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include "LateGame.h"
 #include "game/GameProcessor.h"
-#include "headless/HeadlessGame.h"
-#include "headless/SamplePlayers.h"
 #include "profile/User.h"
 
 namespace idle {
 namespace {
-
-struct LateGame : HeadlessGame {
-  LateGame() {
-    StartWithoutWindows();
-    SamplePlayers::MakeLateGame();
-  }
-};
 
 // Runs after every upgrade. Budget: 2 ms.
 void SetAttrOfLateGamePlayer(benchmark::State& state) {

@@ -28,7 +28,8 @@ double Share(const auto& roll) {
 
 TEST_F(Dice, ChancesComeUpAsOftenAsTheySay) {
   for (const auto& [rate, chance] : {std::pair{10.0, 0.1}, {5, 19.0 / 99}, {2, 49.0 / 99}}) {
-    EXPECT_NEAR(Share([rate = rate](int) { return RandomHelper::RandomResult(rate); }), chance, 0.008);
+    EXPECT_NEAR(Share([rate = rate](int) { return RandomHelper::RandomResult(rate); }), chance,
+                0.008);
   }
   for (const double never : {0.0, -1.0, std::nan(""), 1e300}) {
     EXPECT_EQ(Share([never](int) { return RandomHelper::RandomResult(never); }), 0);

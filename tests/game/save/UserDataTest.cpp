@@ -80,7 +80,8 @@ TEST_F(SaveStore, AFirstStartMakesEmptyFilesAndARepairedNewPlayerWithoutAWord) {
 // Made with the lines in docs/save-format.md.
 TEST_F(SaveStore, TheCipherIsTheOneThatOpensslSpeaks) {
   const std::string made = "e5M2Iz1fSN9hqi/agSfJASjZkWdaQ3DjnNLP3XGMvLVo6tBc1lVXx9xY8u9dSffG";
-  EXPECT_EQ(EncryptionHelper::AesEncrypt(R"({"Name":"青云","MagicLevel":{"Data":42}})", kKey), made);
+  EXPECT_EQ(EncryptionHelper::AesEncrypt(R"({"Name":"青云","MagicLevel":{"Data":42}})", kKey),
+            made);
   PlantFile(made);
   const auto user = UserData::Load();
   EXPECT_EQ(user->Name, "青云");
@@ -129,9 +130,10 @@ TEST_F(SaveStore, EveryKindOfItemComesBackAsItWas) {
   const Equip& wornAfter = *loaded->EquipPanelList.at(5).at(1);
   EXPECT_EQ(wornAfter.SkillRuneConfig, worn->SkillRuneConfig);
   EXPECT_EQ(wornAfter.GetTotalAttrList(0), worn->GetTotalAttrList(0));
-  EXPECT_THAT(UserData::ToJson(*loaded),
-              HasSubstr(R"({"Item":{"Count":9007199254740993,"IsLock":true,"IsNew":true,)"
-                        R"("IsKeep":false,"Seed":-1,"ConfigId":900001},"MagicNubmer":{"Data":1},)"));
+  EXPECT_THAT(
+      UserData::ToJson(*loaded),
+      HasSubstr(R"({"Item":{"Count":9007199254740993,"IsLock":true,"IsNew":true,)"
+                R"("IsKeep":false,"Seed":-1,"ConfigId":900001},"MagicNubmer":{"Data":1},)"));
 }
 
 TEST_F(SaveStore, EveryWriteHasAFreshKeyUnderItsOwnName) {
@@ -233,7 +235,8 @@ TEST_F(SaveStore, AFlippedBitAnywhereIsNoticed) {
   for (std::size_t at = 0; at < sound.size(); at += kBlock) {
     std::string flipped = sound;
     flipped[at] ^= 1;
-    const std::string json = EncryptionHelper::AesDecrypt(EncryptionHelper::ToBase64(flipped), kKey);
+    const std::string json =
+        EncryptionHelper::AesDecrypt(EncryptionHelper::ToBase64(flipped), kKey);
     ASSERT_EQ(UserData::FromJson(json), nullptr) << at;
   }
 }
