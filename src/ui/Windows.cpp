@@ -2,6 +2,8 @@
 
 #include "ui/forge/ViewForgeProcessor.h"
 #include "ui/shell/Loading.h"
+#include "ui/shell/battle/ViewBattleProcessor.h"
+#include "ui/shell/battle/ViewEndlessTower.h"
 #include "ui/shell/frame/BottomNav.h"
 #include "ui/shell/frame/Dialog_SecondaryConfirmation.h"
 #include "ui/shell/frame/TopNav.h"
@@ -24,6 +26,8 @@ WindowList AllWindows() {
       // The dialogs.
 
       // The pages. The battle page lies under the others.
+      Window<ViewBattleProcessor>(Bottom, "Window/View_Battle", "shell/battle/ViewBattleProcessor"),
+      Window<ViewEndlessTower>(Bottom, "Window/View_EndlessTower", "shell/battle/ViewEndlessTower"),
       Window<ViewForgeProcessor>(Bottom, "Window/View_Forge", "forge/ViewForgeProcessor"),
   };
 }

@@ -19,6 +19,7 @@ QtObject {
     readonly property color blood: "#d9483b"
     readonly property color frost: "#76b0ff"
     readonly property color ink: "#1d1606"
+    readonly property color meadow: "#1f2c2e"
 
     // The faces of buttons: top, bottom and edge.
     readonly property var plainFace: ["#2d3345", "#232837", "#3b445a"]

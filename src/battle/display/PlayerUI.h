@@ -39,6 +39,8 @@ class PlayerUI : public Component, public IPlayer {
   Value Camp{&tran_Info, "Camp"};  // a PlayerType, for the colour of the health bar
   HP_Progress hp_Progress{&tran_Info, "hp_Progress"};
   SP_Progress sp_Progress{&tran_Info, "sp_Progress"};
+  // Holds the EffectShield of each shield that the unit wears.
+  Node tran_Shield{this, "tran_Shield"};
   // Marks the hero's target with scale 1; otherwise its scale is 0.
   Node tran_Attack{this, "tran_Attack"};
   // Holds a Text for each floating text, which rises and grows by its placement.

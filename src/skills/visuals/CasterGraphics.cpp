@@ -29,7 +29,8 @@ void SkillGraphic_Normal::Draw(const std::vector<Cell>& cells) const {
 }
 
 void SkillGraphic_Shield::Draw(const std::vector<Cell>& /*cells*/) const {
-  EffectLoader::CreateEffectShield(*SelfPlayer->Transform, SkillPanel->Config().ModelName)
+  EffectLoader::CreateEffectShield(SelfPlayer->Transform->tran_Shield,
+                                   SkillPanel->Config().ModelName)
       .DestroyAfter(SkillPanel->Duration);
 }
 

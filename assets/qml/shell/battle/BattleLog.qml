@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Layouts
+import "../../kit"
+
+// A BattleLog: it keeps its newest line in sight.
+Panel {
+    id: root
+    property string emptyText: "暂无战报"
+
+    Layout.fillHeight: true
+    Layout.minimumHeight: 90
+    padding: Theme.margin - 2
+
+    RowList {
+        widget: "lines"
+        implicitHeight: 70
+        spacing: 5
+        followsEnd: true
+        emptyText: root.emptyText
+        delegate: Label { text: node.text; wrap: true; size: Theme.smallSize + 1 }
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import "../../kit"
+
+// What stands over a PlayerUI's head, kept inside the field: its name, bars and floating texts.
+View {
+    id: root
+    property size fieldSize
+    readonly property real roomAbove: (fieldSize.height - height) / 2 + node.position.y
+    readonly property real roomLeft: fieldSize.width / 2 + node.position.x
+    readonly property int camp: node.child("tran_Info/Camp").value
+    readonly property bool hostile: camp === 1 || camp === 4
+    // Numbers on every bar would bury a crowd: only the hero and its target show theirs.
+    readonly property bool numbered: camp === 0 || node.child("tran_Attack").scale > 0
+
+    // The x at which something that wide is centred over the unit, as far as the field allows.
+    function centred(span: real): real {
+        const left = Math.max(2, Math.min(roomLeft - span / 2, fieldSize.width - span - 2))
+        return Math.round(left - roomLeft + width / 2)
+    }
+
+    component Outlined: PlainText { style: Text.Outline; styleColor: Theme.ground; font.pixelSize: Theme.tinySize }
+    component Gauge: View {
+        id: gauge
+        property color color
+        width: 58
+        height: 6
+
+        Rectangle { anchors.fill: parent; radius: 3; color: Theme.ground }
+        Rectangle { width: gauge.width * gauge.node.child("img_Progress").value; height: 6; radius: 3; color: gauge.color }
+    }
+
+    View {
+        id: info
+        widget: "tran_Info"
+        readonly property real giantRise: (root.node.child("image_Background").size.height - root.height) / 2
+        readonly property var numbers: (shield.visible ? shield : health).node.child("tmp_Progress")
+        y: Math.max(-giantRise, 19 - root.roomAbove)
+
+        Outlined { x: root.centred(width); y: -19; text: info.node.child("tmp_Info_Name").text; font.pixelSize: Theme.tinySize + 1 }
+        Gauge { id: health; widget: "hp_Progress"; x: root.centred(width); color: root.hostile ? Theme.blood : Theme.jade }
+        Gauge { id: shield; widget: "sp_Progress"; x: health.x; y: 6; color: Theme.frost }
+        Outlined { x: root.centred(width); y: shield.visible ? 10 : 4; visible: root.numbered; text: visible ? info.numbers.text : "" }
+    }
+    View {
+        id: barrage
+        widget: "tran_Barrage"
+        y: Math.max(root.height / 2 + node.position.y, 48 - root.roomAbove)
+
+        Repeater {
+            model: barrage.node.rows
+
+            Outlined {
+                required property var row
+                x: root.centred(width * 1.3) + Math.round(width * 0.15)
+                y: Math.round((row?.position.y ?? 0) - height / 2)
+                text: row?.text ?? ""
+                scale: row?.scale ?? 1
+                opacity: row?.alpha ?? 0
+                font { pixelSize: Theme.bodySize; bold: true }
+            }
+        }
+    }
+}

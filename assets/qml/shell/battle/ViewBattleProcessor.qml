@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Layouts
+import "../../kit"
+
+Page {
+    RowLayout {
+        spacing: Theme.gap
+
+        Title { widget: "txt_MapName" }
+        View {
+            id: guide
+            widget: "PlayerGuide"
+            Layout.fillWidth: true
+            implicitHeight: Theme.touch
+
+            RowLayout {
+                anchors.fill: parent
+
+                View {
+                    id: task
+                    widget: "Btn_Task"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    Label { anchors.fill: parent; text: task.node.text; size: Theme.bodySize - 1; align: Text.AlignHCenter }
+                    TapArea {}
+                }
+                Caption { widget: "Txt_Time"; size: Theme.tinySize + 1; Layout.alignment: Qt.AlignRight }
+            }
+        }
+        ActionButton { widget: "btn_BossInfo"; text: "首领"; Layout.fillWidth: false; implicitWidth: 84 }
+    }
+    BattleField { widget: "Field" }
+    BattleLog { widget: "sr_BattleMsg" }
+}

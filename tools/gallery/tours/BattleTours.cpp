@@ -1,0 +1,26 @@
+#include "core/events/ShellEvents.h"
+#include "gallery/Gallery.h"
+#include "game/GameProcessor.h"
+
+namespace idle {
+namespace {
+
+void WatchTheFight(Gallery& game) {
+  game.Advance(40);
+  for (const char* moment : {"1", "2", "3"}) {
+    game.Advance(0.7);
+    game.Shoot(moment);
+  }
+}
+
+const Tour firstFloors("tower-new", Tour::New, WatchTheFight);
+const Tour middleFloors("tower-middle", Tour::Middle, WatchTheFight);
+const Tour lateFloors("tower-late", Tour::Late, WatchTheFight);
+
+const Tour floors("tower-floors", Tour::Middle, [](Gallery& game) {
+  GlobalBus().Raise(ChangePageEvent{.Page = ViewPageType::View_Tower});
+  game.Shoot("page");
+});
+
+}  // namespace
+}  // namespace idle
