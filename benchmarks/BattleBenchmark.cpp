@@ -1,0 +1,53 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "battle/BattleField.h"
+#include "battle/PlayerManager.h"
+#include "battle/monsters/Monster_Tower.h"
+#include "battle/units/Hero.h"
+#include "engine/Engine.h"
+#include "game/GameProcessor.h"
+#include "headless/HeadlessGame.h"
+#include "profile/User.h"
+
+namespace idle {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 30;
+
+// The whole game from a new player on, a minute at a time. The target is a `speedup` of 1,000.
+void TowerAgainstTheClock(benchmark::State& state) {
+  constexpr double kMinute = 60;
+  HeadlessGame game;
+  game.FrameSeconds = kFrameSeconds;
+  game.Start();
+  for ([[maybe_unused]] auto iteration : state) game.Advance(kMinute);
+  state.counters["speedup"] = {kMinute, benchmark::Counter::kIsIterationInvariantRate};
+  state.counters["floor"] = static_cast<double>(Player().MagicTowerFloor.Data);
+}
+BENCHMARK(TowerAgainstTheClock)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One frame with a unit on every cell, none of which can die, all at the highest speed. Most are
+// hemmed in, and search for a way at every action. The target is 1 ms.
+void FrameOfAFullGrid(benchmark::State& state) {
+  constexpr int kGuardFloor = 30;
+  constexpr int kTopSpeed = 400;
+  HeadlessGame game;
+  game.StartWithoutWindows();
+  Game().LoadMap(RuleType::Survivors, Engine::Get().Root().Add<BattleField>("Field"));
+  while (!Units().FreeCells().empty()) {
+    Units().LoadMonster(std::make_unique<Monster_Tower>(kGuardFloor, 0));
+  }
+  for (APlayer* unit : Units().GetAllPlayers(false)) {
+    unit->GroupId = unit->Cell.y <= maxY / 2 ? kHeroGroup : kEnemyGroup;
+    unit->AttributeBonus.SetAttr(AttributeEnum::HP, AttributeFrom::Test, 1e15);
+    unit->SetHP(unit->MaxHP());
+    unit->SetAttackSpeed(kTopSpeed);
+  }
+  for ([[maybe_unused]] auto iteration : state) game.Step(kFrameSeconds);
+}
+BENCHMARK(FrameOfAFullGrid)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace idle
