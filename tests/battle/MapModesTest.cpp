@@ -11,6 +11,7 @@
 #include "config/tables/MonsterTables.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/PlayerEvents.h"
+#include "items/Item.h"
 #include "items/ItemHelper.h"
 #include "skills/SkillPanel.h"
 #include "skills/SkillState.h"
