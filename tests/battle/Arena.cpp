@@ -34,8 +34,18 @@ Arena::Arena() : field(Root().Add<BattleField>("Field")) {
 }
 
 SkillConfig Arena::Strike(int id) {
-  return {.Id = id, .SkillId = id, .Name = "斩", .ModelName = "Strike", .Type = 1, .CastType = 1,
-          .Role = 1, .MaxLevel = 10, .MythRate = 1, .Dis = 1, .Area = "Cross", .EnemyMax = 1,
+  return {.Id = id,
+          .SkillId = id,
+          .Name = "斩",
+          .ModelName = "Strike",
+          .Type = 1,
+          .CastType = 1,
+          .Role = 1,
+          .MaxLevel = 10,
+          .MythRate = 1,
+          .Dis = 1,
+          .Area = "Cross",
+          .EnemyMax = 1,
           .Percent = 100};
 }
 

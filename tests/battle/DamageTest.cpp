@@ -62,7 +62,8 @@ TEST_F(Damage, FollowsEveryFactorOfBothSides) {
 }
 
 TEST_F(Damage, SurvivesADefenceThatDwarfsTheAttack) {
-  const auto hit = DamageHelper::CalcDamage(Store({{PhyAtt, 3e100}}), Store({{Def, 1e150}}), *strike);
+  const auto hit =
+      DamageHelper::CalcDamage(Store({{PhyAtt, 3e100}}), Store({{Def, 1e150}}), *strike);
   EXPECT_NEAR(hit.Damage / 3e50, 1, 1e-9);
 }
 

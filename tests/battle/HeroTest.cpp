@@ -2,10 +2,10 @@
 #include "battle/display/PlayerUI.h"
 #include "battle/units/PlayerDuplication.h"
 #include "battle/units/Valet.h"
+#include "config/tables/ExclusiveTables.h"
 #include "config/tables/GrowthTables.h"
 #include "config/tables/MonsterTables.h"
 #include "core/events/PlayerEvents.h"
-#include "config/tables/ExclusiveTables.h"
 #include "items/ExclusiveItem.h"
 #include "profile/SkillData.h"
 #include "skills/EffectData.h"
@@ -160,8 +160,13 @@ class Summons : public Heroes {
     SkillConfig lesser = OfType(806, SkillType::Valet, 50);
     great.Role = lesser.Role = 3;
     AddRows<SkillConfigCategory>({Strike(801), clone, lesser, great});
-    ValetModelConfig model{.Id = 1, .FromSkillId = 806, .Name = "骷髅", .ModelType = 1,
-                           .HpRate = 300, .AttrRate = 40, .SkillList = {801, 9001}};
+    ValetModelConfig model{.Id = 1,
+                           .FromSkillId = 806,
+                           .Name = "骷髅",
+                           .ModelType = 1,
+                           .HpRate = 300,
+                           .AttrRate = 40,
+                           .SkillList = {801, 9001}};
     ValetModelConfig giant = model;
     giant.Id = 2;
     giant.FromSkillId = 3012;

@@ -38,25 +38,43 @@ class MapModes : public Arena {
   MapModes() {
     std::vector<QualityConfig> qualities;
     for (int id = 1; id <= 5; ++id) {
-      qualities.push_back({.Id = id, .AttrRate = 1, .DefRate = 1, .HpRate = 1.0 * id, .GoldRate = id,
-                           .ExpRate = id, .DropRate = 1, .QualityRate = 1, .CountRate = 1});
+      qualities.push_back({.Id = id,
+                           .AttrRate = 1,
+                           .DefRate = 1,
+                           .HpRate = 1.0 * id,
+                           .GoldRate = id,
+                           .ExpRate = id,
+                           .DropRate = 1,
+                           .QualityRate = 1,
+                           .CountRate = 1});
     }
     UseRows<QualityConfigCategory>(qualities);
-    UseRows<DropLimitConfigCategory>({});
-    AddRows<DropConfigCategory>({{.Id = 9, .Quantity = 3,
+    // Of the limited drops only the festive ones must exist; they pay an empty group.
+    auto festive = DropLimitConfigCategory::Instance().Get(1);
+    festive.DropId = 8;
+    auto everyday = festive;
+    everyday.Id = 2;
+    UseRows<DropLimitConfigCategory>({festive, everyday});
+    AddRows<DropConfigCategory>({{.Id = 8}});
+    AddRows<DropConfigCategory>({{.Id = 9,
+                                  .Quantity = 3,
                                   .ItemType = static_cast<int>(ItemType::Material),
                                   .ItemIdList = {kStone}}});
     AddRows<MapConfigCategory>(
         {{.Id = kMap, .Level = 40, .DropIdList = {9}, .DropRateList = {1}, .BoosId = 1}});
-    UseRows<MonsterBaseCategory>({{.Id = 1, .MapId = kMap, .Layer = 1, .Name = "狼", .HP = "1万",
-                                   .Exp = 10, .Gold = 100}});
+    UseRows<MonsterBaseCategory>(
+        {{.Id = 1, .MapId = kMap, .Layer = 1, .Name = "狼", .HP = "1万", .Exp = 10, .Gold = 100}});
     UseRows<BossConfigCategory>(
         {{.Id = 1, .MapId = kMap, .Layer = 1, .Name = "狼王", .HP = "500", .Gold = 1000},
          {.Id = 2, .MapId = kMap, .Layer = 3, .Name = "熊王", .HP = "500"},
          {.Id = 3, .MapId = kMap, .Layer = 3, .Name = "虎王", .HP = "500"},
          {.Id = 4, .MapId = kMap, .Layer = 3, .Name = "蛇王", .HP = "500"}});
-    UseRows<MonsterSpecialConfigCategory>(
-        {{.Id = 1, .MapLevel = 40, .Name = "宝箱", .HP = 3, .DropIdList = {9}, .DropRateList = {1}}});
+    UseRows<MonsterSpecialConfigCategory>({{.Id = 1,
+                                            .MapLevel = 40,
+                                            .Name = "宝箱",
+                                            .HP = 3,
+                                            .DropIdList = {9},
+                                            .DropRateList = {1}}});
     UseRows<PlayerModelCategory>({});
     SetPlayerStats({{HP, 1e9}});
     Game().EquipCopySetting_Spe = false;
@@ -124,7 +142,8 @@ TEST_F(MapModes, AKillPaysItsRateTimesItsBurstAndDoubleExperienceToANewcomer) {
   EXPECT_EQ(Received(ItemHelper::SpecialId_SoulRingShard), 0);
   ASSERT_THAT(log, SizeIs(2));
   EXPECT_EQ(log[0].Type, RuleType::AnDian);
-  EXPECT_THAT(log[0].Message, AllOf(HasSubstr("连爆+2"), HasSubstr("60*2(新手福利)"), HasSubstr("*9")));
+  EXPECT_THAT(log[0].Message,
+              AllOf(HasSubstr("连爆+2"), HasSubstr("60*2(新手福利)"), HasSubstr("*9")));
 }
 
 TEST_F(MapModes, ABossLeavesShardsAndAQuietLogCostsNothing) {
@@ -138,10 +157,13 @@ TEST_F(MapModes, ABossLeavesShardsAndAQuietLogCostsNothing) {
 }
 
 TEST_F(MapModes, BossesTakeATemplateButTheFamilyDoesWithoutItsClones) {
-  UseRows<PlayerModelCategory>(
-      {{.Id = 1, .Name = "狂刀", .SkillList = {1001}},
-       {.Id = 2, .Name = "幻术", .StartMapId = kMap, .EndMapId = kMap, .Quality = 5,
-        .SkillList = {2010, 2001}}});
+  UseRows<PlayerModelCategory>({{.Id = 1, .Name = "狂刀", .SkillList = {1001}},
+                                {.Id = 2,
+                                 .Name = "幻术",
+                                 .StartMapId = kMap,
+                                 .EndMapId = kMap,
+                                 .Quality = 5,
+                                 .SkillList = {2010, 2001}}});
   EXPECT_EQ(Boss(1, kMap, RuleType::EquipCopy, 1, 0).Name, "狂刀·狼王");
   EXPECT_THAT(Boss(2, kMap, RuleType::EquipCopy, 1, 0).SelectSkillList, SizeIs(3));
   EXPECT_THAT(Boss(2, kMap + 1, RuleType::EquipCopy, 1, 0).SelectSkillList, SizeIs(1));
@@ -222,9 +244,9 @@ TEST_F(MapModes, TheFamilySendsEachBossFiveTimesTenAtOnceAndEachPaysDouble) {
 
 TEST_F(MapModes, ARuleRefusesAMissingOrMistypedParameter) {
   EXPECT_THROW(Game().LoadMap(RuleType::BossFamily, field), std::invalid_argument);
-  EXPECT_THROW(
-      Game().LoadMap(RuleType::BossFamily, field, {{"MapTime", 1}, {"MapLevel", 1}, {"MapRate", 1}}),
-      std::invalid_argument);
+  EXPECT_THROW(Game().LoadMap(RuleType::BossFamily, field,
+                              {{"MapTime", 1}, {"MapLevel", 1}, {"MapRate", 1}}),
+               std::invalid_argument);
 }
 
 TEST_F(MapModes, TheDailySeedIsPositiveWhereverItsSumWraps) {

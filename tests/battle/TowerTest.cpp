@@ -19,8 +19,14 @@ using testing::HasSubstr;
 class TowerRule : public Arena {
  protected:
   TowerRule() {
-    UseRows<TowerConfigCategory>({{.Id = 1, .StartLevel = 1, .EndLevel = 20'000'000, .StartAttr = 10,
-                                   .RiseAttr = 1.5, .StartHp = 50, .RiseHp = 2, .Gold = 7}});
+    UseRows<TowerConfigCategory>({{.Id = 1,
+                                   .StartLevel = 1,
+                                   .EndLevel = 20'000'000,
+                                   .StartAttr = 10,
+                                   .RiseAttr = 1.5,
+                                   .StartHp = 50,
+                                   .RiseHp = 2,
+                                   .Gold = 7}});
     SetPlayerStats({{HP, 1e9}, {PhyAtt, 30}});
   }
 

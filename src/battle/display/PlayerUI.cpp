@@ -1,11 +1,14 @@
 #include "battle/display/PlayerUI.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
 #include "battle/PlayerManager.h"
 #include "battle/grid/MapData.h"
 #include "battle/units/Hero.h"
+#include "core/Numeric.h"
 #include "core/PrefabHelper.h"
 #include "core/events/PlayerEvents.h"
 #include "core/text/QualityConfigHelper.h"
@@ -186,6 +189,14 @@ void PlayerUI::ShowNextToast() {
 
 void PlayerUI::OnShowAttackIcon(const ShowAttackIcon& event) {
   tran_Attack.SetScale(event.NeedShow ? 1 : 0);
+}
+
+void PlayerUI::OnSetBackgroundColorEvent(const SetBackgroundColorEvent& event) {
+  const auto byte = [](float channel) { return Saturate<std::uint8_t>(channel * 255.0 + 0.5); };
+  const Color& color = event.Color;
+  image_Background.SetColor(
+      fmt::format("{0:02X}{1:02X}{2:02X}", byte(color.r), byte(color.g), byte(color.b)));
+  image_Background.SetAlpha(color.a);
 }
 
 void PlayerUI::OnShowHide(const ShowHideEvent& event) {

@@ -32,6 +32,9 @@ class PlayerUI : public Component, public IPlayer {
   // Has the unit taken off the map after its body has lain for a while.
   void LeaveAfter(double seconds);
 
+  // Tints the portrait. It follows the unit's bus only for whoever subscribes it.
+  void OnSetBackgroundColorEvent(const SetBackgroundColorEvent& event);
+
   // The portrait. Its size exceeds the cell for giants, and its alpha is low during stealth.
   Image image_Background{this, "image_Background"};
   Node tran_Info{this, "tran_Info"};

@@ -1,7 +1,5 @@
 #include "battle/monsters/KillReward.h"
 
-#include <array>
-
 #include "battle/BattleRewards.h"
 #include "battle/units/APlayer.h"
 #include "config/ConfigHelper.h"
@@ -23,7 +21,6 @@ constexpr double kBossPityShare = 0.5;
 constexpr int kMapsPerBossShard = 10;
 constexpr int kBossShardFactor = 2;
 constexpr int kNewcomerExpRate = 2;
-constexpr std::array kKillDropTypes{0, 98};
 constexpr int kUnlimited = 9'999'999;
 
 void Append(ItemList& list, const ItemList& more) {
@@ -78,9 +75,9 @@ struct Kill {
         (user.AttributeBonus.GetBaseAttr(AttributeEnum::DropFinal) + 100) / 100;
 
     ItemList drops;
-    for (const int type : kKillDropTypes) {
-      Append(drops, DropLimitHelper::Build(type, reward.MapId, rateRise, modelRise, kUnlimited,
-                                           countRise, dropFinal));
+    for (const DropLimitType type : {DropLimitType::Normal, DropLimitType::Map}) {
+      Append(drops, DropLimitHelper::Build(static_cast<int>(type), reward.MapId, rateRise,
+                                           modelRise, kUnlimited, countRise, dropFinal));
     }
     if (victim.RuleType == RuleType::BossFamily || victim.RuleType == RuleType::EquipCopy) {
       Append(drops, DropLimitHelper::BuildJieRi(modelRise * dropFinal));

@@ -98,7 +98,7 @@ Boss::Boss(int bossId, int mapId, idle::RuleType ruleType, int rewarCount, int m
     if (row.ModelType == 0) TakeEarlyTemplate();
     AddBasicAttack();
   } else if (ruleType == idle::RuleType::BossFamily) {
-    // Ten bosses at a time are enough without their summons, clones and disabling skills.
+    // With ten bosses on the field at once, these skills would make the family unbeatable.
     const std::vector excludeSkillList{1004, 2007, 2010, 3004, 3007, 3008, 3009};
     SetSkillNew(excludeSkillList);
   } else {
