@@ -8,6 +8,7 @@
 
 #include "drawn/OffscreenStage.h"
 #include "gallery/Gallery.h"
+#include "headless/SamplePlayers.h"
 
 namespace idle {
 namespace {
@@ -22,6 +23,11 @@ struct Options {
 
 void StartAs(Tour::Who who, Gallery& game) {
   if (who == Tour::Nobody) return;
+  if (who != Tour::New) {
+    game.StartWithoutWindows();
+    who == Tour::Middle ? SamplePlayers::MakeMiddleGame() : SamplePlayers::MakeLateGame();
+    game.Quit();
+  }
   game.Start();
 }
 
