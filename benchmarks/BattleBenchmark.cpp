@@ -4,6 +4,7 @@
 
 #include "battle/BattleField.h"
 #include "battle/PlayerManager.h"
+#include "battle/monsters/MonsterTowerHelper.h"
 #include "battle/monsters/Monster_Tower.h"
 #include "battle/units/Hero.h"
 #include "engine/Engine.h"
@@ -16,13 +17,30 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 30;
 
+void MakeImmortal(APlayer& unit) {
+  unit.AttributeBonus.SetAttr(AttributeEnum::HP, AttributeFrom::Test, 1e15);
+  unit.SetHP(unit.MaxHP());
+}
+
+// A hero who lies dead costs next to nothing, so this one cannot fall and wins in a few blows.
+void KeepHeroClimbing() {
+  const AttributeBonus keeper = MonsterTowerHelper::BuildOffline(Player().MagicTowerFloor.Data);
+  Hero& hero = *Units().GetHero();
+  hero.AttributeBonus.SetAttr(AttributeEnum::PhyAtt, AttributeFrom::Test,
+                              keeper.GetTotalAttrDouble(AttributeEnum::HP) / 2);
+  MakeImmortal(hero);
+}
+
 // The whole game from a new player on, a minute at a time. The target is a `speedup` of 1,000.
 void TowerAgainstTheClock(benchmark::State& state) {
   constexpr double kMinute = 60;
   HeadlessGame game;
   game.FrameSeconds = kFrameSeconds;
   game.Start();
-  for ([[maybe_unused]] auto iteration : state) game.Advance(kMinute);
+  for ([[maybe_unused]] auto iteration : state) {
+    KeepHeroClimbing();
+    game.Advance(kMinute);
+  }
   state.counters["speedup"] = {kMinute, benchmark::Counter::kIsIterationInvariantRate};
   state.counters["floor"] = static_cast<double>(Player().MagicTowerFloor.Data);
 }
@@ -41,8 +59,7 @@ void FrameOfAFullGrid(benchmark::State& state) {
   }
   for (APlayer* unit : Units().GetAllPlayers(false)) {
     unit->GroupId = unit->Cell.y <= maxY / 2 ? kHeroGroup : kEnemyGroup;
-    unit->AttributeBonus.SetAttr(AttributeEnum::HP, AttributeFrom::Test, 1e15);
-    unit->SetHP(unit->MaxHP());
+    MakeImmortal(*unit);
     unit->SetAttackSpeed(kTopSpeed);
   }
   for ([[maybe_unused]] auto iteration : state) game.Step(kFrameSeconds);
