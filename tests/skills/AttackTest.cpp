@@ -1,0 +1,232 @@
+#include "Arena.h"
+
+namespace idle {
+namespace {
+
+using testing::DoubleEq;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Attacks : public Arena {
+ protected:
+  static constexpr int kCasts = 40;
+
+  Attacks() { hero.SetEnemy(&enemy); }
+
+  static SkillConfig AreaRow(int id = kSkill) {
+    SkillConfig row = AttackRow(id);
+    row.CastType = 2;
+    return row;
+  }
+
+  Fighter& hero = Ally({3, 3});
+  Fighter& enemy = Foe({3, 5});
+};
+
+TEST_F(Attacks, NeedAnEnemyInReachAndInLineForALineOrACross) {
+  const struct {
+    const char* area;
+    Cell enemy;
+    bool usable;
+  } cases[] = {{"Cross", {4, 4}, false},   {"Square", {4, 4}, true},  {"FrontRow", {0, 3}, true},
+               {"FrontRow", {3, 7}, false}, {"Circle", {5, 5}, false}};
+  for (const auto& one : cases) {
+    SkillConfig row = AttackRow();
+    row.Area = one.area;
+    enemy.SetPosition(one.enemy, true);
+    EXPECT_EQ(hero.Equip(Panel(row)).IsCanUse(), one.usable) << one.area;
+  }
+  hero.ClearEnemy();
+  EXPECT_FALSE(hero.Equip(Panel(AttackRow())).IsCanUse());
+}
+
+TEST_F(Attacks, AreReadyAgainWhenTheCooldownHasRunOut) {
+  SkillConfig row = AttackRow();
+  row.CD = 2;
+  SkillState& skill = hero.Equip(Panel(row));
+  skill.Do();
+  Advance(1.7);
+  EXPECT_FALSE(skill.IsCanUse());
+  Advance(0.6);
+  EXPECT_TRUE(skill.IsCanUse());
+}
+
+TEST_F(Attacks, ASingleAttackTakesTheEnemyAndThenTheNearestUpToItsCap) {
+  const Fighter& far = Foe({1, 3});
+  const Fighter& near = Foe({4, 3});
+  const Fighter& ally = Ally({2, 3});
+  SkillConfig row = AttackRow();
+  row.EnemyMax = 2;
+  hero.Equip(Panel(row)).Do();
+  EXPECT_THAT(enemy.Hits, ElementsAre(1000));
+  EXPECT_THAT(near.Hits, ElementsAre(1000));
+  EXPECT_THAT(far.Hits, IsEmpty());
+  EXPECT_THAT(ally.Hits, IsEmpty());
+}
+
+TEST_F(Attacks, ACorpseDoesNotShieldTheUnitOnItsCellFromAnArea) {
+  Foe({4, 4}).OnHit({0, Fighter::kHp, MsgType::Damage, RoleType::All});
+  const Fighter& living = Foe({4, 4});
+  hero.Equip(Panel(AreaRow())).Do();
+  EXPECT_THAT(living.Hits, SizeIs(1));
+  EXPECT_THAT(hero.Hits, IsEmpty());
+}
+
+TEST_F(Attacks, EarlyEffectsWeakenTheTargetForTheHitAndLateOnesFeedOnIt) {
+  UseRows<EffectConfigCategory>(
+      {{.Id = 1, .Type = 2, .CalType = 1, .SourceAttr = -1, .TargetType = 1},
+       {.Id = 2, .Type = 1, .CalType = 1, .SourceAttr = -2, .Priority = -1,
+        .TargetAttr = static_cast<int>(AttributeEnum::ExtraDamage)}});
+  SkillConfig row = AttackRow();
+  row.EffectList = {"1,0,1,10", "2,5,1,50"};
+  hero.SetHP(1);
+  hero.Equip(Panel(row)).Do();
+  EXPECT_THAT(enemy.Hits, ElementsAre(1500));
+  EXPECT_EQ(hero.HP, 151);
+}
+
+TEST_F(Attacks, ARiderLendsItsEffectsAndIsCastOnceEvenWithoutACooldown) {
+  UseRows<EffectConfigCategory>({{.Id = 1, .Type = 3}});
+  SkillConfig rider = AttackRow(kSkill + 1);
+  rider.Priority = -100;
+  rider.Percent = 10;
+  rider.EffectList = {"1,3,1,0"};
+  const Fighter& bystander = Foe({2, 2});
+  hero.Equip(Panel(rider));
+  hero.Equip(Panel(AreaRow())).Do();
+  EXPECT_THAT(enemy.Hits, ElementsAre(1000, 100));
+  EXPECT_TRUE(bystander.GetIsPause());
+}
+
+TEST_F(Attacks, RepeatedStrikesCountTowardTheCapAcrossRounds) {
+  const Fighter& second = Foe({3, 2});
+  SkillConfig row = AttackRow();
+  row.EnemyMax = 3;
+  hero.Equip(DivinePanel(row, 1, 1, 3)).Do();
+  EXPECT_THAT(enemy.Hits, SizeIs(3));
+  EXPECT_THAT(second.Hits, SizeIs(1));
+}
+
+TEST_F(Attacks, DistanceStrikesGrowWithEveryCellAndCannotBeDodgedTwice) {
+  const Fighter& far = Foe({5, 4});
+  enemy.Set(AttributeEnum::Miss2, 95);
+  hero.Equip(DivinePanel(AreaRow(), 2, 2, 10)).Do();
+  EXPECT_THAT(enemy.Hits, ElementsAre(1400));
+  EXPECT_THAT(far.Hits, ElementsAre(1600));
+
+  SkillState& plain = hero.Equip(Panel(AreaRow()));
+  for (int cast = 0; cast < kCasts; ++cast) plain.Do();
+  EXPECT_LT(enemy.Hits.size(), kCasts / 2);
+  EXPECT_THAT(far.Hits, SizeIs(kCasts + 1));
+}
+
+TEST_F(Attacks, AChainLeapsBeyondTheCastersReachButNoMoreOftenThanItMay) {
+  enemy.SetPosition({3, 4}, true);
+  const Fighter* links[] = {&Foe({4, 4}), &Foe({5, 5}), &Foe({6, 6})};
+  SkillConfig row = AttackRow();
+  row.Dis = 1;
+  hero.Equip(DivinePanel(row, 2, 3, 1)).Do();
+  EXPECT_THAT(enemy.Hits, SizeIs(1));
+  EXPECT_THAT(links[0]->Hits, SizeIs(1));
+  EXPECT_THAT(links[1]->Hits, SizeIs(1));
+  EXPECT_THAT(links[2]->Hits, IsEmpty());
+}
+
+TEST_F(Attacks, ADivineAttackWithoutAKindOfItsOwnIsCastPlain) {
+  const SkillPanelPtr panel = DivinePanel(AttackRow(), 1, 0, 5);
+  hero.Equip(panel).Do();
+  panel->DivineAttrConfig = nullptr;
+  hero.Equip(panel).Do();
+  EXPECT_THAT(enemy.Hits, ElementsAre(1000, 1000));
+}
+
+TEST_F(Attacks, DrawnAttacksRaiseTheHitOfTheSkillTheyDrawFrom) {
+  const struct {
+    int id;
+    RuleType rule;
+    double damage;
+  } cases[] = {{SkillIds::kDrawnStrike, RuleType::Normal, 1000 * 1.3 * 1.5},
+               {SkillIds::kSwordChain, RuleType::Normal, 1000 * 1.6 * 1.5},
+               {SkillIds::kSwordChain, RuleType::Myth, 1000 * 1.2 * 1.5}};
+  for (const auto& one : cases) {
+    SkillConfig row = AttackRow(one.id);
+    row.Percent = 50;
+    row.IgnoreDef = 10;
+    const SkillPanelPtr from = DivinePanel(AttackRow(), 1, 2, 20);
+    const SkillPanelPtr own = Panel(row);
+    hero.RuleType = one.rule;
+    hero.Equip(own, from).Do();
+    EXPECT_THAT(enemy.Hits.back(), DoubleEq(one.damage));
+
+    hero.Equip(own, from);
+    EXPECT_EQ(from->IgnoreDef, 10) << "a clone's copy of the skill adds nothing more";
+  }
+}
+
+TEST_F(Attacks, TheSwordChainEndsAtItsFirstMiss) {
+  const Fighter& second = Foe({3, 2});
+  enemy.Set(AttributeEnum::Miss, 50);
+  SkillConfig row = AttackRow(SkillIds::kSwordChain);
+  row.EnemyMax = 2;
+  SkillState& chain = hero.Equip(Panel(row));
+  for (int cast = 0; cast < kCasts; ++cast) chain.Do();
+  EXPECT_LT(enemy.Hits.size(), kCasts);
+  EXPECT_THAT(second.Hits, SizeIs(enemy.Hits.size()));
+}
+
+TEST_F(Attacks, TheCounterStrikeFollowsOnlyAWarriorsOrdinaryHit) {
+  SkillConfig row = AttackRow(SkillIds::kCounterStrike);
+  row.Rate = 100;
+  row.Percent = 3;
+  row.Dis = 1;
+  const Fighter& behind = Foe({3, 6});
+  EXPECT_FALSE(hero.Equip(Panel(row)).IsCanUse());
+
+  SkillConfig spell = AttackRow(kSkill + 1);
+  spell.Role = 2;
+  hero.Equip(Panel(spell)).Do();
+  SkillState& blow = hero.Equip(Panel(AttackRow()));
+  blow.Do(SkillRunType::Double);
+  EXPECT_THAT(behind.Hits, IsEmpty());
+  blow.Do();
+  EXPECT_THAT(behind.Hits, ElementsAre(600));
+}
+
+TEST_F(Attacks, TheGroundStrikesEnemiesForItsDurationEvenAfterItsCasterIsGone) {
+  SkillConfig row = RowOf(SkillType::Map);
+  row.Duration = 3;
+  const Fighter& ally = Ally({2, 2});
+  hero.Equip(Panel(row)).Do();
+  EXPECT_THAT(enemy.Hits, IsEmpty());
+
+  TickGround();
+  Units().RemoveDeadPlayers(hero);
+  Step();
+  for (int tick = 0; tick < 5; ++tick) TickGround();
+  EXPECT_THAT(enemy.Hits, ElementsAre(1000, 1000, 1000));
+  EXPECT_THAT(ally.Hits, IsEmpty());
+}
+
+TEST_F(Attacks, TheChargeMayLandOnTheCornerCellButNeedsAnEmptyOne) {
+  SkillConfig row = RowOf(SkillType::Yeman);
+  row.Area = "Chase";
+  row.Dis = 9;
+  SkillState& charge = hero.Equip(Panel(row));
+  enemy.SetPosition({0, 1}, true);
+  Foe({1, 1});
+  Foe({0, 2});
+
+  ASSERT_TRUE(charge.IsCanUse());
+  charge.Do();
+  EXPECT_EQ(hero.Cell, (Cell{0, 0}));
+  EXPECT_THAT(enemy.Hits, SizeIs(1));
+  EXPECT_TRUE(charge.IsCanUse()) << "beside its enemy it charges in place";
+
+  hero.SetPosition({3, 3}, true);
+  Foe({0, 0});
+  EXPECT_FALSE(charge.IsCanUse());
+}
+
+}  // namespace
+}  // namespace idle
