@@ -29,8 +29,11 @@ TEST_F(Attacks, NeedAnEnemyInReachAndInLineForALineOrACross) {
     const char* area;
     Cell enemy;
     bool usable;
-  } cases[] = {{"Cross", {4, 4}, false},   {"Square", {4, 4}, true},  {"FrontRow", {0, 3}, true},
-               {"FrontRow", {3, 7}, false}, {"Circle", {5, 5}, false}};
+  } cases[] = {{"Cross", {4, 4}, false},
+               {"Square", {4, 4}, true},
+               {"FrontRow", {0, 3}, true},
+               {"FrontRow", {3, 7}, false},
+               {"Circle", {5, 5}, false}};
   for (const auto& one : cases) {
     SkillConfig row = AttackRow();
     row.Area = one.area;
@@ -76,7 +79,11 @@ TEST_F(Attacks, ACorpseDoesNotShieldTheUnitOnItsCellFromAnArea) {
 TEST_F(Attacks, EarlyEffectsWeakenTheTargetForTheHitAndLateOnesFeedOnIt) {
   UseRows<EffectConfigCategory>(
       {{.Id = 1, .Type = 2, .CalType = 1, .SourceAttr = -1, .TargetType = 1},
-       {.Id = 2, .Type = 1, .CalType = 1, .SourceAttr = -2, .Priority = -1,
+       {.Id = 2,
+        .Type = 1,
+        .CalType = 1,
+        .SourceAttr = -2,
+        .Priority = -1,
         .TargetAttr = static_cast<int>(AttributeEnum::ExtraDamage)}});
   SkillConfig row = AttackRow();
   row.EffectList = {"1,0,1,10", "2,5,1,50"};

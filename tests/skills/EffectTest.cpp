@@ -16,8 +16,18 @@ class TimedEffects : public Arena {
     constexpr int hp = static_cast<int>(AttributeEnum::HP);
     constexpr int maxHp = static_cast<int>(AttributeEnum::PanelHp);
     UseRows<EffectConfigCategory>({
-        {.Id = kLuck, .Type = 1, .CalType = 1, .SourceAttr = -2, .TargetAttr = luck, .ExpertRise = 3},
-        {.Id = kSlowLuck, .Type = 1, .CalType = -1, .SourceAttr = -2, .RunType = 1, .TargetAttr = luck},
+        {.Id = kLuck,
+         .Type = 1,
+         .CalType = 1,
+         .SourceAttr = -2,
+         .TargetAttr = luck,
+         .ExpertRise = 3},
+        {.Id = kSlowLuck,
+         .Type = 1,
+         .CalType = -1,
+         .SourceAttr = -2,
+         .RunType = 1,
+         .TargetAttr = luck},
         {.Id = kVigour, .Type = 1, .CalType = 1, .SourceAttr = -2, .TargetAttr = maxHp},
         {.Id = kBleed, .Type = 2, .CalType = -1, .SourceAttr = -1, .RunType = 1},
         {.Id = kRot, .Type = 2, .CalType = -1, .SourceAttr = 0},

@@ -86,6 +86,9 @@ class ShippedSkills : public Arena {
   // Plays the tower with every skill of one role and tells how the battle went.
   std::string PlayTower(int role, bool drawn) {
     Kill();
+    for (const auto& saved : std::filesystem::directory_iterator(Files().DataFolder())) {
+      remove_all(saved);
+    }
     Seed = 7;
     StartWithoutWindows();
     OpenField();
@@ -98,13 +101,16 @@ class ShippedSkills : public Arena {
     EnterTower();
 
     std::string story;
-    for (int second = 0; second < 30; ++second) {
-      Advance(1);
+    bool sawEffects = false;
+    for (int moment = 0; moment < 120; ++moment) {
+      Advance(0.25);
+      sawEffects |= !Game().EffectRoot->Children().empty();
       for (const auto& unit : Units().All()) {
         story += fmt::format("{}@{},{}:{} ", unit->ID, unit->Cell.x, unit->Cell.y, unit->HP);
       }
       story += '\n';
     }
+    EXPECT_EQ(sawEffects, drawn);
     return story;
   }
 

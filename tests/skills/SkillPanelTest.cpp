@@ -73,9 +73,11 @@ TEST_F(SkillNumbers, RunesCountUpToTheirCapAndOnlyAPlayerGetsTheRingAndTheTexts)
 }
 
 TEST_F(SkillNumbers, ASuitCanBringAnEffectButARuneOnlyStrengthensOne) {
-  UseRows<EffectConfigCategory>(
-      {{.Id = 7, .Des = "{0}%叠{1}层{2}秒"}, {.Id = 8}, {.Id = 9}, {.Id = 10, .LevelRise = 1},
-       {.Id = 500}});
+  UseRows<EffectConfigCategory>({{.Id = 7, .Des = "{0}%叠{1}层{2}秒"},
+                                 {.Id = 8},
+                                 {.Id = 9},
+                                 {.Id = 10, .LevelRise = 1},
+                                 {.Id = 500}});
   UseRows<SkillRuneConfigCategory>({{.Id = 1, .Max = 5, .Percent = 3, .EffectId = 7},
                                     {.Id = 2, .Max = 5, .Percent = 3, .EffectId = 9}});
   UseRows<SkillSuitConfigCategory>({{.Id = 1, .Duration = 2, .EnemyMax = 1, .EffectId = 7},

@@ -2,8 +2,8 @@
 #include <numbers>
 
 #include "Arena.h"
-#include "battle/grid/MapData.h"
 #include "battle/display/PlayerUI.h"
+#include "battle/grid/MapData.h"
 #include "skills/visuals/EffectAnimation.h"
 #include "skills/visuals/FieldGraphics.h"
 
