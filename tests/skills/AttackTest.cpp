@@ -1,4 +1,4 @@
-#include "Arena.h"
+#include "skills/SkillArena.h"
 
 namespace idle {
 namespace {
@@ -8,7 +8,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class Attacks : public Arena {
+class Attacks : public SkillArena {
  protected:
   static constexpr int kCasts = 40;
 

@@ -1,13 +1,13 @@
 #include "skills/Effect.h"
 
-#include "Arena.h"
+#include "skills/SkillArena.h"
 
 namespace idle {
 namespace {
 
 using testing::ElementsAre;
 
-class TimedEffects : public Arena {
+class TimedEffects : public SkillArena {
  protected:
   enum Id { kLuck = 1, kSlowLuck, kVigour, kBleed, kRot, kMend, kDaze };
 

@@ -4,25 +4,24 @@
 #include <filesystem>
 #include <string>
 
-#include "Arena.h"
 #include "battle/BattleField.h"
 #include "battle/units/Hero.h"
 #include "profile/SkillData.h"
+#include "skills/SkillArena.h"
 #include "skills/visuals/EffectAnimation.h"
 
 namespace idle {
 namespace {
 
-constexpr int kBasicAttack = 9001;
 constexpr int kRiderPriority = -100;
 constexpr int kDivineLevel = 1;
 constexpr double kPatience = 12;
 
 // The player's own hero in the tower.
-class ShippedSkills : public Arena {
+class ShippedSkills : public SkillArena {
  protected:
   void Learn(const SkillConfig& row, int divineLevel) {
-    if (row.Id == kBasicAttack) return;
+    if (row.Id == kBasicAttackId) return;
     if (row.FromId > 0 && !Player().FindSkill(row.FromId)) {
       Player().SkillList.push_back(Record(row.FromId, divineLevel));
     }

@@ -1,8 +1,8 @@
-#include "Arena.h"
 #include "config/tables/GrowthTables.h"
 #include "config/tables/RuneTables.h"
 #include "items/SkillSuitHelper.h"
 #include "profile/SkillData.h"
+#include "skills/SkillArena.h"
 
 namespace idle {
 namespace {
@@ -11,7 +11,7 @@ using testing::ElementsAre;
 using testing::Key;
 using testing::Pair;
 
-class SkillNumbers : public Arena {
+class SkillNumbers : public SkillArena {
  protected:
   SkillNumbers() {
     row.Damage = 50;

@@ -1,8 +1,8 @@
-#include "Arena.h"
 #include "battle/grid/MapData.h"
 #include "battle/units/Valet.h"
 #include "config/tables/MonsterTables.h"
 #include "core/events/UnitEvents.h"
+#include "skills/SkillArena.h"
 
 namespace idle {
 namespace {
@@ -11,7 +11,7 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::SizeIs;
 
-class SupportSkills : public Arena {
+class SupportSkills : public SkillArena {
  protected:
   SkillState& EquipSummon(int count) {
     UseRows<ValetModelConfigCategory>({{.Id = 1, .FromSkillId = kSkill, .HpRate = 100}});

@@ -1,9 +1,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "Arena.h"
 #include "battle/display/PlayerUI.h"
 #include "battle/grid/MapData.h"
+#include "skills/SkillArena.h"
 #include "skills/visuals/EffectAnimation.h"
 #include "skills/visuals/FieldGraphics.h"
 
@@ -13,7 +13,7 @@ namespace {
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class Visuals : public Arena {
+class Visuals : public SkillArena {
  protected:
   Visuals() {
     UseRows<SkillModelConfigCategory>(

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <ostream>
 #include <vector>
 
+#include "battle/Arena.h"
 #include "battle/PlayerManager.h"
 #include "battle/units/APlayer.h"
 #include "config/tables/SkillTables.h"
@@ -33,12 +33,12 @@ class Fighter : public APlayer {
   std::vector<double> Hits;
 };
 
-// An empty field with no rule: nothing happens on it but what the test does.
-class Arena : public GameTest {
+// An empty field with no rule, on the shipped tables: nothing happens but what the test does.
+class SkillArena : public GameTest {
  protected:
   static constexpr int kSkill = 1901;
 
-  Arena();
+  SkillArena();
 
   void OpenField();
   static Fighter& Ally(Cell cell);
@@ -56,7 +56,5 @@ class Arena : public GameTest {
   // The same for a divine skill whose parts add nothing of their own.
   static SkillPanelPtr DivinePanel(const SkillConfig& row, int level, int damageType, int param);
 };
-
-inline void PrintTo(Cell cell, std::ostream* out) { *out << '(' << cell.x << ',' << cell.y << ')'; }
 
 }  // namespace idle

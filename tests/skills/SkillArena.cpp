@@ -1,4 +1,4 @@
-#include "Arena.h"
+#include "skills/SkillArena.h"
 
 #include <memory>
 #include <utility>
@@ -47,26 +47,26 @@ SkillState& Fighter::Equip(SkillPanelPtr panel, SkillPanelPtr fromSkill) {
       std::make_shared<SkillState>(*this, std::move(panel), std::move(fromSkill), position));
 }
 
-Arena::Arena() { OpenField(); }
+SkillArena::SkillArena() { OpenField(); }
 
-void Arena::OpenField() {
+void SkillArena::OpenField() {
   auto& field = Engine::Get().Root().Add<BattleField>("Field");
   Game().MapData = &field.Map;
   Game().PlayerRoot = &field.PlayerRoot;
   Game().EffectRoot = &field.EffectRoot;
 }
 
-Fighter& Arena::Ally(Cell cell) { return Place(PlayerType::Hero, kHeroGroup, cell); }
+Fighter& SkillArena::Ally(Cell cell) { return Place(PlayerType::Hero, kHeroGroup, cell); }
 
-Fighter& Arena::Foe(Cell cell) { return Place(PlayerType::Enemy, kEnemyGroup, cell); }
+Fighter& SkillArena::Foe(Cell cell) { return Place(PlayerType::Enemy, kEnemyGroup, cell); }
 
-void Arena::TickGround() {
+void SkillArena::TickGround() {
   for (MapCell& cell : CurrentMap().MapCells) cell.DoEvent();
 }
 
-SkillConfig Arena::AttackRow(int id) { return RowOf(SkillType::Attack, id); }
+SkillConfig SkillArena::AttackRow(int id) { return RowOf(SkillType::Attack, id); }
 
-SkillConfig Arena::RowOf(SkillType type, int id) {
+SkillConfig SkillArena::RowOf(SkillType type, int id) {
   return {.Id = id,
           .SkillId = id,
           .SkillLayer = 1,
@@ -81,7 +81,7 @@ SkillConfig Arena::RowOf(SkillType type, int id) {
           .Percent = 100};
 }
 
-SkillDataPtr Arena::Record(int skillId, int divineLevel) {
+SkillDataPtr SkillArena::Record(int skillId, int divineLevel) {
   auto record = std::make_shared<SkillData>(skillId, 0);
   record->MagicLevel.Data = 1;
   for (const SkillDivineConfig& part : SkillDivineConfigCategory::Instance().GetAll()) {
@@ -90,13 +90,14 @@ SkillDataPtr Arena::Record(int skillId, int divineLevel) {
   return record;
 }
 
-SkillPanelPtr Arena::Panel(const SkillConfig& row) {
+SkillPanelPtr SkillArena::Panel(const SkillConfig& row) {
   AddRows<SkillConfigCategory>({row});
   return std::make_shared<SkillPanel>(Record(row.Id), std::vector<SkillRune>(),
                                       std::vector<SkillSuit>(), false);
 }
 
-SkillPanelPtr Arena::DivinePanel(const SkillConfig& row, int level, int damageType, int param) {
+SkillPanelPtr SkillArena::DivinePanel(const SkillConfig& row, int level, int damageType,
+                                      int param) {
   std::vector<SkillDivineConfig> parts;
   for (int id = 1; id <= SkillData::kDivinePartCount; ++id) parts.push_back({.Id = id});
   UseRows<SkillDivineConfigCategory>(std::move(parts));
