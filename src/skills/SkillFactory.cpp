@@ -66,7 +66,7 @@ class KindChooser {
       case SkillIds::kClone:
         return Make<Skill_Duplication>();
       case SkillIds::kStealth:
-        return Stealth();
+        return Make<Skill_Yinshen>();
       case SkillIds::kRingFQ:
         return Make<Skill_Ring_FQ>();
       case SkillIds::kRingShield:
@@ -119,13 +119,6 @@ class KindChooser {
     return panel_->CastType == AttackCastType::Single
                ? Make<Skill_Attack_Single>(Graphic<SkillGraphic_Single>)
                : Make<Skill_Attack_Area>(AreaGraphic);
-  }
-
-  // That a unit is hidden is shown whatever the options say.
-  std::shared_ptr<ASkill> Stealth() const {
-    auto skill = Make<Skill_Yinshen>();
-    skill->skillGraphic = Graphic<SkillGraphic_Hide>(unit_, panel_);
-    return skill;
   }
 
   template <class Kind>

@@ -90,6 +90,7 @@ void APlayer::SetPosition(idle::Cell position, bool isGraphic) {
 void APlayer::HideFor(float seconds) {
   IsHide = true;
   hiddenFor_ = std::max(hiddenFor_.value_or(0), seconds);
+  EventCenter.Raise(ShowHideEvent{.IsHide = true});
 }
 
 void APlayer::RunStealth(float seconds) {

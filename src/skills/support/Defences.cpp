@@ -36,7 +36,6 @@ void Skill_Move::RandomTransport() const {
 
 void Skill_Yinshen::Do(SkillRunType /*runType*/) {
   ToHide();
-  Play({SelfPlayer->Cell});
 
   for (const auto& [key, effect] : SkillPanel->EffectIdList) {
     if (!effect.Targets(EffectTarget::Valet)) {

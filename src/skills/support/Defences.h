@@ -29,7 +29,8 @@ class Skill_Move : public SelfCastSkill {
   void RandomTransport() const;
 };
 
-// The stealth: enemies overlook the caster for the skill's duration.
+// The stealth: enemies overlook the caster for the skill's duration. It needs no visual: the
+// unit fades out and in by itself, whatever the display options.
 class Skill_Yinshen : public SelfCastSkill {
  public:
   using SelfCastSkill::Do;

@@ -4,7 +4,6 @@
 #include "battle/grid/MapData.h"
 #include "battle/units/APlayer.h"
 #include "config/tables/SkillTables.h"
-#include "core/events/UnitEvents.h"
 #include "engine/Tween.h"
 #include "skills/SkillPanel.h"
 #include "skills/visuals/EffectAnimation.h"
@@ -32,10 +31,6 @@ void SkillGraphic_Shield::Draw(const std::vector<Cell>& /*cells*/) const {
   EffectLoader::CreateEffectShield(SelfPlayer->Transform->tran_Shield,
                                    SkillPanel->Config().ModelName)
       .DestroyAfter(SkillPanel->Duration);
-}
-
-void SkillGraphic_Hide::Draw(const std::vector<Cell>& /*cells*/) const {
-  SelfPlayer->EventCenter.Raise(ShowHideEvent{.IsHide = true});
 }
 
 }  // namespace idle

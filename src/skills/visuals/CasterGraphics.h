@@ -22,13 +22,4 @@ class SkillGraphic_Shield : public SkillGraphic {
   void Draw(const std::vector<Cell>& cells) const override;
 };
 
-// The caster fades out. It is the unit that ends its stealth and shows itself again.
-class SkillGraphic_Hide : public SkillGraphic {
- public:
-  using SkillGraphic::SkillGraphic;
-
- protected:
-  void Draw(const std::vector<Cell>& cells) const override;
-};
-
 }  // namespace idle
