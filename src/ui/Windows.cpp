@@ -2,6 +2,7 @@
 
 #include "ui/forge/ViewForgeProcessor.h"
 #include "ui/shell/Loading.h"
+#include "ui/shell/bag/ViewBagProcessor.h"
 #include "ui/shell/battle/ViewBattleProcessor.h"
 #include "ui/shell/battle/ViewEndlessTower.h"
 #include "ui/shell/frame/BottomNav.h"
@@ -29,6 +30,7 @@ WindowList AllWindows() {
       Window<ViewBattleProcessor>(Bottom, "Window/View_Battle", "shell/battle/ViewBattleProcessor"),
       Window<ViewEndlessTower>(Bottom, "Window/View_EndlessTower", "shell/battle/ViewEndlessTower"),
       Window<ViewForgeProcessor>(Bottom, "Window/View_Forge", "forge/ViewForgeProcessor"),
+      Window<ViewBagProcessor>(Bottom, "Window/View_Bag", "shell/bag/ViewBagProcessor"),
   };
 }
 

@@ -16,10 +16,6 @@ namespace {
 constexpr int kLowestGradedQuality = 6;
 constexpr int kLastNormalPart = 10;
 
-std::string LayerName(int layer) {
-  return std::string(ConfigHelper::LayerChinaList.at(layer)) + "阶";
-}
-
 std::string LevelTag(const ExclusiveItem& item) {
   return item.GetLevel() > 1 ? std::to_string(item.GetLevel()) + "级" : "";
 }
@@ -45,6 +41,10 @@ void OpenDetails(const BoxItemPtr& entry, ComBoxType type) {
 }  // namespace
 
 void ItemBox::ShowEmpty(std::string caption) { Show(std::move(caption), 0, "", ""); }
+
+std::string ItemBox::LayerName(int layer) {
+  return std::string(ConfigHelper::LayerChinaList.at(layer)) + "阶";
+}
 
 std::string ItemBox::LayerTag(const Item& item) {
   if (const auto* equip = dynamic_cast<const Equip*>(&item)) {

@@ -1,0 +1,63 @@
+#include "ui/shell/bag/BagDisplays.h"
+
+#include <fmt/format.h>
+
+#include "core/PrefabHelper.h"
+#include "core/events/PlayerEvents.h"
+#include "game/GameProcessor.h"
+#include "items/Equip.h"
+#include "profile/ProfileEvents.h"
+#include "profile/bag/Bag.h"
+#include "profile/bag/Wearing.h"
+#include "ui/shell/bag/Slots.h"
+
+namespace idle {
+
+void RedrawWithBag(Node& display, std::function<void()> redraw) {
+  Player().EventCenter.AddListener<BagChangedEvent>(
+      &display, [&display, redraw = std::move(redraw)](const BagChangedEvent&) {
+        if (display.IsShown()) redraw();
+      });
+}
+
+void BagGrid::Start() {
+  RedrawWithBag(*this, [this] { BuildBag(); });
+}
+
+void BagGrid::BuildBag() {
+  std::vector<BoxItemPtr> cells = Player().Bag().Cells(tab_);
+  items.Resize(cells.size());
+  for (std::size_t i = 0; i < cells.size(); ++i) items[i].SetItem(std::move(cells[i]));
+}
+
+void WornPanel::Start() {
+  RedrawWithBag(*this, [this] { ShowEquipPanel(); });
+  Player().EventCenter.AddListener<UserAttrChangeEvent>(
+      this, [this](const UserAttrChangeEvent&) { ShowPortrait(); });
+}
+
+void WornPanel::ShowEquipPanel() {
+  slots.Resize(Slots::kLastSpecial);
+  for (int slot = 1; slot <= Slots::kLastSpecial; ++slot) {
+    const auto family = slot <= Slots::kSetSize ? EquipFamily::Normal : EquipFamily::Special;
+    slots[slot - 1].Init(slot);
+    slots[slot - 1].Equip(ValueOr(Player().CurrentPlan(family), slot));
+  }
+  ShowPortrait();
+}
+
+void WornPanel::ShowPortrait() {
+  Portrait.SetSprite(PrefabHelper::GetFashion(Player().FashionUpId));
+}
+
+void PlanTabs::InitPlanName(int current) {
+  const auto& given = Player().PlanNameList;
+  std::vector<std::string> names;
+  for (int plan = 0; plan < Wearing::kPlanCount; ++plan) {
+    names.push_back(given.contains(plan) ? given.at(plan) : fmt::format("方案{}", plan + 1));
+  }
+  SetLabels(names);
+  SelectWithoutNotify(current);
+}
+
+}  // namespace idle
