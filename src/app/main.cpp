@@ -5,9 +5,11 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QUrl>
 #include <cstdlib>
 #include <iostream>
 
+#include "core/BuildSettings.h"
 #include "engine/Engine.h"
 #include "engine/system/DiskFileSystem.h"
 #include "engine/system/JsonPreferences.h"
@@ -24,20 +26,33 @@ namespace {
 
 struct Options {
   QString dataFolder;
+  std::string serverUrl;
 };
+
+// Empty, for no service, or a web address.
+std::string CheckedServerUrl(const QString& text) {
+  const QUrl url(text, QUrl::StrictMode);
+  const bool isWeb = (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
+  if (text.isEmpty() || isWeb) return text.toStdString();
+  throw std::runtime_error("the server must be an http:// or https:// address");
+}
 
 // Exits after --help, --version or a mistake.
 Options ReadOptions(const QStringList& arguments) {
   const QCommandLineOption dataDir(
       "data-dir", "Keep the saved game in <DIR> instead of the standard data folder.", "DIR",
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  const QCommandLineOption server(
+      "server", "Use the online service at <URL> for accounts, cloud saves and rankings.", "URL",
+      QString::fromStdString(std::string(BuildSettings::ServerUrl())));
   QCommandLineParser parser;
   parser.setApplicationDescription("Idle Tower, an idle role-playing game.");
   parser.addHelpOption();
   parser.addVersionOption();
-  parser.addOption(dataDir);
+  parser.addOptions({dataDir, server});
   parser.process(arguments);
-  return {.dataFolder = QDir(parser.value(dataDir)).absolutePath()};
+  return {.dataFolder = QDir(parser.value(dataDir)).absolutePath(),
+          .serverUrl = CheckedServerUrl(parser.value(server))};
 }
 
 // Two games on one folder would overwrite each other's saves.
@@ -66,7 +81,7 @@ int Play(const Options& options) {
   ConsoleLog log;
   Engine engine({clock, files, preferences, http, host, log},
                 QRandomGenerator::system()->generate64());
-  const Init& init = StartGame(engine, {.windows = AllWindows()});
+  const Init& init = StartGame(engine, {.windows = AllWindows(), .serverUrl = options.serverUrl});
 
   const FrameLoop frames(engine, stage);
   stage.Window().show();

@@ -13,8 +13,10 @@ std::string_view Md5Salt();
 std::string_view DataKey();
 // Signs requests to the online service.
 std::string_view SignKey();
-// The address of the online service, without the "/public/" path.
+// The address of the online service, without the "/public/" path. The command line overrides it.
 std::string_view ServerUrl();
+// Typed into the settings, it reveals the account and the cloud save.
+std::string_view CloudCode();
 // Names the game in crash reports.
 std::string_view CrashAppId();
 

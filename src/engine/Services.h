@@ -68,6 +68,8 @@ class IHttp {
   virtual void Post(HttpRequest request, std::function<void(HttpResponse)> done) = 0;
 };
 
+class IHostActivity;
+
 // The device and the program around the game. The defaults are a desktop's.
 class IHost {
  public:
@@ -75,6 +77,8 @@ class IHost {
   virtual std::string DeviceId() const = 0;
   virtual void KeepScreenAwake() {}
   virtual std::pair<int, int> ScreenPixels() const = 0;
+  // Null anywhere but inside an Android app.
+  virtual IHostActivity* Activity() { return nullptr; }
 };
 
 enum class LogLevel { Info, Warning, Error };

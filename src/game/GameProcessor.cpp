@@ -19,6 +19,8 @@
 #include "game/controller/IdleIncome.h"
 #include "game/controller/SaveSchedule.h"
 #include "game/controller/ToastQueue.h"
+#include "game/host/NativeAPI.h"
+#include "game/host/RewardedAd.h"
 #include "game/save/UserData.h"
 #include "game/startup/Canvas.h"
 #include "profile/User.h"
@@ -51,6 +53,7 @@ GameProcessor::GameProcessor(Node* parent, std::string name)
   instance = this;
   AppHelper::ResetRunValues();
   PlayerManager = &Add<idle::PlayerManager>("PlayerManager");
+  Add<NativeAPI>("NativeAPI");
 }
 
 GameProcessor::~GameProcessor() {
@@ -91,6 +94,7 @@ void GameProcessor::Run() {
   EventCenter.AddListener(this, &GameProcessor::ShowGameMsg);
   EventCenter.AddListener(this, &GameProcessor::OnEndCopy);
   EventCenter.AddListener(this, &GameProcessor::NewVersion);
+  ShowVideoAd.Add(OnShowVideoAd);
   // Made last, so that toasts lie over every window.
   Node& toasts = Canvas::Get().Layer(UILayer::Top).Add<Node>("Toasts");
   toasts.View = "shell/Toasts";
@@ -106,7 +110,7 @@ void GameProcessor::WireScreens() {
 
 void GameProcessor::Update() {
   toasts_->ShowNextToast();
-  if (isGameOver_) return;
+  if (IsGameOver()) return;
   AdvanceRules();
   if (!User) return;
   SecondRewarod();

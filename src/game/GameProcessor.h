@@ -74,7 +74,9 @@ class GameProcessor : public Component {
   void DelayAction(double seconds, Action callback);
   // Stops the rules, the income and the periodic save until a map is loaded or the hero revives.
   void SetGameOver(PlayerType camp);
-  bool IsGameOver() const { return isGameOver_; }
+  bool IsGameOver() const { return isGameOver_ || isHeld_; }
+  // The same stop, but one that nothing lifts except the release, which leaves a lost battle lost.
+  void HoldBattle(bool held) { isHeld_ = held; }
   PlayerType WinCamp() const { return winCamp_; }
   // Starts the countdown to the revival or, in a mode without one, to the exit.
   void HeroDie(RuleType ruleType, std::int64_t time);
@@ -83,6 +85,13 @@ class GameProcessor : public Component {
   // Offers to restart a mode, and restarts it after two seconds; restarts it at once.
   void AutoStartMap(RuleType ruleType);
   void AutoRunMap(RuleType ruleType);
+
+  // The online service. Neither fails towards its caller.
+
+  // Uploads the cloud copy without a word to the player, and notes the outcome in Net.
+  void SaveNetData();
+  // Reports a ranking record of a player with an account, and toasts the outcome.
+  void SaveRecord(const std::string& type, const std::string& value);
 
   // Counts down five seconds in the confirmation dialog and quits.
   void AutoExitApp(ExitType type);
@@ -94,6 +103,11 @@ class GameProcessor : public Component {
   // Asks a question: the message, whether there are buttons, and the actions of confirm and cancel,
   // which may be empty. Does nothing until the dialog has attached itself.
   Signal<const std::string&, bool, Action, Action> ShowSecondaryConfirmationDialog;
+  // Offers a rewarded video: the description, the action's key, and what gets the AdStateEnum's
+  // number, or -1 when the player declines.
+  Signal<const std::string&, const std::string&, std::function<void(int)>> ShowVideoAd;
+  // The address of the online service, without the "/public/" path. Empty: there is none.
+  std::string ServerUrl;
 
   // The battle. All but the unit manager are null until the first LoadMap or LoadMin.
   Ref<idle::PlayerManager> PlayerManager;
@@ -139,6 +153,7 @@ class GameProcessor : public Component {
   std::vector<std::unique_ptr<idle::User>> replacedUsers_;
   bool running_ = false;
   bool isGameOver_ = true;
+  bool isHeld_ = false;
   PlayerType winCamp_{};
 };
 

@@ -120,7 +120,7 @@ void Init::ShowLoading(bool shown) const {
 
 Init& StartGame(Engine& engine, StartOptions options) {
   // The scene is torn down last to first, so the controller outlives the screens.
-  engine.Root().Add<GameProcessor>("Game");
+  engine.Root().Add<GameProcessor>("Game").ServerUrl = options.serverUrl;
   Canvas::Get();
   return engine.Root().Add<Init>("Init", std::move(options));
 }

@@ -15,6 +15,8 @@ struct StartOptions {
   // Stands in for the loading of the shipped tables, where one process runs many games.
   std::function<void()> loadTables;
   bool reportCrashes = true;
+  // The online service. Without one every request fails at once.
+  std::string serverUrl;
 };
 
 // Start-up: loads the tables, makes the windows one a frame, hands over to the game controller and
