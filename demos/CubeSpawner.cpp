@@ -14,7 +14,8 @@ constexpr QVector3D maxSize{10, 10, 10};
 QVector3D InsideUnitSphere(RandomSource& random) {
   QVector3D point;
   do {
-    for (int axis = 0; axis < 3; ++axis) point[axis] = static_cast<float>(random.NextDouble() * 2 - 1);
+    for (int axis = 0; axis < 3; ++axis)
+      point[axis] = static_cast<float>(random.NextDouble() * 2 - 1);
   } while (point.length() > 1);
   return point;
 }
@@ -23,7 +24,8 @@ QVector3D InsideUnitSphere(RandomSource& random) {
 
 void CubeTest::Click(RandomSource& random) {
   const QVector3D light = (InsideUnitSphere(random).normalized() + QVector3D(2, 2, 2)) / 2;
-  color = QColor::fromRgbF(std::min(light.x(), 1.0F), std::min(light.y(), 1.0F), std::min(light.z(), 1.0F));
+  color = QColor::fromRgbF(std::min(light.x(), 1.0F), std::min(light.y(), 1.0F),
+                           std::min(light.z(), 1.0F));
 }
 
 std::optional<float> CubeTest::DistanceAlong(const Ray& ray) const {
@@ -31,8 +33,9 @@ std::optional<float> CubeTest::DistanceAlong(const Ray& ray) const {
   float leaves = std::numeric_limits<float>::infinity();
   for (int axis = 0; axis < 3; ++axis) {
     const float toCentre = position[axis] - ray.origin[axis];
-    const auto [nearer, farther] = std::minmax({(toCentre - scale[axis] / 2) / ray.direction[axis],
-                                                (toCentre + scale[axis] / 2) / ray.direction[axis]});
+    const auto [nearer, farther] =
+        std::minmax({(toCentre - scale[axis] / 2) / ray.direction[axis],
+                     (toCentre + scale[axis] / 2) / ray.direction[axis]});
     enters = std::max(enters, nearer);
     leaves = std::min(leaves, farther);
   }
@@ -41,8 +44,10 @@ std::optional<float> CubeTest::DistanceAlong(const Ray& ray) const {
 
 CubeSpawner::CubeSpawner(RandomSource& random) {
   for (int i = 0; i < amount; ++i) {
-    const QVector3D scale = minSize + (InsideUnitSphere(random) + QVector3D(1, 1, 1)) * (maxSize - minSize);
-    const QVector3D position = InsideUnitSphere(random) * range / 2 + QVector3D(0, scale.y() / 2, 0);
+    const QVector3D scale =
+        minSize + (InsideUnitSphere(random) + QVector3D(1, 1, 1)) * (maxSize - minSize);
+    const QVector3D position =
+        InsideUnitSphere(random) * range / 2 + QVector3D(0, scale.y() / 2, 0);
     cubes.push_back({position, scale});
   }
 }

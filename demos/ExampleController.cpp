@@ -52,7 +52,8 @@ void ExampleController::MakeControlBox() {
   zoomSlider_ = AddSlider(rows, "Zoom", zoom, minZoom, maxZoom);
 }
 
-QSlider* ExampleController::AddSlider(QFormLayout& rows, const QString& label, float& value, int min, int max) {
+QSlider* ExampleController::AddSlider(QFormLayout& rows, const QString& label, float& value,
+                                      int min, int max) {
   auto& slider = MakeChild<QSlider>(Qt::Horizontal, rows.parentWidget());
   slider.setFocusPolicy(Qt::NoFocus);
   slider.setRange(qRound(min * kSliderSteps), qRound(max * kSliderSteps));
@@ -107,7 +108,8 @@ void ExampleController::ZoomToward(float limit) {
 // where the shear moves nothing.
 void ExampleController::PlaceCamera() {
   camera_.screen = size();
-  camera_.rotation = QQuaternion::fromEulerAngles(cameraRot) * QQuaternion::fromEulerAngles(90, 0, 0);
+  camera_.rotation =
+      QQuaternion::fromEulerAngles(cameraRot) * QQuaternion::fromEulerAngles(90, 0, 0);
   camera_.position = viewTarget - camera_.Forward() * (camera_.nearClip + camera_.farClip) / 2;
   cameraView.projectionScale = cabinet;
   cameraView.size = zoom;
@@ -122,8 +124,9 @@ void ExampleController::paintEvent(QPaintEvent*) {
 
   auto cubes = spawner_.cubes;
   const QVector3D sight = cameraView.ScreenPointToRay({}).direction;
-  std::ranges::sort(cubes, std::greater{},
-                    [&](const CubeTest& cube) { return QVector3D::dotProduct(cube.position, sight); });
+  std::ranges::sort(cubes, std::greater{}, [&](const CubeTest& cube) {
+    return QVector3D::dotProduct(cube.position, sight);
+  });
   for (const CubeTest& cube : cubes) DrawCube(painter, cube);
   if (!debugLines_) return;
   WorldToScreenTest(painter);

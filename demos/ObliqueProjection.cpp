@@ -72,7 +72,8 @@ float ObliqueProjection::GetRatio(QVector2D shear) { return shear.length() / kRo
 
 void ObliqueProjection::SetFromAngleAndRatio(float degrees, float ratio) {
   const float angle = qDegreesToRadians(degrees);
-  projectionScale = QVector2D(std::sin(angle), std::cos(angle)) * std::max(ratio * kRootOfTwo, kWeakestShear);
+  projectionScale =
+      QVector2D(std::sin(angle), std::cos(angle)) * std::max(ratio * kRootOfTwo, kWeakestShear);
 }
 
 float ObliqueProjection::Magnification() const {

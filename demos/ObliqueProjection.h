@@ -28,7 +28,8 @@ struct Camera {
 // Screen points are in pixels from the lower left corner.
 class ObliqueProjection {
  public:
-  explicit ObliqueProjection(Camera& camera) : camera_(camera), usualProjection_(camera.projection) {}
+  explicit ObliqueProjection(Camera& camera)
+      : camera_(camera), usualProjection_(camera.projection) {}
   ObliqueProjection(const ObliqueProjection&) = delete;
   ObliqueProjection& operator=(const ObliqueProjection&) = delete;
   ~ObliqueProjection() { camera_.projection = usualProjection_; }

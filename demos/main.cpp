@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
 
   const QString name = parser.positionalArguments().value(0, "cubes");
   std::unique_ptr<QWidget> scene;
-  if (name == "cubes") scene = std::make_unique<idle::demos::ExampleController>(parser.isSet(debugLines));
+  if (name == "cubes")
+    scene = std::make_unique<idle::demos::ExampleController>(parser.isSet(debugLines));
   if (name == "grid") scene = std::make_unique<idle::demos::Test>();
   if (!scene) parser.showHelp(EXIT_FAILURE);
 

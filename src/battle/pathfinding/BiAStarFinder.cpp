@@ -46,7 +46,8 @@ std::vector<Position> CornersOf(const std::vector<Position>& path) {
 }
 
 // The place on the straight leg from `outer` to `bend`, farthest from the bend, that sees `target`.
-std::optional<Position> FindShortcut(Position outer, Position bend, Position target, const Grid& grid) {
+std::optional<Position> FindShortcut(Position outer, Position bend, Position target,
+                                     const Grid& grid) {
   for (Position from = outer; from != bend; from = from + Direction(outer, bend)) {
     if (AstarUtil::CanCorrect(from, target, grid)) return from;
   }
@@ -100,7 +101,8 @@ BiAStarFinder::BiAStarFinder(bool allowDiagonal, bool dontCrossCorners, int weig
                                           : DiagonalMovement::IfAtMostOneObstacle),
       weight_(weight) {}
 
-std::vector<Position> BiAStarFinder::FindPath(int startX, int startY, int endX, int endY, Grid& grid) const {
+std::vector<Position> BiAStarFinder::FindPath(int startX, int startY, int endX, int endY,
+                                              Grid& grid) const {
   grid.ClearOpen();
   Node* start = grid.GetNodeAt(startX, startY);
   Node* end = grid.GetNodeAt(endX, endY);
@@ -115,7 +117,8 @@ std::vector<Position> BiAStarFinder::FindPath(int startX, int startY, int endX, 
     for (Node* next : grid.GetNeighbors(node, diagonalMovement)) {
       if (next->closed) continue;
       if (next->opened == Node::Opened::FromEnd) return JoinPath(node, *next);
-      const int g = node.g + (next->x == node.x || next->y == node.y ? kStraightStep : kDiagonalStep);
+      const int g =
+          node.g + (next->x == node.x || next->y == node.y ? kStraightStep : kDiagonalStep);
       const bool wasOpen = std::exchange(next->opened, Node::Opened::FromStart) != Node::Opened::No;
       if (wasOpen && g >= next->g) continue;
       next->g = g;
@@ -141,7 +144,8 @@ int CorrectEquation::GetX(int y) const {
   return k == 0 ? -1 : Saturate<int>((static_cast<float>(y) - b) / k);
 }
 
-std::vector<Position> AstarUtil::CorrectAstar(const std::vector<Position>& posList, const Grid& grid) {
+std::vector<Position> AstarUtil::CorrectAstar(const std::vector<Position>& posList,
+                                              const Grid& grid) {
   auto corners = CornersOf(posList);
   while (corners.size() > 2 && CutOneBend(corners, grid)) continue;
   return corners;
@@ -154,7 +158,8 @@ bool AstarUtil::CanCorrect(Position start, Position end, const Grid& grid) {
   const int to = alongX ? end.X : end.Y;
   // The end itself counts only on a walk toward smaller values.
   for (int at = std::min(from, to); at <= (from < to ? to - 1 : from); ++at) {
-    if (!(alongX ? grid.IsWalkableAt(at, line.GetY(at)) : grid.IsWalkableAt(line.GetX(at), at))) return false;
+    if (!(alongX ? grid.IsWalkableAt(at, line.GetY(at)) : grid.IsWalkableAt(line.GetX(at), at)))
+      return false;
   }
   return true;
 }

@@ -8,7 +8,12 @@
 // battle uses the finder in battle/grid instead.
 namespace idle::NewAstar {
 
-enum class DiagonalMovement { Always = 1, Never = 2, IfAtMostOneObstacle = 3, OnlyWhenNoObstacles = 4 };
+enum class DiagonalMovement {
+  Always = 1,
+  Never = 2,
+  IfAtMostOneObstacle = 3,
+  OnlyWhenNoObstacles = 4
+};
 
 struct Node {
   enum class Opened { No = 0, FromStart = 1, FromEnd = 2 };

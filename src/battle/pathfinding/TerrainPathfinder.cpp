@@ -45,7 +45,8 @@ TerrainMap MapData::CreateMap() const {
   return map;
 }
 
-Graph::Graph(const TerrainMap& map, const std::vector<Position>& allDirections) : nodes(map.size()) {
+Graph::Graph(const TerrainMap& map, const std::vector<Position>& allDirections)
+    : nodes(map.size()) {
   for (int x = 0; x < std::ssize(map); ++x) {
     for (int y = 0; y < std::ssize(map[x]); ++y) {
       nodes[x].push_back({.PositionX = x, .PositionY = y, .Type = map[x][y]});
@@ -80,18 +81,21 @@ void Graph::ForgetSearch() {
 float Graph::Distance(const Node& a, const Node& b) {
   const auto [shorter, longer] =
       std::minmax({std::abs(a.PositionX - b.PositionX), std::abs(a.PositionY - b.PositionY)});
-  return kDiagonalStep * static_cast<float>(shorter) + kStraightStep * static_cast<float>(longer - shorter);
+  return kDiagonalStep * static_cast<float>(shorter) +
+         kStraightStep * static_cast<float>(longer - shorter);
 }
 
 float Graph::ManhattanDistance(const Node& a, const Node& b) {
-  return static_cast<float>(std::abs(a.PositionX - b.PositionX) + std::abs(a.PositionY - b.PositionY));
+  return static_cast<float>(std::abs(a.PositionX - b.PositionX) +
+                            std::abs(a.PositionY - b.PositionY));
 }
 
 void Pathfinder::Init(const TerrainMap& map, const std::vector<Position>& allDirections) {
   m_graph.emplace(map, allDirections);
 }
 
-std::vector<const Node*> Pathfinder::GetPath(Position startpos, Position goalpos, SearchAlgorithm algorithm) {
+std::vector<const Node*> Pathfinder::GetPath(Position startpos, Position goalpos,
+                                             SearchAlgorithm algorithm) {
   m_graph.value().ForgetSearch();
   m_startNode = m_graph->NodeAt(startpos);
   m_goalNode = m_graph->NodeAt(goalpos);
@@ -110,7 +114,8 @@ std::vector<const Node*> Pathfinder::GetPath(Position startpos, Position goalpos
 }
 
 void Pathfinder::Expand(Node& node, SearchAlgorithm algorithm) {
-  const bool weighsCosts = algorithm == SearchAlgorithm::Dijkstra || algorithm == SearchAlgorithm::AStar;
+  const bool weighsCosts =
+      algorithm == SearchAlgorithm::Dijkstra || algorithm == SearchAlgorithm::AStar;
   node.explored = true;
   for (Node* next : node.adjacentNodes) {
     if (next->explored) continue;
@@ -144,7 +149,8 @@ float Pathfinder::PriorityOf(const Node& node, SearchAlgorithm algorithm) const 
 
 std::vector<const Node*> Pathfinder::TracePath() const {
   std::vector<const Node*> path;
-  for (const Node* node = m_goalNode; node != m_startNode; node = node->previousNode) path.push_back(node);
+  for (const Node* node = m_goalNode; node != m_startNode; node = node->previousNode)
+    path.push_back(node);
   std::ranges::reverse(path);
   Log::Debug(fmt::format("Path has been found in {} iterations!", m_iterations));
   Log::Debug(fmt::format("Path distance {}!", m_goalNode->distanceFromStart));

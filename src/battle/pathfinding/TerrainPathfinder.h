@@ -83,7 +83,8 @@ class Pathfinder {
  public:
   enum class SearchAlgorithm { BreadthFirst = 0, Dijkstra = 1, GreedyBestFirst = 2, AStar = 3 };
 
-  void Init(const TerrainMap& map, const std::vector<Position>& allDirections = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}});
+  void Init(const TerrainMap& map,
+            const std::vector<Position>& allDirections = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}});
 
   // The nodes after the start up to the goal; empty when there is no way. The search ends as soon
   // as it meets the goal, so the path is the first one found and not always the cheapest.
