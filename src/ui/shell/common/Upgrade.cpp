@@ -28,4 +28,8 @@ std::string PriceText(std::string_view price, bool affordable) {
   return StringHelper::Colored(affordable ? "FFFF00" : "FF0000", price);
 }
 
+std::string HoldingText(std::int64_t held, std::int64_t needed, std::string_view label) {
+  return fmt::format("{} /{}", PriceText(fmt::format("{}{}", label, held), held >= needed), needed);
+}
+
 }  // namespace idle

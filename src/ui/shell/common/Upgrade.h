@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 // The steps that every screen which sells something shares.
 namespace idle {
 
+inline constexpr std::string_view kShortOfMaterials = "没有足够的材料";
+
 // Pays the whole cost and hands over the gains, or changes nothing and says why in a toast:
 // `shortText`, if there is one, when gold or a material is short, and otherwise the bag's words.
 bool TryPay(const Cost& cost, std::string_view shortText = {}, const ItemList& gains = {});
@@ -19,5 +22,7 @@ bool Upgrade(const Cost& cost, std::string_view shortText, const std::function<v
 
 // A price in yellow when the player can pay it, and in red when not.
 std::string PriceText(std::string_view price, bool affordable);
+// "3 /5": what the player holds, coloured as a price, against what is needed. `label` goes first.
+std::string HoldingText(std::int64_t held, std::int64_t needed, std::string_view label = {});
 
 }  // namespace idle
