@@ -5,6 +5,11 @@
 #include "ui/shell/bag/ViewBagProcessor.h"
 #include "ui/shell/battle/ViewBattleProcessor.h"
 #include "ui/shell/battle/ViewEndlessTower.h"
+#include "ui/shell/details/Dialog_Detail.h"
+#include "ui/shell/details/Dialog_Detail_Exclusive.h"
+#include "ui/shell/details/Dialog_Detail_Pet.h"
+#include "ui/shell/details/Dialog_EquipDetail.h"
+#include "ui/shell/details/RewardDialogs.h"
 #include "ui/shell/frame/BottomNav.h"
 #include "ui/shell/frame/Dialog_SecondaryConfirmation.h"
 #include "ui/shell/frame/TopNav.h"
@@ -25,6 +30,12 @@ WindowList AllWindows() {
       // The dungeon screens.
 
       // The dialogs.
+      Window<Dialog_Detail>(Center, "Window/Dialog_Detail"),
+      Window<Dialog_EquipDetail>(Center, "Window/Dialog_EquipDetail"),
+      Window<Dialog_Detail_Exclusive>(Center, "Window/Dialog_Detail_Exclusive"),
+      Window<Dialog_Detail_Pet>(Center, "Window/Dialog_Detail_Pet"),
+      Window<Dialog_Detail_Select>(Center, "Window/Dialog_Detail_Select"),
+      Window<Dialog_Drop>(Center, "Window/Dialog_Drop"),
 
       // The pages. The battle page lies under the others.
       Window<ViewBattleProcessor>(Bottom, "Window/View_Battle", "shell/battle/ViewBattleProcessor"),

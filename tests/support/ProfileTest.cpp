@@ -41,7 +41,20 @@ EquipConfig EquipRow(int id, int tier, std::vector<int> slots, int role = 1) {
 
 }  // namespace
 
-ProfileTest::ProfileTest() {
+ProfileTest::ProfileTest() { UseSmallWorld(); }
+
+ProfileTest::ProfileTest(WithWindows) : GameTest(NotStarted{}), user(StartWithEmptyField()) {
+  UseSmallWorld();
+}
+
+User& ProfileTest::StartWithEmptyField() {
+  Start();
+  Game().ClearBattle();
+  Step();
+  return Player();
+}
+
+void ProfileTest::UseSmallWorld() {
   using enum ItemType;
   using namespace ItemHelper;
   constexpr int kMaterial = static_cast<int>(Material);

@@ -34,6 +34,10 @@ class ProfileTest : public GameTest {
   static constexpr int kSeal = 61;
 
   ProfileTest();
+  // The same world under the whole interface. The field is cleared, since the world has no
+  // monsters.
+  struct WithWindows {};
+  explicit ProfileTest(WithWindows);
 
   static ItemPtr Stack(int id, std::int64_t count);
   static EquipPtr Piece(int id, int quality = 1, int runeAndSuit = 0);
@@ -49,6 +53,10 @@ class ProfileTest : public GameTest {
 
   User& user = Player();
   Bag& bag = user.Bag();
+
+ private:
+  User& StartWithEmptyField();
+  void UseSmallWorld();
 };
 
 }  // namespace idle

@@ -74,6 +74,14 @@ QImage OffscreenStage::Draw() {
   return picture;
 }
 
+void OffscreenStage::DrawFrame() {
+  stage_->Refresh();
+  QEvent frame(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(&Window(), &frame);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 QPoint OffscreenStage::PointOf(std::string_view path) {
   Draw();
   const Node* node = &WidgetDriver::Shown(path);

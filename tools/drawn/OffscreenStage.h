@@ -28,6 +28,8 @@ class OffscreenStage {
   QQuickView& Window();
   // Lets the views catch up with the game, and draws them.
   QImage Draw();
+  // One frame as the program draws it, for timing: only what changed, and no waiting for layouts.
+  void DrawFrame();
 
   // The middle, in the window, of the widget at a path such as WidgetDriver takes. Throws unless a
   // visible item draws it there.

@@ -23,7 +23,7 @@ ItemFrame {
         font.weight: Font.Medium
         fontSizeMode: Text.Fit
         lineHeight: 0.85
-        wrapMode: Text.WrapAnywhere
+        wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
     }
     Corner { text: root.topLeft; anchors { left: parent.left; top: parent.top } }

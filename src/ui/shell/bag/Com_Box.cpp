@@ -72,21 +72,8 @@ void Com_Box::OnClick() {
   Item& item = *BoxItem->Item;
   item.IsNew = false;
   Tag.SetActive(false);
-
-  EventManager& bus = GlobalBus();
-  if (item.Type == ItemType::Equip) {
-    bus.Raise(
-        ShowEquipDetailEvent{.Type = Type, .boxItem = BoxItem, .EquipPosition = EquipPosition});
-  } else if (item.Type == ItemType::Exclusive) {
-    bus.Raise(
-        ShowExclusiveCardEvent{.Type = Type, .boxItem = BoxItem, .EquipPosition = EquipPosition});
-  } else if (item.Type == ItemType::Pet) {
-    bus.Raise(ShowPetDetailEvent{.boxItem = BoxItem});
-  } else if (IsChooseOnePack(item)) {
-    bus.Raise(ShowSelectEvent{.boxItem = BoxItem});
-  } else {
-    bus.Raise(ShowDetailEvent{.Type = Type, .boxItem = BoxItem});
-  }
+  if (IsChooseOnePack(item)) return GlobalBus().Raise(ShowSelectEvent{.boxItem = BoxItem});
+  OpenDetails(BoxItem, Type, EquipPosition);
 }
 
 void SlotBox::Init(int slot) { SetPart(slot, Slots::Caption(slot)); }

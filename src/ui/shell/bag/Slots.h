@@ -13,6 +13,8 @@ BoxItemPtr EntryOutsideBag(ItemPtr item);
 // What the screens tell from the number of a slot or part.
 namespace Slots {
 
+// In place of a slot, for an item that the player does not own yet.
+inline constexpr int kPreview = -2;
 inline constexpr int kSetSize = 10;
 inline constexpr int kLastSpecial = static_cast<int>(SlotType::魔石);
 inline constexpr int kFirstGolden = 21;

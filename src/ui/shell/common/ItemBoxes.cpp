@@ -28,16 +28,6 @@ std::string RewardTag(const Item& item, std::int64_t smallestCount) {
   return std::to_string(item.Count);
 }
 
-void OpenDetails(const BoxItemPtr& entry, ComBoxType type) {
-  if (entry->Item->Type == ItemType::Exclusive) {
-    GlobalBus().Raise(ShowExclusiveCardEvent{.Type = type, .boxItem = entry});
-  } else if (entry->Item->Type == ItemType::Equip) {
-    GlobalBus().Raise(ShowEquipDetailEvent{.Type = type, .boxItem = entry});
-  } else {
-    GlobalBus().Raise(ShowDetailEvent{.Type = type, .boxItem = entry});
-  }
-}
-
 }  // namespace
 
 void ItemBox::ShowEmpty(std::string caption) { Show(std::move(caption), 0, "", ""); }
@@ -64,6 +54,21 @@ std::string ItemBox::RuneTag(const ExclusiveItem& item) {
     name.replace(at, kMastery.size(), "专");
   }
   return Utf8::Substring(name, 0, 2);
+}
+
+void ItemBox::OpenDetails(const BoxItemPtr& entry, ComBoxType type, int position) {
+  const ItemType kind = entry->Item->Type;
+  EventManager& bus = GlobalBus();
+  if (kind == ItemType::Exclusive) {
+    bus.Raise(ShowExclusiveCardEvent{.Type = type, .boxItem = entry, .EquipPosition = position});
+  } else if (kind == ItemType::Equip) {
+    bus.Raise(ShowEquipDetailEvent{.Type = type, .boxItem = entry, .EquipPosition = position});
+  } else if (kind == ItemType::Pet && type != ComBoxType::Box_Ready) {
+    // The pet's own dialog is never read-only, so the forge does not use it.
+    bus.Raise(ShowPetDetailEvent{.boxItem = entry});
+  } else {
+    bus.Raise(ShowDetailEvent{.Type = type, .boxItem = entry});
+  }
 }
 
 void ItemBox::Show(std::string name, int quality, std::string layerTag, std::string levelTag) {

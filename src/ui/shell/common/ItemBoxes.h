@@ -25,6 +25,9 @@ class ItemBox : public Component {
   // Two characters that stand for an exclusive item's rune; empty without one.
   static std::string RuneTag(const ExclusiveItem& item);
 
+  // Opens the detail dialog that fits the entry. `position` is the slot that it is worn in.
+  static void OpenDetails(const BoxItemPtr& entry, ComBoxType type, int position = 0);
+
  protected:
   // An empty tag is hidden.
   void Show(std::string name, int quality, std::string layerTag, std::string levelTag);
