@@ -1,0 +1,142 @@
+#include "ui/features/dungeons/choosers/BossDialogs.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "config/ConfigHelper.h"
+#include "config/tables/MapTables.h"
+#include "config/tables/MonsterTables.h"
+#include "core/events/ModeEvents.h"
+#include "core/text/StringHelper.h"
+#include "items/ItemHelper.h"
+#include "profile/User.h"
+#include "ui/features/dungeons/EntryRules.h"
+#include "ui/shell/modes/ViewMore.h"
+
+namespace idle {
+namespace {
+
+constexpr int LevelCount = 35;  // Maps in a layer.
+constexpr int ShowCount = 10;   // Maps listed while the earlier ones are hidden.
+constexpr int MaxCycle = 5;     // The highest layer that is selected unasked.
+
+// Counted from 0. A player who has cleared the last map stays on its layer.
+int MaxLayer() {
+  const int mapId = std::min(Player().MapId, MapConfigCategory::Instance().GetMaxMapId());
+  return (mapId - ConfigHelper::MapStartId) / LevelCount;
+}
+
+std::string LayerName(int number) { return StringHelper::GetChinaNumber(number) + "层"; }
+
+std::string RateText(int rate) { return fmt::format("{0}倍挑战", rate); }
+
+}  // namespace
+
+Dialog_BossInfo::Dialog_BossInfo(Node* parent, std::string name)
+    : Chooser(parent, std::move(name), RuleType::EquipCopy, "Dialog_BossInfo") {
+  toggle_Hide.SetOn(true);
+  toggle_Hide.OnValueChanged.Add([this](bool) { Show(); });
+  tgLevelList.OnSelect.Add([this](int layer) { ChangeLevel(layer); });
+  items.OnStart.Add(OnClick_NavigateMap);
+}
+
+void Dialog_BossInfo::OnBattleStart() {
+  OpenOn<BossInfoEvent>();
+  BindOption(toggle_Rate, Game().EquipCopySetting_Rate);
+  BindOption(toggle_Auto, Game().EquipCopySetting_Auto);
+  BindOption(toggle_Spe, Game().EquipCopySetting_Spe);
+}
+
+void Dialog_BossInfo::OnEnable() {
+  toggle_Auto.SetOn(Game().EquipCopySetting_Auto);
+  toggle_Rate.SetText(RateText(EntryRules::BoostedCopyRate()));
+  ShowLayers();
+  RefeshTime();
+}
+
+void Dialog_BossInfo::ShowLayers() {
+  std::vector<std::string> layers;
+  for (int layer = 0; layer <= MaxLayer(); ++layer) layers.push_back(LayerName(layer + 1));
+  tgLevelList.SetLabels(layers);
+  ChangeLevel(std::min(MaxLayer(), SelectLayer < 0 ? MaxCycle : SelectLayer));
+}
+
+void Dialog_BossInfo::ChangeLevel(int layer) {
+  SelectLayer = layer;
+  tgLevelList.SelectWithoutNotify(layer);
+  Show();
+}
+
+void Dialog_BossInfo::Show() {
+  const int furthest = Player().MapId;
+  const auto reached = MapConfigCategory::Instance().FindAll(
+      [furthest](const MapConfig& map) { return map.Id <= furthest; });
+  const int start = SelectLayer * LevelCount;
+  const int end = std::clamp(static_cast<int>(reached.size()), start, start + LevelCount);
+  const int first = toggle_Hide.IsOn() ? std::max(start, end - ShowCount) : start;
+
+  items.Resize(end - first);
+  for (int position = first; ChoiceRow * row : items.All()) {
+    const MapConfig& map = *reached.at(position++);
+    row->Id = map.Id;
+    row->Offer(map.Memo.empty() ? map.Name : fmt::format("{0}({1})", map.Name, map.Memo),
+               map.LevelRequired, map.Id == furthest);
+  }
+}
+
+void Dialog_BossInfo::RefeshTime() {
+  txt_boss_time.SetText(ClockText(EntryRules::RegenerateCopyTickets()));
+  txt_boss_count.SetText(std::to_string(Player().MagicCopyTikerCount.Data));
+}
+
+void Dialog_BossInfo::OnClick_NavigateMap(int mapId) {
+  const int rate = EntryRules::CopyRate();
+  if (Player().MagicCopyTikerCount.Data < rate) {
+    return Toast("挑战次数不够了", ToastTypeEnum::Failure);
+  }
+  ViewMore::Get().SelectMap(mapId, rate);
+}
+
+Dialog_BossFamily::Dialog_BossFamily(Node* parent, std::string name)
+    : Chooser(parent, std::move(name), RuleType::BossFamily, "Dialog_BossFamily") {
+  items.OnStart.Add([this](int level) { OnClick_Start(level); });
+}
+
+void Dialog_BossFamily::OnBattleStart() {
+  OpenOn<OpenBossFamilyEvent>();
+  BindOption(toggle_Auto, Game().EquipBossFamily_Auto);
+}
+
+void Dialog_BossFamily::OnEnable() {
+  toggle_Auto.SetOn(Game().EquipBossFamily_Auto);
+  Rate = Player().GetArtifactValue(ArtifactType::BossBattleRate) + 1;
+  toggle_Rate.SetText(RateText(Rate));
+  toggle_Rate.SetActive(Rate > 1);
+  ShowLayers();
+  Update();
+}
+
+void Dialog_BossFamily::Update() {
+  Txt_Count.SetText(std::to_string(Player().GetMaterialCount(ItemHelper::SpecialId_Boss_Ticket)));
+}
+
+void Dialog_BossFamily::ShowLayers() {
+  items.Clear();
+  for (int level = 1; level <= MaxLayer() + 1; ++level) {
+    const auto bosses = BossConfigCategory::Instance().FindAll(
+        [level](const BossConfig& boss) { return boss.Layer == level; });
+    if (bosses.empty()) continue;
+    ChoiceRow& row = items.Add();
+    row.Id = level;
+    row.Offer("第" + LayerName(level),
+              fmt::format("{0}等{1}位BOSS", bosses.back()->Name, bosses.size()),
+              level == MaxLayer() + 1);
+  }
+}
+
+void Dialog_BossFamily::OnClick_Start(int level) const {
+  ViewMore::Get().StartBossFamily(level, toggle_Rate.IsOn() ? Rate : 1);
+}
+
+}  // namespace idle

@@ -1,0 +1,53 @@
+#include "ui/features/dungeons/choosers/Map_Dialog_Babel.h"
+
+#include <fmt/format.h>
+
+#include "config/ConfigHelper.h"
+#include "config/Required.h"
+#include "config/tables/TowerTables.h"
+#include "items/Item.h"
+#include "profile/User.h"
+#include "ui/shell/modes/ViewMore.h"
+
+namespace idle {
+namespace {
+
+constexpr int kFirstVisitCount = 600;
+
+std::string FloorText(std::int64_t floor) { return floor >= 1 ? fmt::format("{0}层", floor) : ""; }
+
+std::string RewardText(std::int64_t floor) {
+  if (floor > ConfigHelper::BabelMax) return "已通关，等待开发上限";
+  const auto item = Required(BabelConfigCategory::Instance().GetByProgress(floor)).BuildItem(floor);
+  return fmt::format("通过奖励:{0}*{1}", item->Name, item->Count);
+}
+
+}  // namespace
+
+Map_Dialog_Babel::Map_Dialog_Babel(Node* parent, std::string name)
+    : Chooser(parent, std::move(name), RuleType::Babel, "Map_Dialog_Babel") {
+  Btn_Start.OnClick.Add([this] { OnClick_Start(); });
+}
+
+void Map_Dialog_Babel::OnBattleStart() { BindOption(toggle_Auto, Game().Babel_Auto); }
+
+void Map_Dialog_Babel::Show() {
+  User& user = Player();
+  const std::int64_t cleared = user.BabelData.Data;
+  if (cleared == 0 && user.BabelCount.Data == 0) user.BabelCount.Data = kFirstVisitCount;
+
+  Txt_Floor2.SetText(FloorText(cleared - 1));
+  Txt_Floor1.SetText(FloorText(cleared));
+  Txt_Floor0.SetText(FloorText(cleared + 1));
+  Txt_Progress.SetText(fmt::format("挑战层数:{0}", cleared + 1));
+  Txt_Count.SetText(fmt::format("今日挑战次数:{0}", user.BabelCount.Data));
+  Txt_Reward.SetText(RewardText(cleared + 1));
+}
+
+void Map_Dialog_Babel::OnClick_Start() {
+  if (Player().BabelCount.Data <= 0) return Toast("挑战次数不足", ToastTypeEnum::Failure);
+  SetActive(false);
+  ViewMore::Get().StartBabel();
+}
+
+}  // namespace idle

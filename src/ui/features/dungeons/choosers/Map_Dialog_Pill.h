@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/features/dungeons/choosers/Chooser.h"
+
+namespace idle {
+
+// The chooser of the three pill tracks, which share one allowance of time.
+class Map_Dialog_Pill : public Chooser {
+ public:
+  Map_Dialog_Pill(Node* parent, std::string name);
+
+ private:
+  void OnEnable() override;
+  void ShowPanel(int track);
+  void OnClick_NavigateMap(int id);
+
+  Tabs tabs{this, "tabs"};
+  Text Txt_Desc{this, "Txt_Desc"};
+  Text Txt_Time{this, "Txt_Time"};
+  ChoiceList items{this, "items"};
+};
+
+}  // namespace idle
