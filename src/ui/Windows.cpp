@@ -1,5 +1,10 @@
 #include "ui/Windows.h"
 
+#include "ui/features/dungeons/choosers/BossDialogs.h"
+#include "ui/features/dungeons/choosers/Dialog_Buff.h"
+#include "ui/features/dungeons/screens/DuelScreens.h"
+#include "ui/features/dungeons/screens/MapScreens.h"
+#include "ui/features/dungeons/screens/WaveScreens.h"
 #include "ui/forge/ViewForgeProcessor.h"
 #include "ui/shell/Loading.h"
 #include "ui/shell/bag/ViewBagProcessor.h"
@@ -13,6 +18,7 @@
 #include "ui/shell/frame/BottomNav.h"
 #include "ui/shell/frame/Dialog_SecondaryConfirmation.h"
 #include "ui/shell/frame/TopNav.h"
+#include "ui/shell/modes/ViewMore.h"
 
 namespace idle {
 
@@ -28,6 +34,18 @@ WindowList AllWindows() {
       Window<BottomNav>(Center, "Window/View_BottomNavBar", "shell/frame/BottomNav"),
 
       // The dungeon screens.
+      Window<MapEquipCopy>(Center, "Window/Map/Map_EquipCopy"),
+      Window<MapPhantom>(Center, "Window/Map/Map_Phantom"),
+      Window<MapBossFamily>(Center, "Window/Map/Map_BossFamily"),
+      Window<MapAnDian>(Center, "Window/Map/Map_AnDian"),
+      Window<MapDefend>(Center, "Window/Map/Map_Defend"),
+      Window<MapHeroPhantom>(Center, "Window/Map/Map_HeroPhantom"),
+      Window<MapInfinite>(Center, "Window/Map/Map_Infinite"),
+      Window<MapLegacy>(Center, "Window/Map/Map_Legacy"),
+      Window<MapPill>(Center, "Window/Map/Map_Pill"),
+      Window<MapBabel>(Center, "Window/Map/Map_Babel"),
+      Window<MapMyth>(Center, "Window/Map/Map_Myth"),
+      Window<MapWorld>(Center, "Window/Map/Map_World"),
 
       // The dialogs.
       Window<Dialog_Detail>(Center, "Window/Dialog_Detail"),
@@ -36,10 +54,13 @@ WindowList AllWindows() {
       Window<Dialog_Detail_Pet>(Center, "Window/Dialog_Detail_Pet"),
       Window<Dialog_Detail_Select>(Center, "Window/Dialog_Detail_Select"),
       Window<Dialog_Drop>(Center, "Window/Dialog_Drop"),
+      Window<Dialog_BossInfo>(Center, "Window/Dialog_BossInfo"),
+      Window<Dialog_Buff>(Center, "Window/Dialog_Buff"),
 
       // The pages. The battle page lies under the others.
       Window<ViewBattleProcessor>(Bottom, "Window/View_Battle", "shell/battle/ViewBattleProcessor"),
       Window<ViewEndlessTower>(Bottom, "Window/View_EndlessTower", "shell/battle/ViewEndlessTower"),
+      Window<ViewMore>(Bottom, "Window/View_More", "shell/modes/ViewMore"),
       Window<ViewForgeProcessor>(Bottom, "Window/View_Forge", "forge/ViewForgeProcessor"),
       Window<ViewBagProcessor>(Bottom, "Window/View_Bag", "shell/bag/ViewBagProcessor"),
   };

@@ -29,6 +29,15 @@ QtObject {
     readonly property var qualityColors: ["#cccccc", "#cbffc2", "#76b0ff", "#ee66ee", "#ff6600",
                                           "#e60000", "#ffd700", "#a67c40", "#ff80c0"]
 
+    // The ground and the accent of each dungeon mode, by the name of its emblem.
+    readonly property var modeColors: ({
+        EquipCopy: ["#2e2a22", "#e0b457"], Phantom: ["#262240", "#a99cff"], BossFamily: ["#381f20", "#f0705f"],
+        AnDian: ["#1a1c2c", "#7f92e8"], Defend: ["#3d3220", "#f0b96b"], HeroPhantom: ["#1f303c", "#8fd3f0"],
+        Mine: ["#2b2a2c", "#d1b08a"], Infinite: ["#163434", "#5fd6c4"], Legacy: ["#38271b", "#f5a05c"],
+        Pill: ["#1f3422", "#8fd07a"], Babel: ["#222d42", "#76b0ff"], Myth: ["#382238", "#f09ad0"],
+        World: ["#2f3119", "#d3d667"]
+    })
+
     readonly property string sans: "Noto Sans CJK SC"
     readonly property string serif: "Noto Serif CJK SC"
     readonly property int titleSize: 21
@@ -55,6 +64,8 @@ QtObject {
     function quality(level: int): color {
         return qualityColors[Math.max(1, Math.min(level, qualityColors.length)) - 1]
     }
+    function modeGround(emblem: string): color { return modeColors[emblem.split("/").pop()]?.[0] ?? panel }
+    function modeAccent(emblem: string): color { return modeColors[emblem.split("/").pop()]?.[1] ?? gold }
     function faded(base: color, alpha: real): color { return Qt.rgba(base.r, base.g, base.b, alpha) }
     function art(sprite: string): url { return sprite ? Qt.resolvedUrl("../../art/" + sprite + ".svg") : "" }
 }

@@ -88,7 +88,8 @@ std::string HeroPhantomProgress(User& user) {
 }
 
 std::string MineProgress(User& user) {
-  const auto kinds = std::ranges::count_if(user.MetalData, [](const auto& metal) { return metal.second.Data > 0; });
+  const auto kinds = std::ranges::count_if(user.MetalData,
+                                           [](const auto& metal) { return metal.second.Data > 0; });
   return fmt::format("已得矿石 {0}种", kinds);
 }
 

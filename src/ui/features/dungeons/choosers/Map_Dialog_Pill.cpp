@@ -51,9 +51,8 @@ void Map_Dialog_Pill::ShowPanel(int track) {
   Txt_Time.SetText(fmt::format("{0}S", static_cast<int>(user.PillTime.Time.Data)));
   Txt_Desc.SetText(kTracks.at(track - 1).desc);
 
-  const auto maps = MonsterPillConfigCategory::Instance().FindAll([&](const auto& map) {
-    return map.Type == track && map.RequireCycle <= user.Cycle.Data;
-  });
+  const auto maps = MonsterPillConfigCategory::Instance().FindAll(
+      [&](const auto& map) { return map.Type == track && map.RequireCycle <= user.Cycle.Data; });
   items.Clear();
   for (const MonsterPillConfig* map : maps) {
     ChoiceRow& row = items.Add();

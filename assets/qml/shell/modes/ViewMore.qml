@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Layouts
+import "../../kit"
+
+Page {
+    Heading { title: "副本" }
+    RowGrid {
+        id: tiles
+        widget: "scrollRect"
+        columns: count > 7 ? 2 : 1
+        spacing: Theme.gap
+        rowHeight: Math.max(104, Math.min(132, Math.floor(height / Math.ceil(Math.max(1, count) / columns)) - spacing))
+        delegate: Item_EquipCopy { wide: tiles.columns === 1 }
+    }
+    Caption {
+        visible: tiles.visible && !tiles.node.child("Btn_World").active
+        text: "提升等级、推进地图与转生，可开启更多副本"
+        size: Theme.smallSize
+        align: Text.AlignHCenter
+    }
+}
