@@ -31,6 +31,8 @@ QString ToStyledText(std::string_view text) {
 }
 
 QColor ToColor(QString code) {
+  // The standard green is too dark to read on the game's ground.
+  if (code == "green") code = "4FD28A";
   static const QRegularExpression kHex("^#?([[:xdigit:]]{6})([[:xdigit:]]{2})?$");
   if (const auto hex = kHex.match(code); hex.hasMatch()) {
     code = '#' + hex.captured(2) + hex.captured(1);
