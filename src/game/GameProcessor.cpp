@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "battle/PlayerManager.h"
@@ -21,6 +22,7 @@
 #include "game/controller/ToastQueue.h"
 #include "game/host/NativeAPI.h"
 #include "game/host/RewardedAd.h"
+#include "game/offline/OfflineGains.h"
 #include "game/save/UserData.h"
 #include "game/startup/Canvas.h"
 #include "profile/User.h"
@@ -40,6 +42,18 @@ Routine CountDownToQuit(std::string reason) {
     co_await WaitSeconds(1);
   }
   Engine::Get().RequestQuit();
+}
+
+// Nothing for a player who has never been paid. A failure here must not keep the game from starting.
+std::optional<OfflineSettledEvent> SettleTimeAway(User& user) {
+  std::optional<OfflineSettledEvent> settled;
+  if (user.SecondExpTick <= 0) return settled;
+  Engine::Get().Guard("the offline gains", [&] {
+    settled = {.Message = OfflineGains::Settle(user)};
+    // Past the schedule, which writes nothing in the first seconds of a run.
+    UserData::Save();
+  });
+  return settled;
 }
 
 }  // namespace
@@ -79,7 +93,9 @@ void GameProcessor::Init() {
     return;
   }
   User->Init();
+  const auto offline = SettleTimeAway(*User);
   Run();
+  if (offline) EventCenter.Raise(*offline);
 }
 
 // Toasts before Run are dropped, except those in which the save store says what it loaded.

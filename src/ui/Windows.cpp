@@ -17,8 +17,12 @@
 #include "ui/shell/details/RewardDialogs.h"
 #include "ui/shell/frame/BottomNav.h"
 #include "ui/shell/frame/Dialog_SecondaryConfirmation.h"
+#include "ui/shell/frame/Dialog_OfflineExp.h"
+#include "ui/shell/frame/PlayerInfo.h"
 #include "ui/shell/frame/TopNav.h"
 #include "ui/shell/modes/ViewMore.h"
+#include "ui/features/divine/Dialog_Divine.h"
+#include "ui/shell/skills/ViewSkillProcessor.h"
 
 namespace idle {
 
@@ -56,11 +60,15 @@ WindowList AllWindows() {
       Window<Dialog_Drop>(Center, "Window/Dialog_Drop"),
       Window<Dialog_BossInfo>(Center, "Window/Dialog_BossInfo"),
       Window<Dialog_Buff>(Center, "Window/Dialog_Buff"),
+      Window<Dialog_OfflineExp>(Center, "Window/Dialog_OfflineExp"),
+      Window<PlayerInfo>(Center, "Window/PlayerInfo"),
+      Window<Dialog_Divine>(Center, "Window/Dialog_Divine"),
 
       // The pages. The battle page lies under the others.
       Window<ViewBattleProcessor>(Bottom, "Window/View_Battle", "shell/battle/ViewBattleProcessor"),
       Window<ViewEndlessTower>(Bottom, "Window/View_EndlessTower", "shell/battle/ViewEndlessTower"),
       Window<ViewMore>(Bottom, "Window/View_More", "shell/modes/ViewMore"),
+      Window<ViewSkillProcessor>(Bottom, "Window/View_Skill", "shell/skills/ViewSkillProcessor"),
       Window<ViewForgeProcessor>(Bottom, "Window/View_Forge", "forge/ViewForgeProcessor"),
       Window<ViewBagProcessor>(Bottom, "Window/View_Bag", "shell/bag/ViewBagProcessor"),
   };

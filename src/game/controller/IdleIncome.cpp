@@ -20,6 +20,12 @@ double Income(const User& user, AttributeEnum perStep, std::int64_t steps) {
 
 }  // namespace
 
+IdleIncome IdleIncomeOf(const User& user, std::int64_t seconds) {
+  const std::int64_t steps = seconds / kStepSeconds;
+  return {Income(user, AttributeEnum::SecondExp, steps),
+          Income(user, AttributeEnum::SecondGold, steps)};
+}
+
 void PayIdleIncome(User& user) {
   const auto now = TimeHelper::ClientNowSeconds();
   if (user.SecondExpTick <= 0) user.SecondExpTick = now;
@@ -27,8 +33,7 @@ void PayIdleIncome(User& user) {
   if (steps <= 0) return;
   user.SecondExpTick += steps * kStepSeconds;
 
-  const double exp = Income(user, AttributeEnum::SecondExp, steps);
-  const double gold = Income(user, AttributeEnum::SecondGold, steps);
+  const auto [exp, gold] = IdleIncomeOf(user, steps * kStepSeconds);
   if (exp <= 0 && gold <= 0) return;
   user.AddExpAndGold(exp, gold);
   GlobalBus().Raise(BattleMsgEvent{.Message = BattleMsgHelper::BuildSecondExpMessage(exp, gold)});

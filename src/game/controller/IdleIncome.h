@@ -1,8 +1,18 @@
 #pragma once
 
+#include <cstdint>
+
 namespace idle {
 
 class User;
+
+struct IdleIncome {
+  double exp = 0;
+  double gold = 0;
+};
+
+// What the full five-second steps of that time earn.
+IdleIncome IdleIncomeOf(const User& user, std::int64_t seconds);
 
 // Pays the player's experience and gold income once for every full five seconds of the wall clock
 // since the last payment, at most a day's worth at a time, and reports it in the battle log.

@@ -11,8 +11,6 @@
 namespace idle {
 namespace {
 
-constexpr const char* kEffectFolder = "UI/Effect/";
-constexpr const char* kShieldFolder = "UI/Buff斩杀素材/";
 constexpr double kShieldSeconds = 1;
 constexpr double kHalfTurn = 180;
 

@@ -8,6 +8,10 @@
 
 namespace idle {
 
+// Where the pictures of the skill models lie, each under its model's name.
+inline constexpr const char* kEffectFolder = "UI/Effect/";
+inline constexpr const char* kShieldFolder = "UI/Buff斩杀素材/";
+
 // A picture that steps through the frames of a template. It only draws; whoever made it moves it
 // and says when it ends.
 class EffectAnimation : public Component {

@@ -1,6 +1,7 @@
 #include "core/events/ShellEvents.h"
 #include "gallery/Gallery.h"
 #include "game/GameProcessor.h"
+#include "profile/User.h"
 
 namespace idle {
 namespace {
@@ -20,6 +21,19 @@ const Tour lateFloors("tower-late", Tour::Late, WatchTheFight);
 const Tour floors("tower-floors", Tour::Middle, [](Gallery& game) {
   GlobalBus().Raise(ChangePageEvent{.Page = ViewPageType::View_Tower});
   game.Shoot("page");
+});
+
+const Tour attributes("tower-attributes", Tour::Late, [](Gallery& game) {
+  game.Tap("Btn_Info");
+  game.Shoot("sheet");
+});
+
+const Tour offline("offline", Tour::Middle, [](Gallery& game) {
+  game.Restart(100'000);
+  game.Shoot("tower");
+  Player().OffLineMapId = Player().MapId;
+  game.Restart(8 * 3600);
+  game.Shoot("dark-hall");
 });
 
 }  // namespace

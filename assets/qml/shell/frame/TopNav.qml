@@ -20,6 +20,7 @@ View {
             border { width: 2; color: Theme.gold }
 
             Picture { widget: "Portrait"; anchors { fill: parent; margins: 5 } }
+            TapArea { widget: "Btn_Info"; radius: 29 }
         }
         GridLayout {
             columns: 2

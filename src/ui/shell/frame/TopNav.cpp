@@ -9,6 +9,7 @@
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
+#include "ui/shell/frame/PlayerInfo.h"
 
 namespace idle {
 namespace {
@@ -18,6 +19,7 @@ constexpr double kMostGoldInDigits = 100'000'000;
 }  // namespace
 
 TopNav::TopNav(Node* parent, std::string name) : Component(parent, std::move(name)) {
+  Btn_Info.OnClick.Add([] { GlobalBus().Raise(ShowPlayerInfoEvent{}); });
   Btn_Setting.OnClick.Add([] { GlobalBus().Raise(DialogSettingEvent{.IsOpen = true}); });
 }
 

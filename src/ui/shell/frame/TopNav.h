@@ -31,6 +31,7 @@ class TopNav : public Component, public IBattleLife {
   void OnShowPower(const UserAttrChangeEvent& event);
 
   Image Portrait{this, "Portrait"};
+  Button Btn_Info{this, "Btn_Info"};
   Text tmp_Name{this, "tmp_Name"};
   Text tmp_Level{this, "tmp_Level"};
   Text tmp_BattlePower{this, "tmp_BattlePower"};

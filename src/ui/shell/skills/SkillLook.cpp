@@ -1,0 +1,45 @@
+#include "ui/shell/skills/SkillLook.h"
+
+#include <string_view>
+
+#include "config/tables/MonsterTables.h"
+#include "config/tables/SkillTables.h"
+#include "core/PrefabHelper.h"
+#include "core/text/Utf8.h"
+#include "skills/SkillEnums.h"
+#include "skills/visuals/EffectAnimation.h"
+
+namespace idle::SkillLook {
+namespace {
+
+constexpr std::size_t kFirstLineLength = 2;
+// The model of the skills that have no visual of their own.
+constexpr std::string_view kPlainModel = "Strike";
+
+}  // namespace
+
+std::string ShortLines(const SkillConfig& skill) {
+  if (Utf8::Length(skill.Name) <= kFirstLineLength) return skill.Name;
+  return Utf8::Insert(skill.Name, kFirstLineLength, "\n");
+}
+
+std::string Picture(const SkillConfig& skill) {
+  const auto type = static_cast<SkillType>(skill.Type);
+  const auto* valet = ValetModelConfigCategory::Instance().GetByFromSkillId(skill.SkillId);
+  if (type == SkillType::Valet && valet) return PrefabHelper::GetValet(valet->ModelType);
+  if (skill.ModelName != kPlainModel) {
+    return (type == SkillType::Shield ? kShieldFolder : kEffectFolder) + skill.ModelName;
+  }
+  switch (type) {
+    case SkillType::Expert:
+      return "UI/Skill/Scroll";
+    case SkillType::Passive:
+      return "UI/Skill/Meditation";
+    case SkillType::Shield:
+      return "UI/Skill/Cloud";
+    default:
+      return kEffectFolder + skill.ModelName;
+  }
+}
+
+}  // namespace idle::SkillLook

@@ -1,0 +1,107 @@
+#include "ui/shell/skills/ViewSkillProcessor.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "config/ConfigHelper.h"
+#include "config/tables/SkillTables.h"
+#include "core/events/PlayerEvents.h"
+#include "game/GameProcessor.h"
+#include "profile/SkillData.h"
+#include "profile/User.h"
+#include "profile/bag/Wearing.h"
+#include "skills/SkillPanel.h"
+
+namespace idle {
+namespace {
+
+void UpdateHeroSkills() { Player().EventCenter.Raise(HeroUpdateSkillEvent{}); }
+
+}  // namespace
+
+ViewSkillProcessor::ViewSkillProcessor(Node* parent, std::string name)
+    : AViewPage(parent, std::move(name)) {
+  Toggle_Role_List.SetLabels({ConfigHelper::RoleName.begin(), ConfigHelper::RoleName.end()});
+  Toggle_Plan_List.OnSelect.Add([this](int plan) { ChangePlan(plan); });
+  Toggle_Role_List.OnSelect.Add([this](int tab) {
+    SelectRole = tab + 1;
+    ChangeRole();
+  });
+}
+
+void ViewSkillProcessor::OnBattleStart() {
+  AViewPage::OnBattleStart();
+  EventManager& bus = Player().EventCenter;
+  bus.AddListener(this, &ViewSkillProcessor::OnSkillShow);
+  bus.AddListener(this, &ViewSkillProcessor::OnSkillUp);
+  bus.AddListener(this, &ViewSkillProcessor::OnSkillDown);
+  bus.AddListener(this, &ViewSkillProcessor::OnSkillChangePlan);
+  ShowSkillPanel();
+}
+
+void ViewSkillProcessor::OnOpen() {
+  InitPlanName();
+  ShowSkillPanel();
+  ShowSkillBattle();
+}
+
+void ViewSkillProcessor::OnSkillShow(const SkillShowEvent&) {
+  ShowSkillPanel();
+  UpdateHeroSkills();
+}
+
+void ViewSkillProcessor::OnSkillChangePlan(const SkillChangePlanEvent&) {
+  ShowSkillPanel();
+  OnBarChanged();
+}
+
+void ViewSkillProcessor::OnBarChanged() {
+  ShowSkillBattle();
+  UpdateHeroSkills();
+}
+
+void ViewSkillProcessor::ChangePlan(int index) {
+  Player().SkillPanelIndex = index;
+  OnBarChanged();
+}
+
+void ViewSkillProcessor::ChangeRole() {
+  for (Item_Skill* card : learnSkills.All()) {
+    card->SetActive(card->SkillPanel->Config().Role == SelectRole);
+  }
+}
+
+void ViewSkillProcessor::InitPlanName() {
+  std::vector<std::string> names;
+  for (int plan = 0; plan < Wearing::kPlanCount; ++plan) {
+    names.push_back(ValueOr(Player().PlanNameList, plan, fmt::format("方案{}", plan + 1)));
+  }
+  Toggle_Plan_List.SetLabels(names);
+  Toggle_Plan_List.SelectWithoutNotify(Player().SkillPanelIndex);
+}
+
+void ViewSkillProcessor::ShowSkillPanel() {
+  auto& skills = Player().SkillList;
+  std::ranges::sort(skills, {}, [](const SkillDataPtr& skill) { return skill->SkillConfig->Id; });
+  if (!IsShown()) return;
+  learnSkills.Resize(skills.size());
+  for (std::size_t i = 0; i < skills.size(); ++i) learnSkills[i].SetItem(skills[i]);
+  ChangeRole();
+}
+
+void ViewSkillProcessor::ShowSkillBattle() {
+  if (!IsShown()) return;
+  const auto equipped = Player().GetCurrentSkill();
+  AllEquipSkills.Resize(static_cast<std::size_t>(Player().SkillNumber));
+  for (std::size_t i = 0; i < AllEquipSkills.size(); ++i) {
+    if (i < equipped.size()) {
+      AllEquipSkills[i].SetItem(equipped[i]);
+    } else {
+      AllEquipSkills[i].Clear();
+    }
+  }
+  for (Item_Skill* card : learnSkills.All()) card->ShowEquipped();
+}
+
+}  // namespace idle
