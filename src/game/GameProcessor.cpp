@@ -44,7 +44,8 @@ Routine CountDownToQuit(std::string reason) {
   Engine::Get().RequestQuit();
 }
 
-// Nothing for a player who has never been paid. A failure here must not keep the game from starting.
+// Nothing for a player who has never been paid. A failure here must not keep the game from
+// starting.
 std::optional<OfflineSettledEvent> SettleTimeAway(User& user) {
   std::optional<OfflineSettledEvent> settled;
   if (user.SecondExpTick <= 0) return settled;

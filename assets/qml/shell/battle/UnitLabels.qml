@@ -20,13 +20,9 @@ View {
 
     component Outlined: PlainText { style: Text.Outline; styleColor: Theme.ground; font.pixelSize: Theme.tinySize }
     component Gauge: View {
-        id: gauge
-        property color color
-        width: 58
-        height: 6
+        property alias color: bar.color
 
-        Rectangle { anchors.fill: parent; radius: 3; color: Theme.ground }
-        Rectangle { width: gauge.width * gauge.node.child("img_Progress").value; height: 6; radius: 3; color: gauge.color }
+        Bar { id: bar; widget: "img_Progress"; anchors.fill: parent; radius: 3; track: Theme.ground; text: "" }
     }
 
     View {
@@ -34,17 +30,25 @@ View {
         widget: "tran_Info"
         readonly property real giantRise: (root.node.child("image_Background").size.height - root.height) / 2
         readonly property var numbers: (shield.visible ? shield : health).node.child("tmp_Progress")
-        y: Math.max(-giantRise, 19 - root.roomAbove)
+        y: Math.max(-giantRise, 27 - root.roomAbove)
 
-        Outlined { x: root.centred(width); y: -19; text: info.node.child("tmp_Info_Name").text; font.pixelSize: Theme.tinySize + 1 }
-        Gauge { id: health; widget: "hp_Progress"; x: root.centred(width); color: root.hostile ? Theme.blood : Theme.jade }
-        Gauge { id: shield; widget: "sp_Progress"; x: health.x; y: 6; color: Theme.frost }
-        Outlined { x: root.centred(width); y: shield.visible ? 10 : 4; visible: root.numbered; text: visible ? info.numbers.text : "" }
+        Outlined { x: root.centred(width); y: health.y - 19; text: info.node.child("tmp_Info_Name").text; font.pixelSize: Theme.tinySize + 1 }
+        Gauge {
+            id: health
+            widget: "hp_Progress"
+            x: root.centred(width)
+            y: 5 - height
+            width: root.numbered ? 68 : 58
+            height: root.numbered ? 13 : 6
+            color: root.hostile ? Theme.blood : Theme.jade
+        }
+        Gauge { id: shield; widget: "sp_Progress"; x: health.x; y: 5; width: health.width; height: 5; color: Theme.frost }
+        Outlined { x: root.centred(width); y: -11; visible: root.numbered; text: visible ? info.numbers.text : "" }
     }
     View {
         id: barrage
         widget: "tran_Barrage"
-        y: Math.max(root.height / 2 + node.position.y, 48 - root.roomAbove)
+        y: Math.max(root.height / 2 + node.position.y - 40, 48 - root.roomAbove)
 
         Repeater {
             model: barrage.node.rows

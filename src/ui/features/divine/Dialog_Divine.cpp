@@ -103,7 +103,8 @@ void Dialog_Divine::ShowItem(const Item_Divine& currentItem) {
     return;
   }
   Txt_Metail.SetText("消耗" + ItemConfigCategory::Instance().Get(part.ItemId).Name);
-  Txt_Fee.SetText(fmt::format("{} /{}", PriceText(std::to_string(count), count > level), level + 1));
+  Txt_Fee.SetText(
+      fmt::format("{} /{}", PriceText(std::to_string(count), count > level), level + 1));
 }
 
 const Item_Divine& Dialog_Divine::SelectedItem() const {
@@ -154,8 +155,9 @@ void Dialog_Divine::OnClick_Restore() {
   ItemList refund;
   for (const auto& [part, level] : skillData->DivineData) {
     if (level.Data <= 0) continue;
-    refund.push_back(ItemHelper::BuildMaterial(SkillDivineConfigCategory::Instance().Get(part).ItemId,
-                                               MathHelper::GetSequence1(level.Data)));
+    refund.push_back(
+        ItemHelper::BuildMaterial(SkillDivineConfigCategory::Instance().Get(part).ItemId,
+                                  MathHelper::GetSequence1(level.Data)));
   }
   if (!TryPay(fee, {}, refund)) return;
   skillData->DivineData.clear();

@@ -56,10 +56,11 @@ PlayerInfo::PlayerInfo(Node* parent, std::string name)
 void PlayerInfo::OnBattleStart() {
   GlobalBus().AddListener<ShowPlayerInfoEvent>(
       this, [this](const ShowPlayerInfoEvent&) { SetActive(true); });
-  Player().EventCenter.AddListener<AttributesRebuiltEvent>(
-      this, [this](const AttributesRebuiltEvent&) {
-        if (IsShown()) UpdateAttrInfo(Player());
-      });
+  Player().EventCenter.AddListener<AttributesRebuiltEvent>(this,
+                                                           [this](const AttributesRebuiltEvent&) {
+                                                             if (IsShown())
+                                                               UpdateAttrInfo(Player());
+                                                           });
 }
 
 void PlayerInfo::OnEnable() { UpdateAttrInfo(Player()); }

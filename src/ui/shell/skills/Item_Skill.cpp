@@ -104,7 +104,8 @@ void Item_Skill::ShowDivine() {
 void Item_Skill::ShowRunesAndSuits() {
   const auto fill = [](Rows<Item_Skill_Rune>& rows, const auto& counts, auto set) {
     rows.Resize(counts.size());
-    for (std::size_t i = 0; i < counts.size(); ++i) (rows[i].*set)(counts[i].first, counts[i].second);
+    for (std::size_t i = 0; i < counts.size(); ++i)
+      (rows[i].*set)(counts[i].first, counts[i].second);
   };
   fill(rList, SkillPanel->RuneTextList, &Item_Skill_Rune::SetRune);
   fill(sList, SkillPanel->SuitTextList, &Item_Skill_Rune::SetSuit);
