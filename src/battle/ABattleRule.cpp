@@ -20,6 +20,9 @@ constexpr int kRoundsPerSweep = 25;
 }  // namespace
 
 void ABattleRule::OnUpdate() {
+  // A field that was emptied because the player left has not been won.
+  if (Units().GetHero() == nullptr) return;
+
   currentRoundTime_ += static_cast<float>(Engine::Get().DeltaTime());
   if (currentRoundTime_ < roundTime) return;
   const float seconds = std::min(std::exchange(currentRoundTime_, 0), kLongestRound);
@@ -54,6 +57,12 @@ void ABattleRule::LoseHero() {
   if (ended_) return;
   Game().SetGameOver(PlayerType::Enemy);
   Game().HeroDie(type_, exitKey_);
+}
+
+void ABattleRule::FailWithTheHero() {
+  if (!IsHeroDead()) return;
+  Report("挑战失败！");
+  EndAndHalt();
 }
 
 bool ABattleRule::IsHeroDead() {

@@ -48,6 +48,8 @@ class ABattleRule : public Tracked, public IBattleLife {
   void EndAndHalt();
   // Marks the game over. By the mode, the controller then revives the hero or leaves.
   void LoseHero();
+  // The result check of a mode that gives one life: a dead hero is told so and leaves.
+  void FailWithTheHero();
 
   static bool IsHeroDead();
   static int EnemiesAlive();

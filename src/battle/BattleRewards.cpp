@@ -44,6 +44,11 @@ ItemList RollDaily(int dropId, std::int64_t wave) {
   return DropHelper::BuildDropItem(certain, DailySeed(wave));
 }
 
+ItemList RollLimited(DropLimitType type) {
+  constexpr int kNoLimit = 9999999;
+  return DropLimitHelper::Build(static_cast<int>(type), 0, 1, 1, kNoLimit, 1);
+}
+
 void MultiplyCounts(const ItemList& items, std::int64_t number) {
   if (number <= 1) return;
   for (const ItemPtr& item : items) item->Count = SaturatingMultiply(item->Count, number);

@@ -5,6 +5,7 @@
 
 #include "core/enums/BattleEnums.h"
 #include "items/ItemFwd.h"
+#include "items/drops/DropLimitHelper.h"
 
 // The steps that the rules and the monsters share when they pay and report a reward.
 namespace idle::BattleRewards {
@@ -23,6 +24,8 @@ int DailySeed(std::int64_t wave);
 // Pays a drop group by that seed, so that a reload rolls nothing better. An id below 1 pays
 // nothing.
 ItemList RollDaily(int dropId, std::int64_t wave);
+// The limited drops of an occasion, with no account of the map or the player's luck.
+ItemList RollLimited(DropLimitType type);
 // A `number` of 1 or less leaves the counts alone.
 void MultiplyCounts(const ItemList& items, std::int64_t number);
 

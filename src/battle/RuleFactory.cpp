@@ -1,9 +1,20 @@
 #include "battle/RuleFactory.h"
 
+#include "battle/modes/BattleRule_Babel.h"
 #include "battle/modes/BattleRule_EquipCopy.h"
+#include "battle/modes/BattleRule_HeroPhantom.h"
+#include "battle/modes/BattleRule_Infinite.h"
+#include "battle/modes/BattleRule_Legacy.h"
+#include "battle/modes/BattleRule_Mine.h"
+#include "battle/modes/BattleRule_Myth.h"
 #include "battle/modes/BattleRule_Normal.h"
+#include "battle/modes/BattleRule_Phantom.h"
+#include "battle/modes/BattleRule_Pill.h"
 #include "battle/modes/BattleRule_Survivors.h"
+#include "battle/modes/BattleRule_World.h"
+#include "battle/modes/Battle_AnDian.h"
 #include "battle/modes/Battle_BossFamily.h"
+#include "battle/modes/Battle_Defend.h"
 
 namespace idle {
 
@@ -17,9 +28,34 @@ std::unique_ptr<ABattleRule> MakeBattleRule(RuleType type, const BattleParams& p
       return std::make_unique<BattleRule_EquipCopy>(params);
     case RuleType::BossFamily:
       return std::make_unique<Battle_BossFamily>(params);
-    default:
-      return nullptr;
+    case RuleType::Phantom:
+      return std::make_unique<BattleRule_Phantom>(params);
+    case RuleType::AnDian:
+      return std::make_unique<Battle_AnDian>(params);
+    case RuleType::Defend:
+      return std::make_unique<Battle_Defend>(params);
+    case RuleType::HeroPhantom:
+      return std::make_unique<BattleRule_HeroPhantom>(params);
+    case RuleType::Mine:
+      return std::make_unique<BattleRule_Mine>();
+    case RuleType::Infinite:
+      return std::make_unique<BattleRule_Infinite>();
+    case RuleType::Legacy:
+      return std::make_unique<BattleRule_Legacy>(params);
+    case RuleType::Pill:
+      return std::make_unique<BattleRule_Pill>(params);
+    case RuleType::Babel:
+      return std::make_unique<BattleRule_Babel>();
+    case RuleType::Myth:
+      return std::make_unique<BattleRule_Myth>(params);
+    case RuleType::World:
+      return std::make_unique<BattleRule_World>(params);
+    case RuleType::Pill2:
+      return std::make_unique<BattleRule_Pill2>(params);
+    case RuleType::Pill3:
+      return std::make_unique<BattleRule_Pill3>(params);
   }
+  return nullptr;
 }
 
 }  // namespace idle
