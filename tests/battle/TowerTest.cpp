@@ -122,6 +122,7 @@ class NotingRule : public ABattleRule {
 using RoundClock = Arena;
 
 TEST_F(RoundClock, MakesUpNoLostTimeAndStopsWhenTheModeEnds) {
+  Units().LoadHero(RuleType::Survivors);
   const auto rule = std::make_shared<NotingRule>();
   Game().BattleRule = rule;
   for (const double frame : {0.1, 0.1, 1.5}) Step(frame);

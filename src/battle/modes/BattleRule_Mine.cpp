@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "battle/modes/Mining.h"
+#include "battle/Mining.h"
 #include "core/TimeHelper.h"
 #include "core/events/BattleEvents.h"
 #include "engine/Engine.h"
