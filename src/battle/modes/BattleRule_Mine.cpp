@@ -21,7 +21,7 @@ void BattleRule_Mine::OnUpdate() {
 void BattleRule_Mine::BuildReward() {
   User& user = Player();
   const std::int64_t now = TimeHelper::ClientNowSeconds();
-  if (now - user.MinerTime < Mining::Interval(user)) return;
+  if (now - user.MinerTime < Mining::SecondsPerDig(user)) return;
   user.MinerTime = now;
 
   const std::string ores = Mining::Dig(user, 1);
