@@ -335,6 +335,11 @@ TEST_F(BagFeatures, TheGoldenSetOpensWithItsMapAndFollowsTheNormalPlanOnceLinked
   EXPECT_FALSE(IsShown("btn_Equip_Dark_Gold"));
   EXPECT_FALSE(IsShown("Btn_Cycle"));
 
+  Player().MapId = 1175;
+  Tap("btn_Battle");
+  Tap("btn_Bag");
+  EXPECT_TRUE(IsShown("btn_Equip_Dark_Gold")) << "a feature reached in play needs no restart";
+
   Tap("btn_Equip_Golden");
   Tap("Dialog_EquipGolden/Toggle_Plan_List/1");
   EXPECT_EQ(Player().EquipGoldenIndex, 1);

@@ -25,7 +25,10 @@ void ViewBagProcessor::OnBattleStart() {
   OnRefreshBag();
 }
 
-void ViewBagProcessor::OnInit() { Features.ShowUnlocked(); }
+void ViewBagProcessor::OnOpen() {
+  Features.ShowUnlocked();
+  InitPlanName();
+}
 
 void ViewBagProcessor::ShowBagPanel(int index) {
   for (int tab = 0; tab < Bag::kTabCount; ++tab) Bag_List[tab].SetActive(tab == index);

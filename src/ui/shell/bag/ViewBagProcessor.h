@@ -17,8 +17,7 @@ class ViewBagProcessor : public AViewPage {
 
  private:
   bool CheckPageType(ViewPageType page) const override { return page == ViewPageType::View_Bag; }
-  void OnInit() override;
-  void OnOpen() override { InitPlanName(); }
+  void OnOpen() override;
 
   void ShowBagPanel(int index);
   void InitPlanName();
