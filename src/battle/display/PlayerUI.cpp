@@ -36,12 +36,14 @@ constexpr Vector2 kBarrageOffset{0, 60};
 constexpr Vector2 kTextStart{0, -60};
 constexpr Vector2 kTextRise{0, 90};
 constexpr double kTextGrowth = 0.3;
+constexpr double kTextFadeShare = 0.1;  // of the rise, which takes the last third of the time
 constexpr double kTextSeconds = 1.5;
 
 Routine Float(Ref<Node> text) {
   co_await Tween(text, kTextSeconds, Ease::OutQuad, [](Node& node, double progress) {
     node.SetPosition(kTextStart + kTextRise * progress);
     node.SetScale(1 + kTextGrowth * progress);
+    node.SetAlpha(std::min(1.0, (1 - progress) / kTextFadeShare));
   });
   text->Destroy();
 }
@@ -179,9 +181,8 @@ void PlayerUI::OnShowMsgEvent(const ShowMsgEvent& event) {
 void PlayerUI::ShowNextToast() {
   if (msgTaskList.empty()) return;
   const ShowMsgEvent& message = msgTaskList.front();
-  Text& text = tran_Barrage.Add<Text>(
-      "Msg",
-      StringHelper::Colored(QualityConfigHelper::GetMsgColor(message.Type), message.Content));
+  Text& text = tran_Barrage.Add<Text>("Msg", message.Content);
+  text.SetColor(QualityConfigHelper::GetMsgColor(message.Type));
   msgTaskList.pop_front();
   text.SetPosition(kTextStart);
   text.StartRoutine(Float(&text));

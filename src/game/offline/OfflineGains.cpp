@@ -121,8 +121,8 @@ void BuildOfflineAndian(User& user, std::int64_t seconds, IdleGains& gains) {
 }
 
 void BuildOfflineMine(User& user, std::int64_t seconds, IdleGains& gains) {
-  const std::int64_t digs = seconds / Mining::SecondsPerDig(user);
-  if (digs > 0) gains.Message += "\n离线挖矿收益" + Mining::Dig(user, digs);
+  const std::string ores = Mining::Dig(user, seconds / Mining::SecondsPerDig(user));
+  if (!ores.empty()) gains.Message += "\n离线挖矿收益" + ores;
 }
 
 }  // namespace idle::OfflineGains

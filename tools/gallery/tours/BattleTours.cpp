@@ -29,6 +29,7 @@ const Tour attributes("tower-attributes", Tour::Late, [](Gallery& game) {
 });
 
 const Tour offline("offline", Tour::Middle, [](Gallery& game) {
+  game.Advance(1);
   game.Restart(100'000);
   game.Shoot("tower");
   Player().OffLineMapId = Player().MapId;

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "battle/PlayerManager.h"
-#include "battle/units/Hero.h"
+#include "battle/grid/MapData.h"
+#include "battle/units/APlayer.h"
 #include "battle/units/SkillLoadout.h"
 #include "config/tables/SkillTables.h"
 #include "gallery/Gallery.h"
@@ -40,6 +42,57 @@ const Tour divine("skills-late", Tour::Late, [](Gallery& game) {
   game.Tap("Toggle_Role_List/0");
   game.Tap("sr_AllSkill/0/Btn_Divine");
   game.Shoot("divine");
+});
+
+// Stands still and outlasts any cast.
+class Extra : public APlayer {
+ public:
+  Extra(PlayerType camp, int groupId, std::string name) : APlayer(camp, groupId, RuleType::Normal) {
+    constexpr double kHp = 5000;
+    Name = std::move(name);
+    AttributeBonus.SetAttr(AttributeEnum::HP, AttributeFrom::HeroPanel, kHp);
+    for (auto attack : {AttributeEnum::PhyAtt, AttributeEnum::MagicAtt, AttributeEnum::SpiritAtt}) {
+      AttributeBonus.SetAttr(attack, AttributeFrom::HeroPanel, 300);
+    }
+    Enter(kHp * 0.7);
+  }
+
+  float DoEvent() override { return 1; }
+};
+
+APlayer& Stand(PlayerType camp, int groupId, std::string name, Cell cell) {
+  auto unit = std::make_unique<Extra>(camp, groupId, std::move(name));
+  unit->SetPosition(cell, true);
+  return Units().AddPlayer(std::move(unit));
+}
+
+void ShootMidCast(Gallery& game, const SkillConfig& row) {
+  Game().ClearBattle();
+  Game().EffectRoot->DestroyChildren();
+  Game().MapData->Clear();
+  const SkillPanelPtr panel = GearedPanel(NewSkill(row.Id, 0, 1));
+  const int reach = std::clamp(panel->Dis, 1, 3);
+  APlayer& caster = Stand(PlayerType::Hero, kHeroGroup, row.Name, {1, 4});
+  APlayer& target = Stand(PlayerType::Enemy, kEnemyGroup, "陪练", {1 + reach, 4});
+  Stand(PlayerType::Enemy, kEnemyGroup, "陪练", {1 + reach, 5});
+  caster.SetEnemy(&target);
+
+  const auto skill = std::make_shared<SkillState>(caster, panel, GearedPanel(NewSkill(kBasicAttackId, 0)), 0);
+  if (row.ModelName == "Riposte") {
+    skill->Do(DamageResult(100.0, 0.0, MsgType::Damage, RoleType::Warrior));
+  } else {
+    skill->Do();
+  }
+  // Late enough for a burst to have spread.
+  game.Advance(SkillModelConfigCategory::Instance().GetByModelName(row.ModelName)->ModelTime * 0.75);
+  game.Shoot(row.ModelName);
+}
+
+const Tour casts("casts", Tour::New, [](Gallery& game) {
+  std::set<std::string> pictured;
+  for (const SkillConfig& row : SkillConfigCategory::Instance().GetAll()) {
+    if (pictured.insert(row.ModelName).second) ShootMidCast(game, row);
+  }
 });
 
 }  // namespace

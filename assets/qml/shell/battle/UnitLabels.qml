@@ -48,16 +48,24 @@ View {
     View {
         id: barrage
         widget: "tran_Barrage"
-        y: Math.max(root.height / 2 + node.position.y - 40, 48 - root.roomAbove)
+        y: Math.max(root.height / 2 + node.position.y - 54, 48 - root.roomAbove)
 
         Repeater {
             model: barrage.node.rows
 
+            // A newer text pushes the older ones up, so that a flurry stays readable.
             Outlined {
                 required property var row
+                required property int index
+                readonly property int age: barrage.node.rows.count - 1 - index
+                readonly property color tint: row?.color || Theme.text
+                readonly property bool tooDark: 0.3 * tint.r + 0.59 * tint.g + 0.11 * tint.b < 0.4
+
+                visible: age < 5 && root.roomAbove + barrage.y + y > -height / 2
                 x: root.centred(width * 1.3) + Math.round(width * 0.15)
-                y: Math.round((row?.position.y ?? 0) - height / 2)
+                y: Math.round((row?.position.y ?? 0) - height / 2 - 15 * age)
                 text: row?.text ?? ""
+                color: tooDark ? Qt.tint(Qt.lighter(tint, 1.2), Theme.faded(Theme.text, 0.22)) : tint
                 scale: row?.scale ?? 1
                 opacity: row?.alpha ?? 0
                 font { pixelSize: Theme.bodySize; bold: true }

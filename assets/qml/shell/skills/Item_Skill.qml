@@ -13,7 +13,7 @@ Stack {
         visible: list.count > 0
 
         Caption { id: label; size: Theme.smallSize; Layout.alignment: Qt.AlignTop; Layout.topMargin: Theme.margin }
-        RowStack { id: list; columns: 4; spacing: 4; delegate: Item_Skill_Rune {} }
+        RowStack { id: list; columns: 6; spacing: 4; delegate: Item_Skill_Rune {} }
     }
 
     padding: Theme.margin - 2

@@ -1,8 +1,5 @@
 #include "ui/shell/battle/ViewEndlessTower.h"
 
-#include <algorithm>
-
-#include "battle/monsters/MonsterTowerHelper.h"
 #include "config/tables/TowerTables.h"
 #include "core/events/ShellEvents.h"
 #include "game/GameProcessor.h"
@@ -26,7 +23,7 @@ void ViewEndlessTower::UpdateFloorInfo() {
   tmp_Floor_1.SetText(std::to_string(lowest + 1));
   tmp_Floor_2.SetText(std::to_string(lowest + 2));
   tmp_CurrentFloor.SetText(std::to_string(floor));
-  const TowerConfig& band = tower.GetByFloor(std::min(floor, MonsterTowerHelper::kTopFloor));
+  const TowerConfig& band = tower.GetByFloor(floor);
   tmp_ExpAdd.SetText(std::to_string(band.RiseExp));
 }
 
