@@ -29,7 +29,8 @@ class Offline : public ProfileTest {
     AddRows<SkillConfigCategory>(
         {{.Id = 9001, .SkillId = 9001, .Type = 1, .Role = 1, .Area = "Circle", .Percent = 100}});
     UseRows<TowerConfigCategory>({Band(1, 19'999'999, 1)});
-    UseRows<MonsterModelConfigCategory>({{.Id = 1, .DropRate = 1, .RewardRate = 1, .CountRate = 1}});
+    UseRows<MonsterModelConfigCategory>(
+        {{.Id = 1, .DropRate = 1, .RewardRate = 1, .CountRate = 1}});
     UseRows<MonsterBaseCategory>({{.Id = 1, .MapId = kMap, .Exp = 4, .Gold = 10}});
     UseRows<DropLimitConfigCategory>({});
     MapDrops({}, 1);
@@ -43,12 +44,21 @@ class Offline : public ProfileTest {
   }
 
   static TowerConfig Band(std::int64_t first, std::int64_t last, std::int64_t strength) {
-    return {.Id = static_cast<int>(first), .StartLevel = first, .EndLevel = last,
-            .StartAttr = strength, .StartHp = strength, .Exp = 3, .Gold = 7};
+    return {.Id = static_cast<int>(first),
+            .StartLevel = first,
+            .EndLevel = last,
+            .StartAttr = strength,
+            .StartHp = strength,
+            .Exp = 3,
+            .Gold = 7};
   }
   static DropConfig Group(int id, ItemType type, int itemId, int level = 0) {
-    return {.Id = id, .Level = level, .Name = "组", .Quantity = 1,
-            .ItemType = static_cast<int>(type), .ItemIdList = {itemId}};
+    return {.Id = id,
+            .Level = level,
+            .Name = "组",
+            .Quantity = 1,
+            .ItemType = static_cast<int>(type),
+            .ItemIdList = {itemId}};
   }
   static void MapDrops(const std::vector<DropConfig>& groups, int oneIn) {
     MapConfig map{.Id = kMap, .Name = "荒原", .DropLevel = 20};
@@ -99,8 +109,9 @@ TEST_F(Offline, TheDarkHallCountsBurstsAndOnlyWholeHundredsOfTheGoldBonus) {
   user.OffLineMapId = kMap + 50;
   Set(AttributeEnum::BurstMul, 50);
   Set(AttributeEnum::GoldIncrea, 150);
-  EXPECT_THAT(ComeBackAfter(100),
-              HasSubstr("离线未知暗殿(荒原)，击杀了250(连爆计算为375)个怪物，获得，金币7500，经验1500"));
+  EXPECT_THAT(
+      ComeBackAfter(100),
+      HasSubstr("离线未知暗殿(荒原)，击杀了250(连爆计算为375)个怪物，获得，金币7500，经验1500"));
   EXPECT_EQ(user.MagicGold.Data, 7500);
   EXPECT_EQ(user.MagicTowerFloor.Data, 1);
 }
@@ -137,10 +148,18 @@ TEST_F(Offline, CardsArtifactsAndBuffsTakeNoCellAndAFullBagLosesNothing) {
 }
 
 TEST_F(Offline, APetFindsHalfAsMuchAndKillsCarryOverToTheNextHunt) {
-  UseRows<DropConfigCategory>({Group(1, ItemType::Card, kCard), Group(2, ItemType::Material, kHerb)});
+  UseRows<DropConfigCategory>(
+      {Group(1, ItemType::Card, kCard), Group(2, ItemType::Material, kHerb)});
   const auto limited = [](int id, const char* name) {
-    return DropLimitConfig{.Id = id, .Name = name, .Type = 98, .StartMapId = kMap, .EndMapId = kMap,
-                           .DropId = id, .StartRate = 40, .Rate = 60, .StartDate = "2000-01-01",
+    return DropLimitConfig{.Id = id,
+                           .Name = name,
+                           .Type = 98,
+                           .StartMapId = kMap,
+                           .EndMapId = kMap,
+                           .DropId = id,
+                           .StartRate = 40,
+                           .Rate = 60,
+                           .StartDate = "2000-01-01",
                            .EndDate = "2100-01-01"};
   };
   UseRows<DropLimitConfigCategory>({limited(2, "灵草"), limited(1, "卡")});

@@ -35,16 +35,26 @@ class SkillPage : public PlayTest {
                                  {.Id = kJunk, .Type = kMaterial, .MaxNum = 1}});
     std::vector<SkillConfig> skills;
     for (const int id : {101, 102, 103, 104, 105, 106, 107, 201}) {
-      skills.push_back({.Id = id, .SkillId = id, .Name = "试招式", .ModelName = "Slash", .Type = 1,
-                        .Repet = id <= 102 ? 1 : 0, .CastType = 1, .Role = id / 100, .MaxLevel = 2,
-                        .Area = "Circle", .Exp = 10, .UpItemId = kPage});
+      skills.push_back({.Id = id,
+                        .SkillId = id,
+                        .Name = "试招式",
+                        .ModelName = "Slash",
+                        .Type = 1,
+                        .Repet = id <= 102 ? 1 : 0,
+                        .CastType = 1,
+                        .Role = id / 100,
+                        .MaxLevel = 2,
+                        .Area = "Circle",
+                        .Exp = 10,
+                        .UpItemId = kPage});
     }
     AddRows<SkillConfigCategory>(skills);
-    UseRows<SkillRuneConfigCategory>({{.Id = 1, .SkillId = 101, .Name = "试招式·锋", .Des = "更锋利"}});
+    UseRows<SkillRuneConfigCategory>(
+        {{.Id = 1, .SkillId = 101, .Name = "试招式·锋", .Des = "更锋利"}});
     std::vector<SkillDivineConfig> parts;
     for (int id = 1; id <= SkillData::kDivinePartCount; ++id) {
-      parts.push_back({.Id = id, .ItemId = id <= 2 ? kJade : kAmber, .SkillAttrId = 1,
-                       .SkillAttrValue = 5});
+      parts.push_back(
+          {.Id = id, .ItemId = id <= 2 ? kJade : kAmber, .SkillAttrId = 1, .SkillAttrValue = 5});
     }
     UseRows<SkillDivineConfigCategory>(parts);
     UseRows<SkillDivineAttrConfigCategory>(

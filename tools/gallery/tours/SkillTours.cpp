@@ -77,14 +77,16 @@ void ShootMidCast(Gallery& game, const SkillConfig& row) {
   Stand(PlayerType::Enemy, kEnemyGroup, "陪练", {1 + reach, 5});
   caster.SetEnemy(&target);
 
-  const auto skill = std::make_shared<SkillState>(caster, panel, GearedPanel(NewSkill(kBasicAttackId, 0)), 0);
+  const auto skill =
+      std::make_shared<SkillState>(caster, panel, GearedPanel(NewSkill(kBasicAttackId, 0)), 0);
   if (row.ModelName == "Riposte") {
     skill->Do(DamageResult(100.0, 0.0, MsgType::Damage, RoleType::Warrior));
   } else {
     skill->Do();
   }
   // Late enough for a burst to have spread.
-  game.Advance(SkillModelConfigCategory::Instance().GetByModelName(row.ModelName)->ModelTime * 0.75);
+  game.Advance(SkillModelConfigCategory::Instance().GetByModelName(row.ModelName)->ModelTime *
+               0.75);
   game.Shoot(row.ModelName);
 }
 
