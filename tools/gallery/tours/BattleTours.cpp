@@ -16,7 +16,12 @@ void WatchTheFight(Gallery& game) {
 
 const Tour firstFloors("tower-new", Tour::New, WatchTheFight);
 const Tour middleFloors("tower-middle", Tour::Middle, WatchTheFight);
-const Tour lateFloors("tower-late", Tour::Late, WatchTheFight);
+const Tour lateFloors("tower-late", Tour::Late, [](Gallery& game) {
+  game.Tap("btn_Skill");
+  game.Tap("View_Skill/Toggle_Plan_List/2");
+  game.Tap("btn_Battle");
+  WatchTheFight(game);
+});
 
 const Tour floors("tower-floors", Tour::Middle, [](Gallery& game) {
   GlobalBus().Raise(ChangePageEvent{.Page = ViewPageType::View_Tower});

@@ -103,8 +103,7 @@ void Dialog_Divine::ShowItem(const Item_Divine& currentItem) {
     return;
   }
   Txt_Metail.SetText("消耗" + ItemConfigCategory::Instance().Get(part.ItemId).Name);
-  Txt_Fee.SetText(
-      fmt::format("{} /{}", PriceText(std::to_string(count), count > level), level + 1));
+  Txt_Fee.SetText(HoldingText(count, level + 1));
 }
 
 const Item_Divine& Dialog_Divine::SelectedItem() const {

@@ -26,6 +26,13 @@ constexpr int kPagesPerLevel = 20;
 // Parts a rune's name from that of its skill.
 constexpr std::string_view kNameDot = "·";
 
+std::string BonusLabel(const std::string& name) {
+  const std::size_t dot = name.find(kNameDot);
+  return name.substr(dot == std::string::npos ? 0 : dot + kNameDot.size()) + "：";
+}
+
+std::string CountText(int count) { return count > 0 ? fmt::format("+{}", count) : "无"; }
+
 bool IsAtCap(const SkillData& skill) {
   return skill.MagicLevel.Data >= Player().GetSkillLimit(*skill.SkillConfig);
 }
@@ -52,9 +59,8 @@ void Item_Skill_Rune::SetSuit(int suitId, int count) {
 }
 
 void Item_Skill_Rune::Show(const std::string& name, const std::string& description, int count) {
-  const std::size_t dot = name.find(kNameDot);
-  Txt_Name.SetText(name.substr(dot == std::string::npos ? 0 : dot + kNameDot.size()) + "：");
-  Txt_Count.SetText(count > 0 ? fmt::format("+{}", count) : "无");
+  Txt_Name.SetText(BonusLabel(name));
+  Txt_Count.SetText(CountText(count));
   Txt_Desc.SetText(description);
 }
 
@@ -81,6 +87,10 @@ void Item_Skill::SetItem(const SkillDataPtr& skill) {
 }
 
 void Item_Skill::ShowEquipped() { Equipped.SetActive(IsEquipped(SkillPanel->SkillId)); }
+
+std::string Item_Skill::formatText(const std::pair<std::string, int>& pair) {
+  return BonusLabel(pair.first) + StringHelper::Colored("FF0000", CountText(pair.second));
+}
 
 void Item_Skill::ShowNumbers() {
   const idle::SkillPanel& panel = *SkillPanel;

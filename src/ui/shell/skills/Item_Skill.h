@@ -34,6 +34,9 @@ class Item_Skill : public Node {
   // Marks the card if its skill is in the current plan.
   void ShowEquipped();
 
+  // A rune's or suit's name and count as one line.
+  static std::string formatText(const std::pair<std::string, int>& pair);
+
   SkillPanelPtr SkillPanel;
 
  private:

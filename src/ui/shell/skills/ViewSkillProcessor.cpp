@@ -1,7 +1,5 @@
 #include "ui/shell/skills/ViewSkillProcessor.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "config/ConfigHelper.h"
@@ -10,7 +8,6 @@
 #include "game/GameProcessor.h"
 #include "profile/SkillData.h"
 #include "profile/User.h"
-#include "profile/bag/Wearing.h"
 #include "skills/SkillPanel.h"
 
 namespace idle {
@@ -41,7 +38,7 @@ void ViewSkillProcessor::OnBattleStart() {
 }
 
 void ViewSkillProcessor::OnOpen() {
-  InitPlanName();
+  Toggle_Plan_List.InitPlanName(Player().SkillPanelIndex);
   ShowSkillPanel();
   ShowSkillBattle();
 }
@@ -70,15 +67,6 @@ void ViewSkillProcessor::ChangeRole() {
   for (Item_Skill* card : learnSkills.All()) {
     card->SetActive(card->SkillPanel->Config().Role == SelectRole);
   }
-}
-
-void ViewSkillProcessor::InitPlanName() {
-  std::vector<std::string> names;
-  for (int plan = 0; plan < Wearing::kPlanCount; ++plan) {
-    names.push_back(ValueOr(Player().PlanNameList, plan, fmt::format("方案{}", plan + 1)));
-  }
-  Toggle_Plan_List.SetLabels(names);
-  Toggle_Plan_List.SelectWithoutNotify(Player().SkillPanelIndex);
 }
 
 void ViewSkillProcessor::ShowSkillPanel() {

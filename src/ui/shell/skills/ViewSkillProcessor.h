@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Widgets.h"
+#include "ui/shell/bag/BagDisplays.h"
 #include "ui/shell/frame/AViewPage.h"
 #include "ui/shell/skills/Com_Skill.h"
 #include "ui/shell/skills/Item_Skill.h"
@@ -32,11 +33,10 @@ class ViewSkillProcessor : public AViewPage {
 
   void ChangePlan(int index);
   void ChangeRole();
-  void InitPlanName();
   void ShowSkillPanel();
   void ShowSkillBattle();
 
-  Tabs Toggle_Plan_List{this, "Toggle_Plan_List"};
+  PlanTabs Toggle_Plan_List{this, "Toggle_Plan_List"};
   Tabs Toggle_Role_List{this, "Toggle_Role_List"};
   Rows<Com_Skill> AllEquipSkills{this, "tran_EquipSkills"};
   Rows<Item_Skill> learnSkills{this, "sr_AllSkill"};
