@@ -1,11 +1,12 @@
 #include "ui/Windows.h"
 
+#include "ui/features/divine/Dialog_Divine.h"
 #include "ui/features/dungeons/choosers/BossDialogs.h"
 #include "ui/features/dungeons/choosers/Dialog_Buff.h"
 #include "ui/features/dungeons/screens/DuelScreens.h"
 #include "ui/features/dungeons/screens/MapScreens.h"
 #include "ui/features/dungeons/screens/WaveScreens.h"
-#include "ui/features/divine/Dialog_Divine.h"
+#include "ui/features/menu/Dialog_FloatButtons.h"
 #include "ui/forge/ViewForgeProcessor.h"
 #include "ui/shell/Loading.h"
 #include "ui/shell/bag/ViewBagProcessor.h"
@@ -22,7 +23,7 @@
 #include "ui/shell/frame/PlayerInfo.h"
 #include "ui/shell/frame/TopNav.h"
 #include "ui/shell/modes/ViewMore.h"
-#include "ui/features/divine/Dialog_Divine.h"
+#include "ui/shell/settings/Dialog_Settings.h"
 #include "ui/shell/skills/ViewSkillProcessor.h"
 
 namespace idle {
@@ -32,6 +33,8 @@ WindowList AllWindows() {
   using enum UILayer;
   return {
       Window<Loading>(Top, "Window/Loading", "shell/Loading"),
+      Window<Dialog_FloatButtons>(Top, "Window/Festive/Dialog_FloatButtons",
+                                  "features/menu/Dialog_FloatButtons"),
       Window<Dialog_SecondaryConfirmation>(Top, "Window/Dialog_SecondaryConfirmation"),
 
       // The bars.
@@ -53,6 +56,7 @@ WindowList AllWindows() {
       Window<MapWorld>(Center, "Window/Map/Map_World"),
 
       // The dialogs.
+      Window<Dialog_Settings>(Center, "Window/Dialog_Settings"),
       Window<Dialog_Detail>(Center, "Window/Dialog_Detail"),
       Window<Dialog_EquipDetail>(Center, "Window/Dialog_EquipDetail"),
       Window<Dialog_Detail_Exclusive>(Center, "Window/Dialog_Detail_Exclusive"),

@@ -9,9 +9,13 @@ View {
 
     MouseArea {
         id: mouse
+        // Kept off the edge, so that nothing can be dragged out of reach.
+        function within(position, extent) {
+            return Math.max(Theme.margin, Math.min(position, extent - Theme.margin)) - extent / 2
+        }
         function fromCentre(event) {
             const point = mapToItem(Theme.canvas, event.x, event.y)
-            return Qt.point(point.x - Theme.canvas.width / 2, point.y - Theme.canvas.height / 2)
+            return Qt.point(within(point.x, Theme.canvas.width), within(point.y, Theme.canvas.height))
         }
 
         anchors.fill: parent

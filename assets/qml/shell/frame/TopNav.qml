@@ -31,7 +31,8 @@ View {
             Label { widget: "tmp_Level"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
             Label { widget: "tmp_Gold"; color: Theme.paleGold; Layout.fillWidth: true; Layout.preferredWidth: 1 }
         }
-        ActionButton { widget: "Btn_Setting"; text: "设置"; Layout.fillWidth: false }
+        // The floating menu's button lies in the margin.
+        ActionButton { widget: "Btn_Setting"; text: "设置"; Layout.fillWidth: false; Layout.leftMargin: Theme.touch }
     }
     ProgressBar {
         id: exp

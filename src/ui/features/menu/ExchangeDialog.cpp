@@ -1,0 +1,97 @@
+#include "ui/features/menu/ExchangeDialog.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "config/tables/ItemTables.h"
+#include "core/events/BattleEvents.h"
+#include "core/events/FeatureEvents.h"
+#include "game/GameProcessor.h"
+#include "items/BattleMsgHelper.h"
+#include "items/ItemHelper.h"
+#include "profile/ProfileEvents.h"
+#include "profile/User.h"
+#include "ui/shell/common/Upgrade.h"
+
+namespace idle {
+namespace {
+
+constexpr int kTokenId = ItemHelper::SpecialId_Chunjie;
+
+std::int64_t Tokens() { return Player().GetMaterialCount(kTokenId); }
+
+}  // namespace
+
+void Item_Festive::SetData(const FestiveOffer& offer, std::int64_t tokens, bool hideFinished) {
+  const bool finished = offer.Left() <= 0;
+  const bool available = offer.OnSale && !finished;
+  SetActive(offer.Unlocked && !(finished && hideFinished));
+  TargetName.SetText(offer.TargetName);
+  Txt_Title.SetText(offer.Title);
+  Txt_Cost_Content.SetText(PriceText(fmt::format("{} 个/次", offer.Cost), tokens >= offer.Cost));
+  Txt_Limit_Content.SetText(fmt::format("{}/{}", offer.Taken, offer.Max));
+  Btn_Ok.SetActive(available);
+  Btn_Batch.SetActive(available);
+  Txt_State.SetActive(!available);
+  Txt_State.SetText(finished ? "已兑完" : "尚未开始");
+}
+
+ExchangeDialog::ExchangeDialog(Node* parent, std::string name, std::string logText)
+    : Dialog(parent, std::move(name), "features/menu/ExchangeDialog"),
+      logText_(std::move(logText)) {
+  Toggle_Auto.SetOn(true);
+  Toggle_Auto.OnValueChanged.Add([this](bool) { OnFestiveUIFresh(); });
+  itemList.OnRowAdded.Add([this](Item_Festive& row, int index) {
+    row.Btn_Ok.OnClick.Add([this, index] { Exchange(index, 1); });
+    row.Btn_Batch.OnClick.Add([this, index] { Exchange(index, std::numeric_limits<int>::max()); });
+  });
+}
+
+void ExchangeDialog::Start() {
+  const auto refresh = [this](const auto&) { OnFestiveUIFresh(); };
+  GlobalBus().AddListener<FestiveUIFreshEvent>(this, refresh);
+  // Tokens go on dropping while the dialog is open.
+  Player().EventCenter.AddListener<BagChangedEvent>(this, refresh);
+  Txt_Title.SetText("当前拥有" + ItemConfigCategory::Instance().Get(kTokenId).Name + "数量：");
+}
+
+void ExchangeDialog::Open() {
+  Prepare();
+  SetActive(true);
+  OnFestiveUIFresh();
+}
+
+void ExchangeDialog::OnFestiveUIFresh() {
+  if (!IsShown()) return;
+  const auto tokens = Tokens();
+  const auto offers = Offers();
+  Txt_Total.SetText(fmt::format("{} 个", tokens));
+  itemList.Resize(offers.size());
+  for (std::size_t i = 0; i < offers.size(); ++i) {
+    itemList[i].SetData(offers[i], tokens, Toggle_Auto.IsOn());
+  }
+}
+
+void ExchangeDialog::Exchange(int offerIndex, int mostTimes) {
+  const FestiveOffer offer = Offers().at(offerIndex);
+  if (!offer.Unlocked || !offer.OnSale || offer.Left() <= 0) {
+    OnFestiveUIFresh();
+    return Toast("材料不足或已达上限", ToastTypeEnum::Failure);
+  }
+  std::int64_t times = std::min(mostTimes, offer.Left());
+  // At least one, so that the payment is what refuses a player who has too few.
+  if (offer.Cost > 0) times = std::clamp<std::int64_t>(Tokens() / offer.Cost, 1, times);
+
+  const auto reward =
+      ItemHelper::BuildItems(offer.TargetType, offer.TargetId, 1, times * offer.TargetCount);
+  auto line = BattleMsgHelper::BuildGiftPackMessage(logText_, 0, 0, reward);
+  if (!TryPay(Cost().Material(kTokenId, times * offer.Cost), "材料不足", reward)) return;
+
+  CountExchanges(offer.Id, static_cast<int>(times));
+  GlobalBus().Raise(BattleMsgEvent{.Message = std::move(line)});
+  GlobalBus().Raise(FestiveUIFreshEvent{});
+}
+
+}  // namespace idle
