@@ -1,5 +1,6 @@
 #include "ui/shell/common/Upgrade.h"
 
+#include "core/events/PlayerEvents.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
@@ -16,11 +17,17 @@ bool TryPay(const Cost& cost, std::string_view shortText, const ItemList& gains)
   return false;
 }
 
-bool Upgrade(const Cost& cost, std::string_view shortText, const std::function<void()>& raise) {
+void ApplyGain(Reach reach) {
+  if (reach == Reach::Player) return Player().EventCenter.Raise(UserAttrChangeEvent{});
+  Game().UpdateInfo();
+  if (reach == Reach::HeroAndSave) Game().SaveData();
+}
+
+bool Upgrade(const Cost& cost, std::string_view shortText, const std::function<void()>& raise,
+             Reach reach) {
   if (!TryPay(cost, shortText)) return false;
   raise();
-  Game().UpdateInfo();
-  Game().SaveData();
+  ApplyGain(reach);
   return true;
 }
 

@@ -17,8 +17,15 @@ inline constexpr std::string_view kShortOfMaterials = "没有足够的材料";
 // `shortText`, if there is one, when gold or a material is short, and otherwise the bag's words.
 bool TryPay(const Cost& cost, std::string_view shortText = {}, const ItemList& gains = {});
 
-// Pays as TryPay does; then calls `raise`, has the attributes worked out anew and asks for a save.
-bool Upgrade(const Cost& cost, std::string_view shortText, const std::function<void()>& raise);
+// How far a gain reaches at once. The rest follows with the next map and the periodic save.
+enum class Reach { Player, Hero, HeroAndSave };
+
+// Has the attributes worked out anew, after a level was raised.
+void ApplyGain(Reach reach);
+
+// Pays as TryPay does; then calls `raise` and applies the gain.
+bool Upgrade(const Cost& cost, std::string_view shortText, const std::function<void()>& raise,
+             Reach reach = Reach::HeroAndSave);
 
 // A price in yellow when the player can pay it, and in red when not.
 std::string PriceText(std::string_view price, bool affordable);
