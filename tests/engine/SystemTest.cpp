@@ -19,7 +19,7 @@ class System : public EngineTest {
 
 TEST_F(System, TheDiskMakesFoldersAndKeepsEveryByte) {
   DiskFileSystem disk(folder_, "");
-  const std::string bytes = std::string(100'000, '\0') + "\r\n";
+  const std::string bytes = std::string(100'000, '\0').append("\r\n");
   disk.Write(folder_ + "/a/b/new", bytes);
   disk.Write(folder_ + "/a/b/file", "old");
   disk.Rename(folder_ + "/a/b/new", folder_ + "/a/b/file");
