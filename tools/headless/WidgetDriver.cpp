@@ -10,24 +10,13 @@
 namespace idle {
 namespace {
 
-// Whether the path's last name is the node's, and those before it are its ancestors'.
-bool Fits(const Node& node, std::string_view path, bool allowGaps) {
-  const auto slash = path.rfind('/');
-  if (node.GetName() != path.substr(slash + 1)) return false;
-  if (slash == path.npos) return true;
-  for (const Node* above = node.Parent(); above; above = allowGaps ? above->Parent() : nullptr) {
-    if (Fits(*above, path.substr(0, slash), allowGaps)) return true;
-  }
-  return false;
-}
-
 std::vector<Node*> BestFits(std::string_view path) {
   auto nodes = WidgetDriver::Root().FindAll<Node>();
-  std::erase_if(nodes, [&](const Node* node) { return !Fits(*node, path, true); });
+  std::erase_if(nodes, [&](const Node* node) { return !FitsPath(*node, path, true); });
   const auto prefer = [&](const auto& better) {
     if (std::ranges::any_of(nodes, better)) std::erase_if(nodes, std::not_fn(better));
   };
-  prefer([&](const Node* node) { return Fits(*node, path, false); });
+  prefer([&](const Node* node) { return FitsPath(*node, path, false); });
   prefer([](const Node* node) { return node->IsShown(); });
   return nodes;
 }
@@ -103,6 +92,17 @@ Node& WidgetDriver::Locate(std::string_view path) {
 Node& WidgetDriver::LocateShown(std::string_view path) {
   if (!IsShown(path)) throw std::logic_error(fmt::format("{} is not on show", path));
   return Locate(path);
+}
+
+bool FitsPath(const Node& node, std::string_view path, bool allowGaps) {
+  if (!path.ends_with(node.GetName())) return false;
+  const auto slash = path.rfind('/');
+  if (node.GetName() != path.substr(slash + 1)) return false;
+  if (slash == path.npos) return true;
+  for (const Node* above = node.Parent(); above; above = allowGaps ? above->Parent() : nullptr) {
+    if (FitsPath(*above, path.substr(0, slash), allowGaps)) return true;
+  }
+  return false;
 }
 
 std::string WithoutColorTags(std::string text) {

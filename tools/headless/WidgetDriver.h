@@ -61,6 +61,9 @@ class WidgetDriver {
   static Node& LocateShown(std::string_view path);
 };
 
+// Whether the path's last name is the node's, and those before it are its ancestors'.
+bool FitsPath(const Node& node, std::string_view path, bool allowGaps);
+
 // A text as the player reads it.
 std::string WithoutColorTags(std::string text);
 

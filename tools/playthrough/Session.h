@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "playthrough/Hands.h"
+#include "playthrough/Journal.h"
+
+namespace idle {
+
+// One day's hour of play, as the errands see it.
+class Session : public Hands {
+ public:
+  static constexpr double kSeconds = 3600;
+
+  // Begins now, in a game that is running.
+  Session(HeadlessGame& game, Journal& journal, int day);
+
+  Moment Now() const;
+  double SecondsLeft() const { return kSeconds - Now().seconds; }
+
+  void Reached(std::string_view milestone) { journal_.Note(milestone, Now()); }
+  // Reports that an operation of the errand list has just succeeded.
+  void Used(std::string_view operation);
+  bool HasUsed(std::string_view operation) const;
+  static std::string UseOf(std::string_view operation) { return "used " + std::string(operation); }
+
+ private:
+  Journal& journal_;
+  int day_;
+  std::int64_t startMilliseconds_;
+};
+
+}  // namespace idle

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace idle {
+
+class Session;
+
+// Something that a player sees to between fights. It may read the player and the tables, acts only
+// through the session's hands, and returns at once when there is nothing to gain.
+struct Errand {
+  void (*run)(Session&);
+  // What it reports with Session::Used. Each should be used within the first year.
+  std::vector<std::string_view> operations;
+};
+using Errands = std::vector<Errand>;
+
+// One list for each area of the game.
+Errands GuideErrands();
+
+// All of them, in the order of a round.
+const Errands& AllErrands();
+
+// Runs every errand once, on the pages.
+void MakeRound(Session& session);
+
+}  // namespace idle
