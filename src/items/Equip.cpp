@@ -25,6 +25,7 @@ constexpr int kLastSpecialPart = 20;
 constexpr int kOrangeQuality = 5;
 constexpr int kRedQuality = 6;
 constexpr int kGoldenQuality = 7;
+constexpr int kRedTier = 2;
 
 constexpr int kLevelsPerQualityBonus = 200;
 constexpr int kDarkGoldLastDoublingLayer = 7;
@@ -224,8 +225,11 @@ void Equip::GetRestoreItems(OrderedMap<int, int>& mlist) const {
   const auto refund = [&mlist](int itemId, int count) {
     if (itemId > 0 && count > 0) mlist[itemId] += count;
   };
+  // Grading charges the rows of the tier's top quality, whatever the piece's own.
+  const int tiersAboveRed = EquipConfig->Cycle - kRedTier;
+  const int charged = tiersAboveRed >= 0 ? kRedQuality + tiersAboveRed : Quality;
   for (int layer = 1; layer < Layer; ++layer) {
-    if (const auto* step = EquipGradeConfigCategory::Instance().GetStep(Part, layer, Quality)) {
+    if (const auto* step = EquipGradeConfigCategory::Instance().GetStep(Part, layer, charged)) {
       refund(step->MetailId, step->MetailCount);
       refund(step->MetailId1, step->MetailCount1);
     }

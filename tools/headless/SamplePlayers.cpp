@@ -172,8 +172,8 @@ class Builder {
       const StoneConfig& gem = Required(StoneConfigCategory::Instance().Find(
           [&](const StoneConfig& row) { return row.Type == slot.TypeList[socket]; }));
       sockets.SetCount = socket;
-      sockets.List[socket].StoneId = gem.Id;
-      sockets.List[socket].StoneLevel.Data = Share(20);
+      sockets.List[socket + 1].StoneId = gem.Id;
+      sockets.List[socket + 1].StoneLevel.Data = Share(20);
     }
   }
 

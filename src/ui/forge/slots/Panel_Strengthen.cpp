@@ -14,7 +14,6 @@
 namespace idle {
 namespace {
 
-constexpr int kSlotCount = 10;
 constexpr std::int64_t kLongestBatch = 10'000;
 
 // The fee band of a level that the player may buy; null past the cap or the last band.
@@ -34,47 +33,28 @@ double PriceOf(const EquipStrengthFeeConfig& band, std::int64_t level) {
 }  // namespace
 
 Panel_Strengthen::Panel_Strengthen(Node* parent, std::string name)
-    : Component(parent, std::move(name)) {
-  items.Resize(kSlotCount);
+    : SlotPanel(parent, std::move(name), ItemForge::Kind::Strengthen, "强化") {
   Btn_Strengthen.OnClick.Add([this] { Strengthen(1, "没有足够的金币", "强化成功"); });
   Btn_Strengthen_Batch.OnClick.Add(
       [this] { Strengthen(kLongestBatch, "金币不够", "一键强化成功"); });
 }
 
-void Panel_Strengthen::Start() {
-  GlobalBus().AddListener(this, &Panel_Strengthen::OnSelect);
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    items[slot - 1].Init(ItemForge::Kind::Strengthen, slot, Player().GetStrengthLevel(slot),
-                         slotGroup_);
-  }
-  items[SelectPosition - 1].toggle.SetOnWithoutNotify(true);
-}
+void Panel_Strengthen::Awake() { FollowChoice<EquipStrengthSelectEvent>(); }
 
-void Panel_Strengthen::OnEnable() { Show(); }
+std::int64_t Panel_Strengthen::LevelOf(int slot) const { return Player().GetStrengthLevel(slot); }
 
-void Panel_Strengthen::OnSelect(const EquipStrengthSelectEvent& event) {
-  SelectPosition = event.Position;
-  Show();
-}
-
-void Panel_Strengthen::Show() {
-  const auto level = Player().GetStrengthLevel(SelectPosition);
-  items[SelectPosition - 1].SetLevel(level);
-  Txt_Title.SetText(SlotName(SelectPosition) + "强化");
-  ShowFee(level + 1);
-  ShowAttributes(level + 1);
-}
-
-void Panel_Strengthen::ShowFee(std::int64_t nextLevel) {
+void Panel_Strengthen::ShowCost() {
+  const auto nextLevel = Level() + 1;
   const auto* band = BandOnSale(nextLevel);
   Btn_Strengthen.SetActive(band != nullptr);
   Btn_Strengthen_Batch.SetActive(band != nullptr);
-  if (!band) return Txt_Fee.SetText("已满级");
+  if (!band) return Txt_Fee.SetText(kAtCap);
   const double price = PriceOf(*band, nextLevel);
   Txt_Fee.SetText(PriceText(StringHelper::FormatNumber(price), Player().MagicGold.Data >= price));
 }
 
-void Panel_Strengthen::ShowAttributes(std::int64_t nextLevel) {
+void Panel_Strengthen::ShowAttributes() {
+  const auto nextLevel = Level() + 1;
   const auto* config = EquipStrengthConfigCategory::Instance().GetByPositioin(SelectPosition);
   const auto refinePercent = static_cast<double>(Player().GetRefineStrenthPercetn(SelectPosition));
   AttrList.Resize(config ? config->AttrList.size() : 0);
@@ -88,7 +68,7 @@ void Panel_Strengthen::ShowAttributes(std::int64_t nextLevel) {
 void Panel_Strengthen::Strengthen(std::int64_t mostLevels, std::string_view shortText,
                                   std::string doneText) {
   User& user = Player();
-  const auto before = user.GetStrengthLevel(SelectPosition);
+  const auto before = Level();
   const auto* band = BandOnSale(before + 1);
   if (!band) return Show();
 

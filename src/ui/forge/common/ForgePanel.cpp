@@ -1,0 +1,22 @@
+#include "ui/forge/common/ForgePanel.h"
+
+#include "core/events/PlayerEvents.h"
+#include "game/GameProcessor.h"
+#include "profile/ProfileEvents.h"
+#include "profile/User.h"
+
+namespace idle {
+
+void ForgePanel::Start() { ShowCostOn<BagChangedEvent>(Player().EventCenter); }
+
+void ForgePanel::OnEnable() {
+  if (Game().User) Load();
+}
+
+void ForgePanel::Confirm(const std::string& question, std::function<void()> action) {
+  Game().ShowSecondaryConfirmationDialog(question, true, std::move(action), {});
+}
+
+void ForgePanel::ApplyOutfit() { Player().EventCenter.Raise(HeroUseEquipEvent{}); }
+
+}  // namespace idle

@@ -1,0 +1,66 @@
+#include "ui/forge/exclusives/Panel_Devour.h"
+
+#include "config/tables/ExclusiveTables.h"
+#include "config/tables/RuneTables.h"
+#include "game/GameProcessor.h"
+#include "items/ExclusiveItem.h"
+#include "profile/User.h"
+
+namespace idle {
+namespace {
+
+constexpr std::size_t kMaxMaterial = 240;
+
+}  // namespace
+
+void Item_Rune_Suit::SetItem(int runeId, int suitId) {
+  Txt_Rune.SetText(runeId > 0 ? SkillRuneConfigCategory::Instance().Get(runeId).Name : "无");
+  Txt_Suit.SetText(suitId > 0 ? SkillSuitConfigCategory::Instance().Get(suitId).Name : "无");
+}
+
+Panel_Devour::Panel_Devour(Node* parent, std::string name, const ExclusiveSet& set)
+    : ExclusivePanel(parent, std::move(name), set,
+                     {kMaxMaterial, ComBoxType::Exclusive_Devour_Material}) {}
+
+bool Panel_Devour::Accept(const ExclusiveItem& main) const {
+  if (!IsAtCap(main)) return true;
+  Toast("已经满阶了", ToastTypeEnum::Failure);
+  return false;
+}
+
+bool Panel_Devour::IsAtCap(const ExclusiveItem& main) const {
+  return main.GetLayer() >= Player().GetExclusiveLimit() + set_.StartLayer;
+}
+
+// The holy set takes an orange item of any family.
+bool Panel_Devour::IsSuitable(const ExclusiveItem& material) const {
+  return set_.Cycle == kHolySet.Cycle || material.ExclusiveConfig->Cycle == set_.Cycle;
+}
+
+MaterialBill Panel_Devour::Bill() const {
+  const auto& config = ExclusiveDevourConfigCategory::Instance().GetByCycleAndLevel(
+      set_.Cycle, SelectMain->GetLayer());
+  return BillOf(config.ItemIdList, config.ItemCountList);
+}
+
+void Panel_Devour::ShowResult() {
+  const ExclusiveItem* material = Material();
+  AddItem.SetActive(material != nullptr);
+  if (material) AddItem.SetItem(material->RuneConfigId, material->SuitConfigId);
+
+  ItemList.Clear();
+  if (!SelectMain) return;
+  ItemList.Add().SetItem(SelectMain->RuneConfigId, SelectMain->SuitConfigId);
+  for (std::size_t i = 0; i < SelectMain->SuitConfigIdList.size(); ++i) {
+    ItemList.Add().SetItem(SelectMain->RuneConfigIdList.at(i), SelectMain->SuitConfigIdList[i]);
+  }
+
+  // The attributes follow the layer alone, so any item will do for the preview.
+  ExclusiveItem next = *SelectMain;
+  next.Devour(*SelectMain);
+  ShowGains(next);
+}
+
+void Panel_Devour::Apply() { SelectMain->Devour(*Material()); }
+
+}  // namespace idle

@@ -1,0 +1,36 @@
+#include "ui/forge/slots/StrenthBox.h"
+
+#include "core/events/ForgeEvents.h"
+#include "core/text/StringHelper.h"
+#include "game/GameProcessor.h"
+
+namespace idle {
+namespace {
+
+constexpr std::int64_t kLongestInDigits = 999'999;
+constexpr double kUnselectedAlpha = 66.0 / 255;
+
+}  // namespace
+
+StrenthBox::StrenthBox(Node* parent, std::string name, idle::SlotType slot)
+    : Button(parent, std::move(name)), SlotType(slot) {
+  Txt_Name.SetText(SlotName(slot));
+  OnClick.Add([this] {
+    GlobalBus().Raise(EquipStrengthSelectEvent{.Position = static_cast<int>(SlotType)});
+    SeSelect(true);
+  });
+}
+
+void StrenthBox::SetLevel(std::int64_t level) {
+  if (level <= 0) return;
+  Txt_Level.SetText(level > kLongestInDigits ? StringHelper::FormatNumber(level)
+                                             : std::to_string(level));
+}
+
+void StrenthBox::SeSelect(bool select) {
+  Active = select;
+  Txt_Name.SetColor(select ? "D8CAAF" : "AAAAAA");
+  Txt_Name.SetAlpha(select ? 1 : kUnselectedAlpha);
+}
+
+}  // namespace idle
