@@ -1,22 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
 import "../../kit"
+import "../common"
 
-Stack {
-    RowStack { widget: "items"; columns: 2; spacing: 6; delegate: ItemForge {} }
-    Panel {
-        Layout.fillHeight: true
-        padding: 22
+SlotPanel {
+    CostLine { widget: "Txt_Fee"; caption: buy.available ? "消耗金币" : ""; Layout.bottomMargin: Theme.margin }
+    RowLayout {
+        spacing: 16
 
-        Heading { widget: "Txt_Title" }
-        AttrList { widget: "AttrList" }
-        Spacer {}
-        CostLine { widget: "Txt_Fee"; caption: buy.node.active ? "消耗金币" : ""; Layout.bottomMargin: Theme.margin }
-        RowLayout {
-            spacing: 16
-
-            SecondaryButton { widget: "Btn_Strengthen_Batch"; text: "一键强化" }
-            PrimaryButton { id: buy; widget: "Btn_Strengthen"; text: "强化" }
-        }
+        ForgeButton { button: "Btn_Strengthen_Batch"; text: "一键强化"; primary: false }
+        ForgeButton { id: buy; button: "Btn_Strengthen"; text: "强化" }
     }
 }

@@ -5,7 +5,7 @@
 #include "ui/forge/common/MaterialNeeds.h"
 #include "ui/forge/common/WornItems.h"
 #include "ui/forge/pieces/RefreshSettings.h"
-#include "ui/shell/details/SkillRows.h"
+#include "ui/shell/details/DetailRows.h"
 
 namespace idle {
 

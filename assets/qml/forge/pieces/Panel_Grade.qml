@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Layouts
+import "../../kit"
+import "../common"
+
+Stack {
+    WornItems { widget: "items" }
+    Panel {
+        Layout.fillHeight: true
+        padding: 22
+
+        Heading { widget: "Txt_Title" }
+        Hint { id: hint }
+        Scroller { visible: !hint.visible; AttrList { widget: "AttrList" } }
+        CostPlate {
+            visible: !hint.visible
+            Layout.bottomMargin: Theme.gap
+
+            RowStack { widget: "metailList"; spacing: 0; delegate: Item_Metail_Need {} }
+        }
+        RowLayout {
+            spacing: Theme.margin
+
+            SecondaryButton { widget: "Btn_Batch_Restore"; text: "一键重生" }
+            SecondaryButton { widget: "Btn_Batch"; text: "一键进阶" }
+            ForgeButton { button: "Btn_OK"; text: "升阶" }
+        }
+    }
+}

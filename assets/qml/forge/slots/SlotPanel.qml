@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Layouts
+import "../../kit"
+
+// The slots above; below, the chosen one's attributes and then the panel's own cost and buttons.
+Stack {
+    default property alias footer: foot.data
+
+    content: [
+        RowStack { widget: "items"; columns: 2; spacing: 6; delegate: ItemForge {} },
+        Panel {
+            Layout.fillHeight: true
+            padding: 22
+
+            Heading { widget: "Txt_Title" }
+            Scroller { AttrList { widget: "AttrList" } }
+            ColumnLayout { id: foot; Layout.fillHeight: false; spacing: Theme.gap }
+        }
+    ]
+}
