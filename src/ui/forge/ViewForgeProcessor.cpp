@@ -97,15 +97,16 @@ void ViewForgeProcessor::AddEquipOperations(Bar& bar) {
   Offer(bar, "toggle_Grade_Dark", "暗金升阶", Add<Panel_Grade>("Panel_Grade_Dark", DarkGold));
   Offer(bar, "toggle_Grade_Hundun", "混沌升阶", Add<Panel_Grade>("Panel_Grade_Hundun", Hundun),
         FromMap(kHundunMap));
-  // No toggle leads here: a special piece gains nothing from its layer, so it would pay for nothing.
+  // No toggle leads here: a special piece gains nothing from its layer, so it would pay for
+  // nothing.
   Add<Panel_Grade>("Panel_Grade_Specail", Special).SetActive(false);
 }
 
 void ViewForgeProcessor::AddExclusiveOperations(Bar& bar) {
   Offer(bar, "toggle_Devour", "吞噬", Add<Panel_Devour>("Panel_Devour", kHolySet));
   Offer(bar, "toggle_ExclusiveUp", "升级", Add<Panel_Exclusive_Up>("Panel_Exclusive_Up", kHolySet));
-  Offer(bar, "toggle_ExclusiveGold", "金色吞噬", Add<Panel_Devour>("Panel_Devour_Golden", kGoldenSet),
-        FromMap(kGoldenExclusiveMap));
+  Offer(bar, "toggle_ExclusiveGold", "金色吞噬",
+        Add<Panel_Devour>("Panel_Devour_Golden", kGoldenSet), FromMap(kGoldenExclusiveMap));
   Offer(bar, "toggle_ExclusiveUpGolden", "金色升级",
         Add<Panel_Exclusive_Up>("Panel_Exclusive_Up_Golden", kGoldenSet),
         FromMap(kGoldenExclusiveMap));

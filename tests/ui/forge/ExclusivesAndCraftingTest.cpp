@@ -175,7 +175,15 @@ class ForgeSynthesis : public ForgeTest {
  protected:
   ForgeSynthesis() {
     UseRows<CompositeConfigCategory>(
-        {{500, "材料", {kMaterial, kMaterial}, {kOre, kDust}, {100, 10}, {0, 0}, "红石", kProduct, kMaterial},
+        {{500,
+          "材料",
+          {kMaterial, kMaterial},
+          {kOre, kDust},
+          {100, 10},
+          {0, 0},
+          "红石",
+          kProduct,
+          kMaterial},
          {499, "装备", {kEquip}, {piece}, {1}, {1}, "新装备", piece + 1, kEquip, 1}});
     Open("toggle_Compound");
   }
@@ -193,7 +201,8 @@ TEST_F(ForgeSynthesis, CraftsOnceOrAsOftenAsTheScarcestInputAllows) {
   Tap("Panel_Compound/list/0/Btn_Ok");
   EXPECT_EQ(Held(kProduct), 1);
   Tap("Panel_Compound/list/0/Btn_Ok_All");
-  EXPECT_EQ(RichTextOf("Panel_Compound/list/0/inputs/0/Txt_Count"), "<color=#FF0000>(50/100)</color>");
+  EXPECT_EQ(RichTextOf("Panel_Compound/list/0/inputs/0/Txt_Count"),
+            "<color=#FF0000>(50/100)</color>");
   Restart();
   EXPECT_EQ(Held(kProduct), 3);
   EXPECT_EQ(Held(kDust), 970);

@@ -207,7 +207,12 @@ class ForgeRefresh : public ForgeTest {
   ForgeRefresh() {
     UseRows<AttrEntryConfigCategory>(
         {{.Id = 1, .AttrId = kAttack, .PartList = {99}, .Cycle = 2, .MaxCount = 6},
-         {.Id = 2, .AttrId = kDefence, .MinValue = 1, .MaxValue = 1, .PartList = {1, 2}, .Cycle = 2,
+         {.Id = 2,
+          .AttrId = kDefence,
+          .MinValue = 1,
+          .MaxValue = 1,
+          .PartList = {1, 2},
+          .Cycle = 2,
           .MaxCount = 6}});
     weapon->AttrEntryList = armour->AttrEntryList = {{kLife, 1}};
     weapon->CheckReFreshCount();

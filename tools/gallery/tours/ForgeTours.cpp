@@ -1,6 +1,6 @@
 #include "config/tables/CraftTables.h"
-#include "game/GameProcessor.h"
 #include "gallery/Gallery.h"
+#include "game/GameProcessor.h"
 #include "items/Equip.h"
 #include "items/ExclusiveItem.h"
 #include "items/ItemHelper.h"
@@ -15,7 +15,8 @@ void Open(Gallery& game, std::string_view bar) {
   game.Tap(bar);
 }
 
-// Makes the family's first worn item a good one with room to grow, and adds some like it to the bag.
+// Makes the family's first worn item a good one with room to grow, and adds some like it to the
+// bag.
 void StockExclusives(int slot, int quality) {
   User& user = Player();
   ExclusiveItem& worn = *user.CurrentExclusivePlan().at(slot);

@@ -60,7 +60,7 @@ class WornItems : public Rows<Cell> {
   void Fill(const auto& plan, int firstSlot, int slotCount, auto offered) {
     this->Resize(static_cast<std::size_t>(slotCount));
     int count = 0;
-    for (int slot = firstSlot; Cell* cell : this->All()) {
+    for (int slot = firstSlot; Cell * cell : this->All()) {
       const auto worn = plan.find(slot);
       const bool shown = worn != plan.end() && worn->second && offered(*worn->second);
       cell->Init(shown ? worn->second : nullptr, slot++, group_);

@@ -32,8 +32,9 @@ void Item_Composite::Check() {
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const auto held = Held(i);
     const auto need = Config.ItemCountList.at(i);
-    inputs[i].SetContent(InputName(i), BracketedCounts(StringHelper::FormatNumber(held),
-                                                       StringHelper::FormatNumber(need), held >= need));
+    inputs[i].SetContent(InputName(i),
+                         BracketedCounts(StringHelper::FormatNumber(held),
+                                         StringHelper::FormatNumber(need), held >= need));
   }
 }
 

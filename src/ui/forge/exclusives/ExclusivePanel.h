@@ -28,7 +28,8 @@ inline constexpr ExclusiveSet kHolySet{1, 15, kOrangeQuality, 2, "橙色专属"}
 inline constexpr ExclusiveSet kGoldenSet{2, 1007, kGoldenQuality, 1, "金色专属"};
 inline constexpr ExclusiveSet kDarkSet{3, 1013, kDarkGoldQuality, 1, "暗金专属"};
 
-// The frame of a chosen item: its caption while it is empty, and then a cell that opens the details.
+// The frame of a chosen item: its caption while it is empty, and then a cell that opens the
+// details.
 class Box_Ready : public Node {
  public:
   Box_Ready(Node* parent, std::string name, std::string caption);
@@ -42,7 +43,8 @@ class Box_Ready : public Node {
 };
 
 // What devouring and levelling share: the player picks a worn exclusive item (the main item) and,
-// as a rule, an untouched one from the bag (the material item), and pays with it and some materials.
+// as a rule, an untouched one from the bag (the material item), and pays with it and some
+// materials.
 class ExclusivePanel : public ForgePanel {
  protected:
   // How many material items are listed, and as which kind of cell. A count of 0: none is needed.

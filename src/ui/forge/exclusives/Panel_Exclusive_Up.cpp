@@ -59,7 +59,8 @@ MaterialBill Panel_Exclusive_Up::Bill() const {
 }
 
 std::string Panel_Exclusive_Up::Requirement() const {
-  return IsHoly(set_) ? set_.Name : fmt::format("{}以上的{}", LayerText(kGoldenLowestLayer - 1), set_.Name);
+  return IsHoly(set_) ? set_.Name
+                      : fmt::format("{}以上的{}", LayerText(kGoldenLowestLayer - 1), set_.Name);
 }
 
 void Panel_Exclusive_Up::ShowResult() {
@@ -77,7 +78,8 @@ void Panel_Exclusive_Up::ShowResult() {
 }
 
 void Panel_Exclusive_Up::ShowRunes() {
-  for (const auto& [runeId, count] : SelectMain->LevelDict) levelList.Add().SetContent(runeId, count);
+  for (const auto& [runeId, count] : SelectMain->LevelDict)
+    levelList.Add().SetContent(runeId, count);
   if (levelList.empty()) levelList.Add().SetContent(0, 0);
   if (const ExclusiveItem* material = Material()) levelList[0].SetUp(material->RuneConfigId);
 }

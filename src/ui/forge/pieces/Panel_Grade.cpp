@@ -36,8 +36,10 @@ namespace {
 constexpr std::array kRules{
     GradeRules{EquipFamily::Normal, "红装", EquipTier::Red, 1, 10, kRedQuality, kRedQuality, 22},
     GradeRules{EquipFamily::Golden, "金装", EquipTier::Golden, 21, 10, 0, kGoldenQuality, 21},
-    GradeRules{EquipFamily::DarkGold, "暗金装备", EquipTier::DarkGold, 31, 10, 0, kDarkGoldQuality, 14},
-    GradeRules{EquipFamily::Hundun, "混沌装备", EquipTier::Hundun, 41, 10, kHundunQuality, kHundunQuality, 7},
+    GradeRules{EquipFamily::DarkGold, "暗金装备", EquipTier::DarkGold, 31, 10, 0, kDarkGoldQuality,
+               14},
+    GradeRules{EquipFamily::Hundun, "混沌装备", EquipTier::Hundun, 41, 10, kHundunQuality,
+               kHundunQuality, 7},
     GradeRules{EquipFamily::Special, "特殊装备", EquipTier::Special, 11, 4, 0, 0, 0}};
 
 }  // namespace

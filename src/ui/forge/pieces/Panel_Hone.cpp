@@ -76,7 +76,8 @@ void Item_Hone::SetItem(int attrId, std::int64_t attrValue, int honeLvel, int la
     Txt_Base.SetText(base);
     return Txt_Rise.SetText("无法淬炼");
   }
-  Txt_Base.SetText(base + "+" + StringHelper::FormatAttrValueText(attrId, honeLvel * hone->AttrValue));
+  Txt_Base.SetText(base + "+" +
+                   StringHelper::FormatAttrValueText(attrId, honeLvel * hone->AttrValue));
   Txt_Rise.SetText(honeLvel >= MaxLevel({attrId, attrValue}, layer)
                        ? "已满,请提升装备等阶"
                        : fmt::format("+ {}%", hone->AttrValue));
@@ -121,7 +122,7 @@ void Panel_Hone::Show() {
   Txt_Title.SetText(SelectEquip ? SelectEquip->Name : "词条淬炼");
   Txt_Hint.SetActive(!SelectEquip);
   honeList.Resize(SelectEquip ? SelectEquip->AttrEntryList.size() : 0);
-  for (int index = 0; Item_Hone* row : honeList.All()) {
+  for (int index = 0; Item_Hone * row : honeList.All()) {
     const auto& [attrId, value] = SelectEquip->AttrEntryList[index];
     row->SetItem(attrId, value, SelectEquip->GetHoneLevel(index++), SelectEquip->Layer);
   }
@@ -143,8 +144,9 @@ bool Panel_Hone::HasEntry() const {
 }
 
 bool Panel_Hone::CanRise() const {
-  return HasEntry() && SelectEquip->GetHoneLevel(SelectAttrIndex) <
-                           MaxLevel(SelectEquip->AttrEntryList[SelectAttrIndex], SelectEquip->Layer);
+  return HasEntry() &&
+         SelectEquip->GetHoneLevel(SelectAttrIndex) <
+             MaxLevel(SelectEquip->AttrEntryList[SelectAttrIndex], SelectEquip->Layer);
 }
 
 int Panel_Hone::GetNeedNumber() const {

@@ -106,7 +106,8 @@ void Panel_Refresh::Enter(State state) {
 
 bool Panel_Refresh::DoFrefresh() {
   const auto price = GetUpCount();
-  if (!TryPay(Cost().Material(kStone, price), fmt::format("您的洗练石不足{}个", price))) return false;
+  if (!TryPay(Cost().Material(kStone, price), fmt::format("您的洗练石不足{}个", price)))
+    return false;
   ++Player().RedRefreshCount.Data;
   const EquipData& candidate = SelectEquip->Data;
   AttrNew.Show(candidate.GetAttrList(), candidate.GetRuneId(), candidate.GetSuitId());
