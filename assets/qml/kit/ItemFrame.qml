@@ -21,7 +21,7 @@ Rectangle {
         visible: root.selected
         anchors { fill: parent; margins: 3 }
         radius: root.radius - 2
-        color: Theme.faded(Theme.gold, 0.2)
+        color: Theme.faded(Theme.gold, 0.08)
         border { width: 2; color: Theme.paleGold }
     }
 }

@@ -90,6 +90,7 @@ TEST_F(ForgeExclusives, EveryFamilyDevoursAnUntouchedItemOfItsQuality) {
 
 TEST_F(ForgeExclusives, AnItemAtItsLayerCapCannotBeChosen) {
   Wear(Exclusive(2, 7));
+  ASSERT_EQ(Player().GetExclusiveLimit(), 0);
   Open("toggle_Exclusive", "toggle_ExclusiveGold");
   ExpectRefusal("Panel_Devour_Golden/mainList/0/toggle", "已经满阶了");
   EXPECT_FALSE(IsOn("Panel_Devour_Golden/mainList/0/toggle"));
@@ -123,7 +124,7 @@ TEST_F(ForgeExclusives, TheFirstHolyLevelFixesTheRuneAndTheLastEndsTheOffers) {
 
   Choose("Panel_Exclusive_Up");
   Tap("Panel_Exclusive_Up/Btn_OK");
-  EXPECT_EQ(RowCount("Panel_Exclusive_Up/sourceList"), 0);
+  EXPECT_FALSE(IsShown("Panel_Exclusive_Up/sourceList"));
   EXPECT_EQ(Held(ItemHelper::SpecialId_Exclusive_Stone), 1);
   EXPECT_EQ(Held(ItemHelper::SpecialId_Exclusive_Heart), 1);
   Restart();

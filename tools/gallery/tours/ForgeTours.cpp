@@ -67,6 +67,7 @@ const Tour refresh("forge-refresh", Tour::Late, [](Gallery& game) {
 
 const Tour grades("forge-pieces", Tour::Late, [](Gallery& game) {
   Open(game, "toggle_Equip");
+  Player().CurrentPlan(EquipFamily::Hundun).at(41)->Layer = 2;
   game.Tap("toggle_Hone");
   game.Tap("Panel_Hone/mainList/2/toggle");
   game.Shoot("hone");

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import "../../kit"
+import "../../shell/common"
 import "../common"
 
 Stack {
@@ -11,6 +12,17 @@ Stack {
 
         Heading { widget: "Txt_Title" }
         Hint { id: hint }
+        RowLayout {
+            visible: !hint.visible
+            spacing: 24
+            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: false
+            Layout.margins: 16
+
+            ItemBox { widget: "Box_Now"; implicitWidth: 104; implicitHeight: 104 }
+            Title { visible: graded.visible; text: "→"; size: 32 }
+            ItemBox { id: graded; widget: "Box_Next"; implicitWidth: 104; implicitHeight: 104 }
+        }
         Scroller { visible: !hint.visible; AttrList { widget: "AttrList" } }
         CostPlate {
             visible: !hint.visible

@@ -83,16 +83,19 @@ void Panel_Grade::Show() {
   Txt_Title.SetText(SelectEquip ? SelectEquip->Name : std::string(rules_.Name) + "升阶");
   Txt_Hint.SetActive(!SelectEquip);
   Btn_OK.SetActive(SelectEquip != nullptr);
-  ShowAttributes();
+  ShowResult();
   ShowCost();
 }
 
-void Panel_Grade::ShowAttributes() {
+void Panel_Grade::ShowResult() {
   AttrList.Clear();
   if (!SelectEquip) return;
   Equip graded = *SelectEquip;
   const bool rises = NextStep(graded).has_value();
   if (rises) graded.Grade();
+  Box_Now.SetItem(*SelectEquip);
+  Box_Next.SetItem(graded);
+  Box_Next.SetActive(rises);
   AttrList.Add().SetContent("等阶", LayerText(SelectEquip->Layer),
                             rises ? "→ " + LayerText(graded.Layer) : "");
   const auto next = graded.GetBaseAttrList();

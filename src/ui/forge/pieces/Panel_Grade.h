@@ -26,7 +26,7 @@ class Panel_Grade : public ForgePanel {
   void OnSelect(const GradeSelectEvent& event);
 
   void Show();
-  void ShowAttributes();
+  void ShowResult();
   void ShowCost() override;
 
   // What the next layer costs; nothing at the top one.
@@ -40,6 +40,8 @@ class Panel_Grade : public ForgePanel {
   WornItems<ItemGrade> items{this, "items"};
   Text Txt_Title{this, "Txt_Title"};
   Text Txt_Hint{this, "Txt_Hint"};
+  Box_Drop Box_Now{this, "Box_Now"};
+  Box_Drop Box_Next{this, "Box_Next"};
   Rows<StrenthAttrItem> AttrList{this, "AttrList"};
   Rows<Item_Metail_Need> metailList{this, "metailList"};
   Button Btn_OK{this, "Btn_OK"};
