@@ -7,6 +7,9 @@
 #include "ui/features/dungeons/screens/MapScreens.h"
 #include "ui/features/dungeons/screens/WaveScreens.h"
 #include "ui/features/menu/Dialog_FloatButtons.h"
+#include "ui/features/achievements/Dialog_Achievement.h"
+#include "ui/features/attributes/Dialog_Attr.h"
+#include "ui/features/fashion/Dialog_Fashion.h"
 #include "ui/forge/ViewForgeProcessor.h"
 #include "ui/shell/Loading.h"
 #include "ui/shell/bag/ViewBagProcessor.h"
@@ -56,6 +59,9 @@ WindowList AllWindows() {
       Window<MapWorld>(Center, "Window/Map/Map_World"),
 
       // The dialogs.
+      Window<Dialog_Attr>(Center, "Window/Dialog_Attr"),
+      Window<Dialog_Achievement>(Center, "Window/Dialog_Achievement"),
+      Window<Dialog_Fashion>(Center, "Window/Dialog_Fashion"),
       Window<Dialog_Settings>(Center, "Window/Dialog_Settings"),
       Window<Dialog_Detail>(Center, "Window/Dialog_Detail"),
       Window<Dialog_EquipDetail>(Center, "Window/Dialog_EquipDetail"),

@@ -5,6 +5,11 @@
 #include "core/events/FeatureEvents.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
+#include "ui/features/artifacts/Dialog_Artifact.h"
+#include "ui/features/cards/Dialog_Card.h"
+#include "ui/features/pills/Dialog_Pill.h"
+#include "ui/features/rebirth/Dialog_Cycle.h"
+#include "ui/features/wing/Dialog_Wing.h"
 #include "ui/shell/bag/PlanDialogs.h"
 
 namespace idle {
@@ -37,6 +42,12 @@ FeatureButtons::FeatureButtons(Node* parent, std::string name) : Node(parent, st
   Raises<RelicShowEvent>(btn_Relic);
   Raises<PetShowEvent>(btn_Pet);
   Raises<ShowExclusiveEvent>(btn_Exclusive);
+
+  Opens(btn_Wing, Add<Dialog_Wing>("Dialog_Wing"));
+  Opens(btn_Card, Add<Dialog_Card>("Dialog_Card"));
+  Opens(btn_Artifact, Add<Dialog_Artifact>("Dialog_Artifact"));
+  Opens(btn_Pill, Add<Dialog_Pill>("Dialog_Pill"));
+  Opens(Btn_Cycle, Add<Dialog_Cycle>("Dialog_Cycle"));
 
   using enum EquipFamily;
   Opens(btn_Equip_Golden, Add<Dialog_EquipPlan>("Dialog_EquipGolden", Golden));

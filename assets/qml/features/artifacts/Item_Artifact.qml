@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Layouts
+import "../../kit"
+
+Panel {
+    id: root
+    padding: Theme.gap
+
+    RowLayout {
+        spacing: Theme.margin
+
+        ItemFrame {
+            implicitWidth: 60
+            implicitHeight: 60
+            quality: root.node.child("Quality").value
+
+            Picture { sprite: "UI/Growth/Artifact"; anchors { fill: parent; margins: 5 } }
+        }
+        Stack {
+            spacing: 2
+
+            RowLayout {
+                Title { widget: "Txt_Name"; size: Theme.largeSize }
+                Label { widget: "Txt_Level"; color: Theme.paleGold }
+                Caption { widget: "Txt_Max"; size: Theme.smallSize; align: Text.AlignRight }
+            }
+            Label { widget: "Txt_Des"; size: Theme.smallSize + 1; wrap: true }
+        }
+    }
+}

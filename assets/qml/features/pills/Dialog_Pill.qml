@@ -1,0 +1,13 @@
+import QtQuick
+import QtQuick.Layouts
+import "../../kit"
+
+Dialog {
+    id: root
+    title: "修炼"
+
+    TabBar { widget: "tracks" }
+    Scroller {
+        Panel_Pill { widget: "Panel_Pill"; track: root.node.child("Track").value }
+    }
+}
