@@ -62,16 +62,30 @@ class GrowthDialogs : public PlayTest {
 
   // A level costs 2 ink, and 3 more every five levels. Card 2 boosts card 1.
   static void UseCards() {
-    const CardConfig card{.Id = 1, .Name = "山君", .AttrId = kAttack, .AttrValue = 4, .RiseId = kInk,
-                          .Quality = 3, .RiseLevel = 5, .StartNubmer = 2, .RiseNumber = 3};
+    const CardConfig card{.Id = 1,
+                          .Name = "山君",
+                          .AttrId = kAttack,
+                          .AttrValue = 4,
+                          .RiseId = kInk,
+                          .Quality = 3,
+                          .RiseLevel = 5,
+                          .StartNubmer = 2,
+                          .RiseNumber = 3};
     CardConfig skippable = card;
     skippable.Id = kSkippableCard;
     UseRows<CardConfigCategory>({card,
-                                 {.Id = 2, .AttrValue = 1, .RiseId = kSeal, .Quality = 8, .RiseLevel = 5,
-                                  .StartNubmer = 9, .RiseQualilty = 3, .Des = "提高{0}%"},
+                                 {.Id = 2,
+                                  .AttrValue = 1,
+                                  .RiseId = kSeal,
+                                  .Quality = 8,
+                                  .RiseLevel = 5,
+                                  .StartNubmer = 9,
+                                  .RiseQualilty = 3,
+                                  .Des = "提高{0}%"},
                                  skippable});
     std::vector<CardSpecialConfig> specials;
-    for (int id = 1; id <= 5; ++id) specials.push_back({id, 0, kSeal, "青龙仙鉴", {kAttack}, {30}, {5}});
+    for (int id = 1; id <= 5; ++id)
+      specials.push_back({id, 0, kSeal, "青龙仙鉴", {kAttack}, {30}, {5}});
     UseRows<CardSpecialConfigCategory>(specials);
   }
 
@@ -146,27 +160,90 @@ TEST_P(FirstLevel, IsRefusedOneShortAndThenTakesExactlyItsPrice) {
 }
 
 const Feature kFeatures[] = {
-    {"Wing", {"btn_Wing"}, "Dialog_Wing", "Btn_Active", false, kFeather, 3, 10, "没有足够的材料",
+    {"Wing",
+     {"btn_Wing"},
+     "Dialog_Wing",
+     "Btn_Active",
+     false,
+     kFeather,
+     3,
+     10,
+     "没有足够的材料",
      [](User& user) { return user.WingData.Data; }},
-    {"Card", {"btn_Card"}, "Dialog_Card", "items/0/button", true, kInk, 2, 4, "您的材料不足",
+    {"Card",
+     {"btn_Card"},
+     "Dialog_Card",
+     "items/0/button",
+     true,
+     kInk,
+     2,
+     4,
+     "您的材料不足",
      [](User& user) { return user.GetCardLevel(1); }},
-    {"SpecialCard", {"btn_Card", "toggleStageList/4", "Panel_Card_Special/ItemList/2/toggle"},
-     "Dialog_Card", "Btn_Active", true, kSeal, 1, 30, "",
+    {"SpecialCard",
+     {"btn_Card", "toggleStageList/4", "Panel_Card_Special/ItemList/2/toggle"},
+     "Dialog_Card",
+     "Btn_Active",
+     true,
+     kSeal,
+     1,
+     30,
+     "",
      [](User& user) -> std::int64_t { return user.GetCardSpecialLevel(3); }},
-    {"SuitPart", {"btn_Fashion", "Panel_Fashion/items/3/toggle"}, "Dialog_Fashion", "Btn_Ok", true,
-     kPiece + 4, 1, 6, "", [](User& user) { return user.FashionData[1][4].Data; }},
-    {"Outfit", {"btn_Fashion", "Dialog_Fashion/kinds/2"}, "Dialog_Fashion", "Items/1/Btn_Active", false,
-     ItemHelper::SpecialId_Fashion, 6, 40, "没有足够的材料",
+    {"SuitPart",
+     {"btn_Fashion", "Panel_Fashion/items/3/toggle"},
+     "Dialog_Fashion",
+     "Btn_Ok",
+     true,
+     kPiece + 4,
+     1,
+     6,
+     "",
+     [](User& user) { return user.FashionData[1][4].Data; }},
+    {"Outfit",
+     {"btn_Fashion", "Dialog_Fashion/kinds/2"},
+     "Dialog_Fashion",
+     "Items/1/Btn_Active",
+     false,
+     ItemHelper::SpecialId_Fashion,
+     6,
+     40,
+     "没有足够的材料",
      [](User& user) { return user.GetFashionSpecialLevel(2); }},
-    {"FirstPill", {"btn_Pill"}, "Dialog_Pill", "Btn_Active", false, ItemHelper::SpecialId_Pill, 10, 10,
-     "没有足够的材料", [](User& user) { return user.PillData.Data; }},
-    {"SecondPill", {"btn_Pill", "Dialog_Pill/tracks/1"}, "Dialog_Pill", "Btn_Active", false,
-     ItemHelper::SpecialId_Pill2, 5, 1.5, "没有足够的材料", [](User& user) { return user.PillData2.Data; }},
-    {"ThirdPill", {"btn_Pill", "Dialog_Pill/tracks/2"}, "Dialog_Pill", "Btn_Active", false,
-     ItemHelper::SpecialId_Pill3, 7, 2.5, "没有足够的材料", [](User& user) { return user.PillData3.Data; }},
+    {"FirstPill",
+     {"btn_Pill"},
+     "Dialog_Pill",
+     "Btn_Active",
+     false,
+     ItemHelper::SpecialId_Pill,
+     10,
+     10,
+     "没有足够的材料",
+     [](User& user) { return user.PillData.Data; }},
+    {"SecondPill",
+     {"btn_Pill", "Dialog_Pill/tracks/1"},
+     "Dialog_Pill",
+     "Btn_Active",
+     false,
+     ItemHelper::SpecialId_Pill2,
+     5,
+     1.5,
+     "没有足够的材料",
+     [](User& user) { return user.PillData2.Data; }},
+    {"ThirdPill",
+     {"btn_Pill", "Dialog_Pill/tracks/2"},
+     "Dialog_Pill",
+     "Btn_Active",
+     false,
+     ItemHelper::SpecialId_Pill3,
+     7,
+     2.5,
+     "没有足够的材料",
+     [](User& user) { return user.PillData3.Data; }},
 };
 
-INSTANTIATE_TEST_SUITE_P(GrowthDialogs, FirstLevel, testing::ValuesIn(kFeatures), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(GrowthDialogs, FirstLevel, testing::ValuesIn(kFeatures),
+                         testing::PrintToStringParamName());
 
 TEST_F(GrowthDialogs, TheWingTakesFeeAndGainFromTheNextBand) {
   Player().WingData.Data = 2;
@@ -371,7 +448,8 @@ TEST_F(GrowthDialogs, AnArtifactIsListedFromItsFirstCopyWithAllItsCopies) {
   Player().SaveArtifactLevel(artifact.ItemId, artifact.MaxCount + 2);
   Reopen("Dialog_Artifact", "btn_Artifact");
   EXPECT_EQ(RowCount("Dialog_Artifact/items"), 1);
-  EXPECT_EQ(TextOf("Dialog_Artifact/items/1/Txt_Level"), fmt::format("{}个", artifact.MaxCount + 2));
+  EXPECT_EQ(TextOf("Dialog_Artifact/items/1/Txt_Level"),
+            fmt::format("{}个", artifact.MaxCount + 2));
 }
 
 TEST_F(GrowthDialogs, TheAttributeListIsFilledAnewOnEveryOpening) {

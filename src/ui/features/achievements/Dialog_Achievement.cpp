@@ -83,7 +83,8 @@ void Dialog_Achievement::Advance(const AchievementConfig& step) {
 }
 
 void Dialog_Achievement::Refresh() {
-  for (Item_Achivement* row : currentItems) row->SetItem(*row->Config, ProgressOf(*row->Config), false);
+  for (Item_Achivement* row : currentItems)
+    row->SetItem(*row->Config, ProgressOf(*row->Config), false);
 }
 
 void Dialog_Achievement::ShowItem(bool hideClaimed) {

@@ -12,12 +12,47 @@ namespace {
 
 constexpr auto kListed = [] {
   using enum AttributeEnum;
-  return std::array{AttIncrea, HpIncrea, DefIncrea, PhyAttIncrea, MagicAttIncrea, SpiritAttIncrea,
-    MoveSpeed, DefIgnore, Miss, AurasDamageIncrea, AurasDamageResist, AurasAttrIncrea, PhyDamage,
-    MulPhyDamageRise, MagicDamage, MulMagicDamageRise, SpiritDamage, MulSpiritDamageRise, MulAttr,
-    MulHp, MulDef, MulAttrPhy, MulAttrMagic, MulAttrSpirit, MulDamageIncrea, MulDamageResist,
-    Accuracy, BurstMul, ExpFinal, GoldFinal, BurstFinal, QualityFinal, StrongMul, SecondExp,
-    SecondExp, CritDamage, CritRateResist, CritFinal, LuckyFinal, MetailFinal, DropFinal};
+  return std::array{AttIncrea,
+                    HpIncrea,
+                    DefIncrea,
+                    PhyAttIncrea,
+                    MagicAttIncrea,
+                    SpiritAttIncrea,
+                    MoveSpeed,
+                    DefIgnore,
+                    Miss,
+                    AurasDamageIncrea,
+                    AurasDamageResist,
+                    AurasAttrIncrea,
+                    PhyDamage,
+                    MulPhyDamageRise,
+                    MagicDamage,
+                    MulMagicDamageRise,
+                    SpiritDamage,
+                    MulSpiritDamageRise,
+                    MulAttr,
+                    MulHp,
+                    MulDef,
+                    MulAttrPhy,
+                    MulAttrMagic,
+                    MulAttrSpirit,
+                    MulDamageIncrea,
+                    MulDamageResist,
+                    Accuracy,
+                    BurstMul,
+                    ExpFinal,
+                    GoldFinal,
+                    BurstFinal,
+                    QualityFinal,
+                    StrongMul,
+                    SecondExp,
+                    SecondExp,
+                    CritDamage,
+                    CritRateResist,
+                    CritFinal,
+                    LuckyFinal,
+                    MetailFinal,
+                    DropFinal};
 }();
 
 }  // namespace
@@ -36,7 +71,8 @@ void Dialog_Attr::Show(const ShowDialogUserAttrEvent& /*event*/) {
   SetActive(true);
   items.Resize(kListed.size());
   for (std::size_t i = 0; i < kListed.size(); ++i) {
-    items[i].SetContent(static_cast<int>(kListed[i]), Player().AttributeBonus.GetBaseAttr(kListed[i]));
+    items[i].SetContent(static_cast<int>(kListed[i]),
+                        Player().AttributeBonus.GetBaseAttr(kListed[i]));
   }
 }
 

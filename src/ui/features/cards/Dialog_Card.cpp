@@ -18,8 +18,9 @@ constexpr int kSkippableCard = 1'999'998;
 std::int64_t RaiseFully(const CardConfig& card) {
   User& user = Player();
   std::int64_t price = 0;
-  const auto levels = card.CalUpLevel(user.GetCardLevel(card.Id), user.GetItemMeterialCount(card.RiseId),
-                                      user.GetCardLimit(card), price);
+  const auto levels =
+      card.CalUpLevel(user.GetCardLevel(card.Id), user.GetItemMeterialCount(card.RiseId),
+                      user.GetCardLimit(card), price);
   if (levels == 0 || !TryPay(Cost().Stock(card.RiseId, price))) return 0;
   user.SaveCardLevel(card.Id, levels);
   return levels;

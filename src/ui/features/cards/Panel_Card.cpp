@@ -28,12 +28,14 @@ void Item_Card::Show() {
   const auto level = user.GetCardLevel(Config->Id);
   const int groupLevel = user.GetCardSpecialGroupLevel();
   const auto riseLevel = user.GetCardRiseLevel(Config->Quality, level, groupLevel);
-  Log::Debug(fmt::format("card cardLevel : {},groupLevel:{},riseLevel{}", level, groupLevel, riseLevel));
+  Log::Debug(
+      fmt::format("card cardLevel : {},groupLevel:{},riseLevel{}", level, groupLevel, riseLevel));
   ShowBonus(SaturatingAdd(level, riseLevel), groupLevel);
   Txt_Level.SetText(riseLevel > 0 ? fmt::format("等级{}+{}", level, riseLevel)
                                   : fmt::format("等级{}", level));
   Txt_Limit.SetText(std::to_string(user.GetCardLimit(*Config)));
-  Txt_Fee.SetText(HoldingText(user.GetItemMeterialCount(Config->RiseId), Config->CalNewUpNumber(level)));
+  Txt_Fee.SetText(
+      HoldingText(user.GetItemMeterialCount(Config->RiseId), Config->CalNewUpNumber(level)));
 }
 
 void Item_Card::ShowBonus(std::int64_t effectiveLevel, int groupLevel) {
@@ -41,8 +43,9 @@ void Item_Card::ShowBonus(std::int64_t effectiveLevel, int groupLevel) {
   const auto groupBonus = Config->GetCardRiseValue(effectiveLevel, groupLevel);
   const bool isAttribute = Config->AttrId > 0;
   const auto amount = [&](std::int64_t number) {
-    return isAttribute ? StringHelper::FormatAttrValueText(Config->AttrId, static_cast<double>(number))
-                       : fmt::format("{}%", number);
+    return isAttribute
+               ? StringHelper::FormatAttrValueText(Config->AttrId, static_cast<double>(number))
+               : fmt::format("{}%", number);
   };
   const std::string effect =
       isAttribute ? StringHelper::FormatAttrText(Config->AttrId, static_cast<double>(value))
@@ -56,7 +59,8 @@ void Item_Card::OnPointerClick() {
   const auto level = user.GetCardLevel(Config->Id);
   if (level >= user.GetCardLimit(*Config)) return Toast("已经满级了", ToastTypeEnum::Failure);
   const Cost cost = Cost().Stock(Config->RiseId, Config->CalNewUpNumber(level));
-  if (Upgrade(cost, "您的材料不足", [&] { user.SaveCardLevel(Config->Id, 1); }, Reach::Player)) {
+  if (Upgrade(
+          cost, "您的材料不足", [&] { user.SaveCardLevel(Config->Id, 1); }, Reach::Player)) {
     OnRaised();
   }
 }

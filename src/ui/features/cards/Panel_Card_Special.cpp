@@ -66,8 +66,9 @@ void Panel_Card_Special::SelectItem(int id) {
 void Panel_Card_Special::OnStrong() {
   const CardSpecialConfig& card = CardSpecialConfigCategory::Instance().Get(SelectId);
   const int fee = CardSpecialConfig::GetFee(Player().GetCardSpecialLevel(card.Id));
-  Upgrade(Cost().Stock(card.ItemId, fee), kShortOfMaterials,
-          [&] { Player().SaveCardSpecialLevel(card.Id, 1); }, Reach::Hero);
+  Upgrade(
+      Cost().Stock(card.ItemId, fee), kShortOfMaterials,
+      [&] { Player().SaveCardSpecialLevel(card.Id, 1); }, Reach::Hero);
   Show();
 }
 

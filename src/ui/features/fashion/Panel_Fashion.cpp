@@ -45,8 +45,8 @@ void Item_Fashion::Init(const FashionConfig& config) {
 
 void Item_Fashion::SetLevel(std::int64_t level) {
   Txt_Level.SetText(level < 1 ? "" : std::to_string(level));
-  Txt_Name.SetText(
-      PriceText(Config->Name, Player().GetItemMeterialCount(Config->ItemId) >= CalNeedCount(level)));
+  Txt_Name.SetText(PriceText(Config->Name,
+                             Player().GetItemMeterialCount(Config->ItemId) >= CalNeedCount(level)));
 }
 
 Panel_Fashion::Panel_Fashion(Node* parent, std::string name) : Component(parent, std::move(name)) {
@@ -66,7 +66,8 @@ Panel_Fashion::Panel_Fashion(Node* parent, std::string name) : Component(parent,
 
 void Panel_Fashion::Show(int type) {
   std::vector<std::string> names;
-  for (const auto& suit : FashionSuitConfigCategory::Instance().GetAll()) names.push_back(suit.Name);
+  for (const auto& suit : FashionSuitConfigCategory::Instance().GetAll())
+    names.push_back(suit.Name);
   toggles.SetLabels(names);
   for (int i = 0; i < std::ssize(names); ++i) toggles[i].SetActive(TabOfSuit(i + 1) == type);
 
@@ -118,8 +119,9 @@ std::int64_t Panel_Fashion::PartCap() const {
 void Panel_Fashion::OnClick_Ok() {
   const FashionConfig& part = *items[selectedRow_].Config;
   if (LevelOf(part) >= PartCap()) return Toast("已满级", ToastTypeEnum::Failure);
-  Upgrade(CostOfNextLevel(part), fmt::format("{}数量不足{}个", part.Name, CalNeedCount(LevelOf(part))),
-          [&] { ++LevelOf(part); }, Reach::Player);
+  Upgrade(
+      CostOfNextLevel(part), fmt::format("{}数量不足{}个", part.Name, CalNeedCount(LevelOf(part))),
+      [&] { ++LevelOf(part); }, Reach::Player);
   ShowSuit(CurrentSuit);
 }
 

@@ -24,7 +24,8 @@ void Item_Fashion_Special::SetItem(const FashionSpecialConfig& config) {
   Txt_Name.SetText(config.Name);
   AttrList.Show(
       config.AttrIdList, [&](int i) { return config.AttrValueList.at(i); }, [](int) { return 0; });
-  Txt_Attr_Active.SetText("出战属性：" + StringHelper::FormatAttrText(config.UpAttrId, config.UpAttrValue));
+  Txt_Attr_Active.SetText("出战属性：" +
+                          StringHelper::FormatAttrText(config.UpAttrId, config.UpAttrValue));
   Show();
 }
 
@@ -47,8 +48,9 @@ void Item_Fashion_Special::Show() {
 
 void Item_Fashion_Special::OnActive() {
   if (IsActivated()) return Toast("已经激活了", ToastTypeEnum::Failure);
-  Upgrade(Cost().Material(ItemHelper::SpecialId_Fashion, Config->Fee), kShortOfMaterials,
-          [this] { Player().SaveFashionSpecialLevel(Config->Id); }, Reach::Player);
+  Upgrade(
+      Cost().Material(ItemHelper::SpecialId_Fashion, Config->Fee), kShortOfMaterials,
+      [this] { Player().SaveFashionSpecialLevel(Config->Id); }, Reach::Player);
   GlobalBus().Raise(FashionUIFreshEvent{});
 }
 
@@ -60,7 +62,9 @@ void Item_Fashion_Special::OnUp() {
   ApplyGain(Reach::Player);
 }
 
-void Panel_Fashion_Special::Start() { GlobalBus().AddListener(this, &Panel_Fashion_Special::UIFresh); }
+void Panel_Fashion_Special::Start() {
+  GlobalBus().AddListener(this, &Panel_Fashion_Special::UIFresh);
+}
 
 void Panel_Fashion_Special::UIFresh(const FashionUIFreshEvent& /*event*/) { Show(); }
 

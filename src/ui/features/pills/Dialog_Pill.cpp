@@ -41,7 +41,8 @@ void Panel_Pill::ShowPlace() {
   Progress.SetValue(static_cast<double>(level) / static_cast<double>(track_->fullLevel));
   Progress.SetText(fmt::format("{}/{}", level, track_->fullLevel));
   ItemList.Resize(kStepsPerTier);
-  for (int tick = 0; tick < kStepsPerTier; ++tick) ItemList[tick].Active(tick < level % kStepsPerTier);
+  for (int tick = 0; tick < kStepsPerTier; ++tick)
+    ItemList[tick].Active(tick < level % kStepsPerTier);
 }
 
 void Panel_Pill::ShowFee() {
@@ -50,7 +51,8 @@ void Panel_Pill::ShowFee() {
   if (full) return Txt_Fee.SetText("修炼已满");
   const auto fee = track_->stepFrom(Level()).fee;
   const auto owned = Player().GetMaterialCount(track_->pillId);
-  Txt_Fee.SetText(PriceText(fmt::format("消耗{}:{}/{}", track_->pillName, fee, owned), owned >= fee));
+  Txt_Fee.SetText(
+      PriceText(fmt::format("消耗{}:{}/{}", track_->pillName, fee, owned), owned >= fee));
 }
 
 void Panel_Pill::ShowAttributes() {
@@ -74,8 +76,9 @@ void Panel_Pill::Climb(int mostSteps) {
     price += fee;
   }
   if (level > Level()) {
-    Upgrade(Cost().Material(track_->pillId, price), kShortOfMaterials, [&] { Level() = level; },
-            Reach::Player);
+    Upgrade(
+        Cost().Material(track_->pillId, price), kShortOfMaterials, [&] { Level() = level; },
+        Reach::Player);
   }
   if (level < goal) Toast(std::string(kShortOfMaterials), ToastTypeEnum::Failure);
   Show(*track_);
