@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "battle/BattleField.h"
 #include "battle/PlayerManager.h"
@@ -47,7 +50,8 @@ void TowerAgainstTheClock(benchmark::State& state) {
 BENCHMARK(TowerAgainstTheClock)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One frame with a unit on every cell, none of which can die, all at the highest speed. Most are
-// hemmed in, and search for a way at every action. The target is 1 ms.
+// hemmed in, and search for a way at every action. The target is a `p99_us`, the 99th percentile,
+// of 1,000.
 void FrameOfAFullGrid(benchmark::State& state) {
   constexpr int kGuardFloor = 30;
   constexpr int kTopSpeed = 400;
@@ -62,9 +66,17 @@ void FrameOfAFullGrid(benchmark::State& state) {
     MakeImmortal(*unit);
     unit->SetAttackSpeed(kTopSpeed);
   }
-  for ([[maybe_unused]] auto iteration : state) game.Step(kFrameSeconds);
+  std::vector<double> frames;
+  for ([[maybe_unused]] auto iteration : state) {
+    const auto start = std::chrono::steady_clock::now();
+    game.Step(kFrameSeconds);
+    const auto length = std::chrono::steady_clock::now() - start;
+    frames.push_back(std::chrono::duration<double, std::micro>(length).count());
+  }
+  std::ranges::sort(frames);
+  state.counters["p99_us"] = frames.at(frames.size() * 99 / 100);
 }
-BENCHMARK(FrameOfAFullGrid)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameOfAFullGrid)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace idle

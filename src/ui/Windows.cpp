@@ -10,6 +10,9 @@
 #include "ui/features/dungeons/screens/WaveScreens.h"
 #include "ui/features/fashion/Dialog_Fashion.h"
 #include "ui/features/menu/Dialog_FloatButtons.h"
+#include "ui/features/legacy/Dialog_Copy_Legacy.h"
+#include "ui/features/legacy/Dialog_Legacy.h"
+#include "ui/features/mine/Dialog_Mine.h"
 #include "ui/forge/ViewForgeProcessor.h"
 #include "ui/shell/Loading.h"
 #include "ui/shell/bag/ViewBagProcessor.h"
@@ -71,6 +74,9 @@ WindowList AllWindows() {
       Window<Dialog_Drop>(Center, "Window/Dialog_Drop"),
       Window<Dialog_BossInfo>(Center, "Window/Dialog_BossInfo"),
       Window<Dialog_Buff>(Center, "Window/Dialog_Buff"),
+      Window<Dialog_Copy_Legacy>(Center, "Window/Dialog_Copy_Legacy"),
+      Window<Dialog_Legacy>(Center, "Window/Dialog_Legacy"),
+      Window<Dialog_Mine>(Center, "Window/Dialog_Mine"),
       Window<Dialog_OfflineExp>(Center, "Window/Dialog_OfflineExp"),
       Window<PlayerInfo>(Center, "Window/PlayerInfo"),
       Window<Dialog_Divine>(Center, "Window/Dialog_Divine"),

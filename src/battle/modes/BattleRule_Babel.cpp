@@ -34,6 +34,7 @@ void SpendCount() { Player().BabelCount.Data = std::max<std::int64_t>(CountsLeft
 void ClaimRanking(int floor) {
   if (AppHelper::BabelRecord < 1 || floor - kRankingLead < AppHelper::BabelRecord) return;
   AppHelper::BabelRecord = floor;
+  Game().SaveRecord("babel", std::to_string(floor));
 }
 
 }  // namespace

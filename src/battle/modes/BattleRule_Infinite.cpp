@@ -19,11 +19,13 @@ constexpr int kExtraSkipPerThousand = 5;
 
 // The divine materials are too rare to be left to the periodic save.
 constexpr int kFirstDivineDrop = 220101;
+constexpr int kFirstUploadedDrop = 220106;
 constexpr int kLastDivineDrop = 220110;
 
 void Safeguard(int dropId) {
   if (dropId < kFirstDivineDrop || dropId > kLastDivineDrop) return;
   Game().SaveData();
+  if (dropId >= kFirstUploadedDrop) Game().SaveNetData();
 }
 
 }  // namespace

@@ -44,7 +44,6 @@ bool BattleRule_Legacy::checkAuto() const {
                               (Layer - 1) * kTargetRisePerLayer;
   if (LegacyPowersOf(user).at(kind) >= target) return true;
 
-  // By the table, since a legacy that has never dropped is below every layer too.
   return std::ranges::all_of(
       LegacyConfigCategory::Instance().GetRoleList(MapId),
       [&](const LegacyConfig* legacy) { return user.GetLegacyLayer(legacy->Id) >= Layer; });

@@ -1,0 +1,93 @@
+#include "ui/features/legacy/Dialog_Copy_Legacy.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "config/ConfigHelper.h"
+#include "config/tables/LegacyTables.h"
+#include "core/Numeric.h"
+#include "core/TimeHelper.h"
+#include "core/events/ModeEvents.h"
+#include "core/text/StringHelper.h"
+#include "profile/LegacyPowers.h"
+#include "profile/ProfileEvents.h"
+#include "profile/User.h"
+#include "ui/shell/modes/ViewMore.h"
+
+namespace idle {
+namespace {
+
+// Returns the seconds until the next ticket.
+std::int64_t GrantDueTickets(User& user) {
+  constexpr std::int64_t kInterval = ConfigHelper::LegacyTicketCd;
+  const std::int64_t now = TimeHelper::ClientNowSeconds();
+  if (user.LegacyTicketTime == 0) user.LegacyTicketTime = now;
+
+  if (const std::int64_t due = (now - user.LegacyTicketTime) / kInterval; due > 0) {
+    user.LegacyTicketTime += due * kInterval;
+    std::int64_t& held = user.LegacyTikerCount.Data;
+    held += std::clamp<std::int64_t>(ConfigHelper::LegacyTiketMax - held, 0, due);
+  }
+  return user.LegacyTicketTime + kInterval - now;
+}
+
+}  // namespace
+
+void Item_Copy_Legacy::Init(const LegacyMapConfig& config) {
+  Config = &config;
+  Layer = OpenLegacyLayer(Player(), config);
+  Txt_Name.SetText(fmt::format("{0}({1}阶)", config.Name, Layer));
+  Txt_Info.SetText("点击挑战," + config.Desc);
+  ShowPowers();
+}
+
+void Item_Copy_Legacy::ShowPowers() {
+  const LegacyPowers powers = LegacyPowersOf(Player());
+  TextPowerList.Resize(Config->PowerList.size());
+  for (std::size_t i = 0; i < TextPowerList.size(); ++i) {
+    const std::int64_t need = Config->PowerList[i] + (Layer - 1) * Config->PowerRiseList.at(i);
+    const std::string held = StringHelper::Colored(powers.at(i) < need ? "EE0000" : "00EE00",
+                                                   std::to_string(powers.at(i)));
+    TextPowerList[i].SetText(fmt::format("{0}： {1} /{2}", PowerNameList.at(i), held, need));
+  }
+}
+
+Dialog_Copy_Legacy::Dialog_Copy_Legacy(Node* parent, std::string name)
+    : Chooser(parent, std::move(name), RuleType::Legacy, "Dialog_Copy_Legacy") {
+  Btn_Info.OnClick.Add([] { GlobalBus().Raise(OpenLegacyDialogEvent{}); });
+  ItemList.OnRowAdded.Add([this](Item_Copy_Legacy& row, int) {
+    row.button.OnClick.Add([this, &row] { Enter(row); });
+  });
+}
+
+void Dialog_Copy_Legacy::OnBattleStart() {
+  OpenOn<OpenLegacyEvent>();
+  // A layer bought in the dialog that opens over this one changes the powers.
+  Player().EventCenter.AddListener<AttributesRebuiltEvent>(this, [this](const auto&) {
+    if (IsShown()) ShowMaps();
+  });
+}
+
+void Dialog_Copy_Legacy::OnEnable() {
+  ShowMaps();
+  RefeshTime();
+}
+
+void Dialog_Copy_Legacy::ShowMaps() {
+  const auto& maps = LegacyMapConfigCategory::Instance().GetAll();
+  ItemList.Resize(maps.size());
+  for (std::size_t i = 0; i < maps.size(); ++i) ItemList[i].Init(maps[i]);
+}
+
+void Dialog_Copy_Legacy::RefeshTime() {
+  Txt_Time.SetText(ClockText(GrantDueTickets(Player())));
+  Txt_Count.SetText(std::to_string(Player().LegacyTikerCount.Data));
+}
+
+void Dialog_Copy_Legacy::Enter(const Item_Copy_Legacy& row) {
+  SetActive(false);
+  ViewMore::Get().StartLegacy(row.Config->Id, Saturate<int>(row.Layer));
+}
+
+}  // namespace idle
