@@ -12,6 +12,7 @@
 #include "battle/modes/monsters/Monster_Phantom.h"
 #include "battle/modes/monsters/Monster_Pill.h"
 #include "battle/modes/monsters/Monster_World.h"
+#include "battle/monsters/Monster.h"
 #include "battle/units/HeroMyth.h"
 #include "battle/units/HeroPhantom.h"
 #include "config/tables/DefendTables.h"
@@ -65,6 +66,10 @@ class Modes : public Arena {
   static double Total(const APlayer& unit, AttributeEnum type) {
     return unit.AttributeBonus.GetTotalAttrDouble(type);
   }
+  static void GoOnline() {
+    Player().Account = "climber";
+    Game().ServerUrl = "http://localhost";
+  }
   static std::int64_t& Best(AchievementSourceType mode) { return Player().MagicRecord[mode].Data; }
 
   std::ptrdiff_t Said(std::string_view words) const {
@@ -100,7 +105,7 @@ TEST_F(Modes, DarkHallRaisesQualityByTheCountWhichAChangeOfMapKeeps) {
   for (const auto& [count, quality] : {std::pair{21, 1}, {40, 2}, {60, 3}, {300, 4}, {500, 5}}) {
     EXPECT_EQ(qualities[count], quality) << count;
   }
-  EXPECT_EQ(Enemies().at(0)->Name, BossConfigCategory::Instance().Find([](const BossConfig& boss) { return boss.MapId == 1001; })->Name);
+  EXPECT_EQ(dynamic_cast<Boss&>(*Enemies().at(0)).MapId, 1001);
 }
 
 class DefendMode : public Modes {
@@ -211,7 +216,7 @@ TEST_F(InfiniteMode, AQuickWaveBelowTheBestSkipsAheadAndPaysEveryWave) {
 }
 
 TEST_F(InfiniteMode, OnlyTheRarestDropsUploadTheCloudCopy) {
-  Player().Account = "climber";
+  GoOnline();
   Record();
   Player().InfiniteData.DropList = {{220105, 220106}};
   Clear(1, 1);
@@ -295,7 +300,7 @@ TEST_F(BabelMode, TheRankingEasesLowFloorsAndIsClaimedTenFloorsAhead) {
   EXPECT_EQ(Monster_Babel(7000, 1).AttckSpeed, 0.2F);
   EXPECT_NEAR(Total(Monster_Babel(45001, 1), Strong) / std::pow(1.01, 10002), 10000, 1e-3);
 
-  Player().Account = "climber";
+  GoOnline();
   Climb(4008, 9);
   WinFloor();
   EXPECT_THAT(Http().Requests, IsEmpty());
@@ -373,7 +378,8 @@ TEST_F(Modes, LegacyKeepsTheBetterDropUntilTicketsOrLayersRunOut) {
   user.LegacyTikerCount.Data = 3;
   const auto beatKeeper = [&](int tier) {
     user.LegacyData.DropIdList[1] = {1, 1};
-    user.LegacyData.DropLayerList[1] = {tier - 9, tier - 9};
+    // An offset of 3 stands for the layer fought.
+    user.LegacyData.DropLayerList[1] = std::vector(2, tier - 9 + 3);
     Rounds();
     ASSERT_THAT(Enemies(), SizeIs(1));
     ClearField();
