@@ -12,6 +12,7 @@
 #include "ui/features/menu/Dialog_FloatButtons.h"
 #include "ui/features/legacy/Dialog_Copy_Legacy.h"
 #include "ui/features/legacy/Dialog_Legacy.h"
+#include "ui/features/menu/Dialog_FloatButtons.h"
 #include "ui/features/mine/Dialog_Mine.h"
 #include "ui/forge/ViewForgeProcessor.h"
 #include "ui/shell/Loading.h"

@@ -45,7 +45,10 @@ constexpr int kMaterial = static_cast<int>(ItemType::Material);
 // Only the rule runs: no unit acts, and the test deals every blow.
 class Modes : public Arena {
  protected:
-  Modes() { AddRows<DropConfigCategory>({{.Id = 9, .Quantity = 3, .ItemType = kMaterial, .ItemIdList = {kStone}}}); }
+  Modes() {
+    AddRows<DropConfigCategory>(
+        {{.Id = 9, .Quantity = 3, .ItemType = kMaterial, .ItemIdList = {kStone}}});
+  }
 
   void Enter(RuleType type, const BattleParams& params = {}) {
     Game().ClearBattle();
@@ -62,7 +65,9 @@ class Modes : public Arena {
   static void ClearField() {
     while (!Enemies().empty()) Slay(*Enemies().front());
   }
-  static std::vector<APlayer*> Enemies() { return Units().GetPlayersByCamp(PlayerType::Enemy, true); }
+  static std::vector<APlayer*> Enemies() {
+    return Units().GetPlayersByCamp(PlayerType::Enemy, true);
+  }
   static double Total(const APlayer& unit, AttributeEnum type) {
     return unit.AttributeBonus.GetTotalAttrDouble(type);
   }
@@ -111,7 +116,20 @@ TEST_F(Modes, DarkHallRaisesQualityByTheCountWhichAChangeOfMapKeeps) {
 class DefendMode : public Modes {
  protected:
   DefendMode() {
-    UseRows<DefendConfigCategory>({{.Id = 1, .Name = "贼", .Layer = 2, .StartLevel = 1, .EndLevel = 100, .Attr = "10", .RiseAttr = 1, .Def = "5", .RiseDef = 2, .HP = "100", .RiseHp = 1, .Accuracy = 7, .RiseAccuracy = 2, .Gold = 50.9}});
+    UseRows<DefendConfigCategory>({{.Id = 1,
+                                    .Name = "贼",
+                                    .Layer = 2,
+                                    .StartLevel = 1,
+                                    .EndLevel = 100,
+                                    .Attr = "10",
+                                    .RiseAttr = 1,
+                                    .Def = "5",
+                                    .RiseDef = 2,
+                                    .HP = "100",
+                                    .RiseHp = 1,
+                                    .Accuracy = 7,
+                                    .RiseAccuracy = 2,
+                                    .Gold = 50.9}});
     UseRows<DefendDropConfigCategory>({{.Id = 1, .Layer = 2, .DropId = 9, .Number = 2}});
     AppHelper::DefendLevel = 2;
     std::vector<int> drops(100, -1);
@@ -121,7 +139,8 @@ class DefendMode : public Modes {
   }
 
   void Resume(std::int64_t wave) {
-    Enter(RuleType::Defend, {{"progress", wave}, {"hp", std::int64_t{1500}}, {"count", std::int64_t{9}}});
+    Enter(RuleType::Defend,
+          {{"progress", wave}, {"hp", std::int64_t{1500}}, {"count", std::int64_t{9}}});
   }
   static DefendRecord* Record() { return Player().DefendData.GetCurrentRecord(2); }
 };
@@ -178,7 +197,13 @@ TEST_F(DefendMode, TheHeroIsRevivedButTheCityIsNot) {
 class InfiniteMode : public Modes {
  protected:
   InfiniteMode() {
-    UseRows<InfiniteConfigCategory>({{.Id = 1, .StartLevel = 1, .EndLevel = 5000, .Attr = "10", .Def = "10", .HP = "100", .HpRise = 0.5}});
+    UseRows<InfiniteConfigCategory>({{.Id = 1,
+                                      .StartLevel = 1,
+                                      .EndLevel = 5000,
+                                      .Attr = "10",
+                                      .Def = "10",
+                                      .HP = "100",
+                                      .HpRise = 0.5}});
     UseRows<InfiniteDropConfigCategory>({});
   }
 
@@ -240,8 +265,11 @@ TEST_F(InfiniteMode, EachDeathSpendsAReviveAndTheLastEndsTheDay) {
 class BabelMode : public Modes {
  protected:
   BabelMode() {
-    UseRows<BabelConfigCategory>({{1, 1, 50000, kMaterial, kStone, 1, kMaterial, kStone, 10, kMaterial, kStone, 100}});
-    UseRows<MonsterBabelConfigCategory>({{1, 1, "甲", 1, 50000, {}, 1}, {2, 2, "乙", 1, 50000, {}, 2}, {3, 3, "丙", 1, 50000, {}, 3}});
+    UseRows<BabelConfigCategory>(
+        {{1, 1, 50000, kMaterial, kStone, 1, kMaterial, kStone, 10, kMaterial, kStone, 100}});
+    UseRows<MonsterBabelConfigCategory>({{1, 1, "甲", 1, 50000, {}, 1},
+                                         {2, 2, "乙", 1, 50000, {}, 2},
+                                         {3, 3, "丙", 1, 50000, {}, 3}});
   }
 
   void Climb(std::int64_t best, std::int64_t counts) {
@@ -296,7 +324,8 @@ TEST_F(BabelMode, AFloorHasThreeMinutes) {
 TEST_F(BabelMode, TheRankingEasesLowFloorsAndIsClaimedTenFloorsAhead) {
   EXPECT_NEAR(Monster_Babel(2500, 1).HP / 9.99e23 / std::pow(1.003, 2500), 1, 1e-9);
   AppHelper::BabelRecord = 4000;
-  EXPECT_NEAR(Monster_Babel(2500, 1).HP / 9.99e23 / std::pow(1.003, 2500), std::pow(0.997, 500), 1e-9);
+  EXPECT_NEAR(Monster_Babel(2500, 1).HP / 9.99e23 / std::pow(1.003, 2500), std::pow(0.997, 500),
+              1e-9);
   EXPECT_EQ(Monster_Babel(7000, 1).AttckSpeed, 0.2F);
   EXPECT_NEAR(Total(Monster_Babel(45001, 1), Strong) / std::pow(1.01, 10002), 10000, 1e-3);
 
@@ -313,7 +342,16 @@ class PhantomMode : public Modes {
  protected:
   PhantomMode() {
     UseRows<PhantomConfigCategory>({{.Id = 1, .Name = "影"}});
-    UseRows<PhantomAttrConfigCategory>({{.Id = 1, .PhId = 1, .StartLevel = 1, .EndLevel = 9, .Attr = "1", .Def = "0", .Hp = "500", .AttrRise = 2, .ResistType = 2, .RewardId = 1}});
+    UseRows<PhantomAttrConfigCategory>({{.Id = 1,
+                                         .PhId = 1,
+                                         .StartLevel = 1,
+                                         .EndLevel = 9,
+                                         .Attr = "1",
+                                         .Def = "0",
+                                         .Hp = "500",
+                                         .AttrRise = 2,
+                                         .ResistType = 2,
+                                         .RewardId = 1}});
     Player().PhantomRecord[1] = 2;
     Enter(RuleType::Phantom, {{"PhantomId", 1}, {"MapTime", std::int64_t{77}}});
     Rounds();
@@ -370,7 +408,15 @@ TEST_F(Modes, TheMirrorScalesWithItsStageAndADoubleFallStillAdvancesOnce) {
 }
 
 TEST_F(Modes, LegacyKeepsTheBetterDropUntilTicketsOrLayersRunOut) {
-  UseRows<LegacyConfigCategory>({{.Id = 1, .Role = 1, .Name = "刀", .LayerIdList = {static_cast<int>(Lucky)}, .LayerValueList = {4}, .LayerRiseList = {1}, .PowerList = {1, 0, 0}, .DropRate = 1, .RecoveryNubmer = 2}});
+  UseRows<LegacyConfigCategory>({{.Id = 1,
+                                  .Role = 1,
+                                  .Name = "刀",
+                                  .LayerIdList = {static_cast<int>(Lucky)},
+                                  .LayerValueList = {4},
+                                  .LayerRiseList = {1},
+                                  .PowerList = {1, 0, 0},
+                                  .DropRate = 1,
+                                  .RecoveryNubmer = 2}});
   UseRows<LegacyMapConfigCategory>({{.Id = 1, .PowerList = {400, 0, 0}}});
   User& user = Player();
   user.LegacyLayer.clear();
@@ -447,7 +493,8 @@ TEST_F(Modes, TheMythHeroHasOnlyTheMagnitudeOfThePlayersPower) {
 TEST_F(Modes, TheWorldLordCallsHelpersAndAWinBelowTheBestCreditsMoreLayers) {
   std::vector<MonsterWorldConfig> rows;
   for (int step = 1; step <= 5; ++step) {
-    rows.push_back({.Id = step, .MapId = 1, .Step = step, .LoseRate = 500, .Hp = "1000", .RiseHp = 1});
+    rows.push_back(
+        {.Id = step, .MapId = 1, .Step = step, .LoseRate = 500, .Hp = "1000", .RiseHp = 1});
   }
   UseRows<MonsterWorldConfigCategory>(rows);
   WorldData& world = Player().WorldData;
@@ -475,13 +522,15 @@ TEST_F(Modes, TheWorldLordCallsHelpersAndAWinBelowTheBestCreditsMoreLayers) {
 class PillMode : public Modes {
  protected:
   PillMode() {
-    UseRows<MonsterPillConfigCategory>({{.Id = 1, .Type = 1, .Layer = 4, .HP = "9"}, {.Id = 2, .Type = 3, .Layer = 10, .HP = "9"}});
+    UseRows<MonsterPillConfigCategory>({{.Id = 1, .Type = 1, .Layer = 4, .HP = "9"},
+                                        {.Id = 2, .Type = 3, .Layer = 10, .HP = "9"}});
     Player().PillTime.Time.Data = 5;
   }
 };
 
 TEST_F(PillMode, TheFirstTrackRefillsUntilTheTimeIsUpAndLogsWhatItPays) {
-  auto drop = *DropLimitConfigCategory::Instance().Find([](const auto& row) { return row.Type == 101; });
+  auto drop =
+      *DropLimitConfigCategory::Instance().Find([](const auto& row) { return row.Type == 101; });
   drop.DropId = 9;
   drop.Rate = 1;
   UseRows<DropLimitConfigCategory>({drop});
@@ -568,7 +617,8 @@ TEST_F(Modes, MiningDigsOncePerIntervalAndMakesUpForNothing) {
   Advance(3);
   ASSERT_THAT(digs, SizeIs(2));
   EXPECT_EQ(Player().GetMetalLevel(1), 2 * perDig);
-  EXPECT_THAT(WithoutColorTags(digs[1].Message), HasSubstr("挖到矿石：[铁]" + std::to_string(perDig) + "个"));
+  EXPECT_THAT(WithoutColorTags(digs[1].Message),
+              HasSubstr("挖到矿石：[铁]" + std::to_string(perDig) + "个"));
 }
 
 }  // namespace

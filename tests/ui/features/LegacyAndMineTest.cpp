@@ -17,7 +17,10 @@ class LegacyDialogs : public PlayTest {
 
   LegacyDialogs() {
     UseRows<LegacyMapConfigCategory>({{1, "冢", {20, 2, 2}, {100, 100, 100}, "刀"}});
-    UseRows<LegacyConfigCategory>({{.Id = 1, .Role = 1, .Name = "刀", .PowerList = {10, 1, 1}, .RecoveryNubmer = 3}, {.Id = 2, .Role = 1, .Name = "盔", .PowerList = {10, 1, 1}, .RecoveryNubmer = 1}, {.Id = 3, .Role = 2, .Name = "杖", .PowerList = {1, 10, 1}, .RecoveryNubmer = 1}});
+    UseRows<LegacyConfigCategory>(
+        {{.Id = 1, .Role = 1, .Name = "刀", .PowerList = {10, 1, 1}, .RecoveryNubmer = 3},
+         {.Id = 2, .Role = 1, .Name = "盔", .PowerList = {10, 1, 1}, .RecoveryNubmer = 1},
+         {.Id = 3, .Role = 2, .Name = "杖", .PowerList = {1, 10, 1}, .RecoveryNubmer = 1}});
     Player().LegacyLayer.clear();
     Player().LegacyLevel.clear();
     Player().MapId = 1070;
@@ -31,7 +34,10 @@ TEST_F(LegacyDialogs, TicketsFallDueEveryNinetyMinutesUpToTheCap) {
     int held, secondsAgo;
     const char *count, *next;
   };
-  for (const Case& c : {Case{0, 5399, "0", "00:00:01"}, {0, 10800, "2", "01:30:00"}, {199, 27060, "200", "01:29:00"}, {250, 5400, "250", "01:30:00"}}) {
+  for (const Case& c : {Case{0, 5399, "0", "00:00:01"},
+                        {0, 10800, "2", "01:30:00"},
+                        {199, 27060, "200", "01:29:00"},
+                        {250, 5400, "250", "01:30:00"}}) {
     Player().LegacyTikerCount.Data = c.held;
     Player().LegacyTicketTime = TimeHelper::ClientNowSeconds() - c.secondsAgo;
     Step(0);
@@ -76,7 +82,16 @@ TEST_F(LegacyDialogs, EachLevelCostsFiveStonesMore) {
 using MineDialogs = PlayTest;
 
 TEST_F(MineDialogs, ShowTheDigsMadeMeanwhileAndTheMetalsHeldByQuality) {
-  UseRows<MetalConfigCategory>({{.Id = 1, .Name = "母", .Quality = 5, .RiseQuality = 2, .Des = "提高{0}%"}, {.Id = 2, .Name = "铜", .AttrId = 2, .AttrValue = 1, .RiseLog = 10, .RisePower = 2, .Quality = 2}, {.Id = 3, .Name = "石", .AttrId = 1, .AttrValue = 1, .Quality = 1}});
+  UseRows<MetalConfigCategory>(
+      {{.Id = 1, .Name = "母", .Quality = 5, .RiseQuality = 2, .Des = "提高{0}%"},
+       {.Id = 2,
+        .Name = "铜",
+        .AttrId = 2,
+        .AttrValue = 1,
+        .RiseLog = 10,
+        .RisePower = 2,
+        .Quality = 2},
+       {.Id = 3, .Name = "石", .AttrId = 1, .AttrValue = 1, .Quality = 1}});
   Player().MetalData[1].Data = 20;
   Player().MetalData[2].Data = 1000;
   GlobalBus().Raise(MineMsgEvent{.Message = "挖到了"});

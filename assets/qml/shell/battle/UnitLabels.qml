@@ -43,7 +43,7 @@ View {
             color: root.hostile ? Theme.blood : Theme.jade
         }
         Gauge { id: shield; widget: "sp_Progress"; x: health.x; y: 5; width: health.width; height: 5; color: Theme.frost }
-        Outlined { x: root.centred(width); y: -11; visible: root.numbered; text: visible ? info.numbers.text : "" }
+        Outlined { x: root.centred(width); y: -11; visible: root.numbered; text: visible ? info.numbers?.text ?? "" : "" }
     }
     View {
         id: barrage

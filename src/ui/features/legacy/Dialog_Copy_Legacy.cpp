@@ -56,9 +56,8 @@ void Item_Copy_Legacy::ShowPowers() {
 Dialog_Copy_Legacy::Dialog_Copy_Legacy(Node* parent, std::string name)
     : Chooser(parent, std::move(name), RuleType::Legacy, "Dialog_Copy_Legacy") {
   Btn_Info.OnClick.Add([] { GlobalBus().Raise(OpenLegacyDialogEvent{}); });
-  ItemList.OnRowAdded.Add([this](Item_Copy_Legacy& row, int) {
-    row.button.OnClick.Add([this, &row] { Enter(row); });
-  });
+  ItemList.OnRowAdded.Add(
+      [this](Item_Copy_Legacy& row, int) { row.button.OnClick.Add([this, &row] { Enter(row); }); });
 }
 
 void Dialog_Copy_Legacy::OnBattleStart() {

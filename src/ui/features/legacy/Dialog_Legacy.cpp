@@ -100,7 +100,8 @@ void Dialog_Legacy::ShowLayer(const LegacyConfig& legacy, std::int64_t layer) {
 
   TxtPowerList.Resize(legacy.PowerList.size());
   for (std::size_t i = 0; i < TxtPowerList.size(); ++i) {
-    TxtPowerList[i].SetText(fmt::format("{0} {1}", PowerNameList.at(i), layer * legacy.PowerList[i]));
+    TxtPowerList[i].SetText(
+        fmt::format("{0} {1}", PowerNameList.at(i), layer * legacy.PowerList[i]));
   }
   ShowFee(Txt_Fee2, Btn_Layer_Up, GetNeedLayerNumber(legacy), Player().LegacyPoint.Data);
 }

@@ -38,7 +38,8 @@ void Item_Metal::SetContent(const MetalConfig& config, std::int64_t level, std::
 
 void Item_Metal::ShowWorth(const MetalConfig& config, std::int64_t count) {
   const auto total = static_cast<double>(config.GetAttr(count));
-  const auto each = static_cast<double>(SaturatingMultiply(config.GetRate(count), config.AttrValue));
+  const auto each =
+      static_cast<double>(SaturatingMultiply(config.GetRate(count), config.AttrValue));
   Txt_Attr_Current.SetText(StringHelper::FormatAttrText(config.AttrId, total));
   Txt_Attr_Rise.SetText("单个属性:" + StringHelper::FormatAttrValueText(config.AttrId, each));
 }
@@ -55,7 +56,8 @@ void Dialog_Metal::Show() {
   items.Resize(metals.size());
   for (std::size_t i = 0; i < metals.size(); ++i) {
     const MetalConfig& metal = *metals[i];
-    items[i].SetContent(metal, user.GetMetalLevel(metal.Id), user.GetMetalQualityLevel(metal.Quality));
+    items[i].SetContent(metal, user.GetMetalLevel(metal.Id),
+                        user.GetMetalQualityLevel(metal.Quality));
   }
   SetActive(true);
 }
