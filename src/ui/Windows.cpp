@@ -14,6 +14,10 @@
 #include "ui/features/legacy/Dialog_Legacy.h"
 #include "ui/features/menu/Dialog_FloatButtons.h"
 #include "ui/features/mine/Dialog_Mine.h"
+#include "ui/features/pets/Dialog_Pet.h"
+#include "ui/features/relics/Dialog_Relic.h"
+#include "ui/features/souls/Dialog_SoulRing.h"
+#include "ui/features/talents/Dialog_Talent.h"
 #include "ui/forge/ViewForgeProcessor.h"
 #include "ui/shell/Loading.h"
 #include "ui/shell/bag/ViewBagProcessor.h"
@@ -66,6 +70,10 @@ WindowList AllWindows() {
       Window<Dialog_Attr>(Center, "Window/Dialog_Attr"),
       Window<Dialog_Achievement>(Center, "Window/Dialog_Achievement"),
       Window<Dialog_Fashion>(Center, "Window/Dialog_Fashion"),
+      Window<Dialog_Relic>(Center, "Window/Dialog_Relic"),
+      Window<Dialog_SoulRing>(Center, "Window/Dialog_SoulRing"),
+      Window<Dialog_Talent>(Center, "Window/Dialog_Talent"),
+      Window<Dialog_Pet>(Center, "Window/Pet/Dialog_Pet"),
       Window<Dialog_Settings>(Center, "Window/Dialog_Settings"),
       Window<Dialog_Detail>(Center, "Window/Dialog_Detail"),
       Window<Dialog_EquipDetail>(Center, "Window/Dialog_EquipDetail"),

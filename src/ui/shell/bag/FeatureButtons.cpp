@@ -7,8 +7,10 @@
 #include "profile/User.h"
 #include "ui/features/artifacts/Dialog_Artifact.h"
 #include "ui/features/cards/Dialog_Card.h"
+#include "ui/features/halidoms/Dialog_Halidom.h"
 #include "ui/features/pills/Dialog_Pill.h"
 #include "ui/features/rebirth/Dialog_Cycle.h"
+#include "ui/features/rings/Dialog_Ring.h"
 #include "ui/features/wing/Dialog_Wing.h"
 #include "ui/shell/bag/PlanDialogs.h"
 
@@ -53,6 +55,8 @@ FeatureButtons::FeatureButtons(Node* parent, std::string name) : Node(parent, st
   Opens(btn_Equip_Golden, Add<Dialog_EquipPlan>("Dialog_EquipGolden", Golden));
   Opens(btn_Equip_Dark_Gold, Add<Dialog_EquipPlan>("Dialog_Equip_Dark_Gold", DarkGold));
   Opens(btn_Equip_Hundun, Add<Dialog_EquipPlan>("Dialog_Equip_Hundun", Hundun));
+  Opens(btn_Halidom, Add<Dialog_Halidom>("Dialog_Halidom"));
+  Opens(btn_Ring, Add<Dialog_Ring>("Dialog_Ring"));
 }
 
 void FeatureButtons::ShowUnlocked() {

@@ -31,6 +31,14 @@ bool Upgrade(const Cost& cost, std::string_view shortText, const std::function<v
   return true;
 }
 
+bool PaidReset(const std::function<void()>& reset, const ItemList& refund) {
+  constexpr double kResetFee = 1e20;
+  if (!TryPay(Cost().Fee(kResetFee), "金币不足1垓", refund)) return false;
+  reset();
+  ApplyGain(Reach::Player);
+  return true;
+}
+
 std::string PriceText(std::string_view price, bool affordable) {
   return StringHelper::Colored(affordable ? "FFFF00" : "FF0000", price);
 }

@@ -26,6 +26,8 @@ void ApplyGain(Reach reach);
 // Pays as TryPay does; then calls `raise` and applies the gain.
 bool Upgrade(const Cost& cost, std::string_view shortText, const std::function<void()>& raise,
              Reach reach = Reach::HeroAndSave);
+// The same for taking levels back, which costs a fixed fee and may give a refund.
+bool PaidReset(const std::function<void()>& reset, const ItemList& refund = {});
 
 // A price in yellow when the player can pay it, and in red when not.
 std::string PriceText(std::string_view price, bool affordable);

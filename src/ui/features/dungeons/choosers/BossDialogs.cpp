@@ -4,30 +4,19 @@
 
 #include <algorithm>
 
-#include "config/ConfigHelper.h"
 #include "config/tables/MapTables.h"
 #include "config/tables/MonsterTables.h"
 #include "core/events/ModeEvents.h"
-#include "core/text/StringHelper.h"
 #include "items/ItemHelper.h"
 #include "profile/User.h"
+#include "ui/features/MapPages.h"
 #include "ui/features/dungeons/EntryRules.h"
 #include "ui/shell/modes/ViewMore.h"
 
 namespace idle {
 namespace {
 
-constexpr int LevelCount = 35;  // Maps in a layer.
-constexpr int ShowCount = 10;   // Maps listed while the earlier ones are hidden.
-constexpr int MaxCycle = 5;     // The highest layer that is selected unasked.
-
-// Counted from 0. A player who has cleared the last map stays on its layer.
-int MaxLayer() {
-  const int mapId = std::min(Player().MapId, MapConfigCategory::Instance().GetMaxMapId());
-  return (mapId - ConfigHelper::MapStartId) / LevelCount;
-}
-
-std::string LayerName(int number) { return StringHelper::GetChinaNumber(number) + "层"; }
+constexpr int MaxCycle = 5;  // The highest layer that is selected unasked.
 
 std::string RateText(int rate) { return fmt::format("{0}倍挑战", rate); }
 
@@ -56,10 +45,8 @@ void Dialog_BossInfo::OnEnable() {
 }
 
 void Dialog_BossInfo::ShowLayers() {
-  std::vector<std::string> layers;
-  for (int layer = 0; layer <= MaxLayer(); ++layer) layers.push_back(LayerName(layer + 1));
-  tgLevelList.SetLabels(layers);
-  ChangeLevel(std::min(MaxLayer(), SelectLayer < 0 ? MaxCycle : SelectLayer));
+  tgLevelList.SetLabels(MapPages::Names(MapPages::LastReached()));
+  ChangeLevel(std::min(MapPages::LastReached(), SelectLayer < 0 ? MaxCycle : SelectLayer));
 }
 
 void Dialog_BossInfo::ChangeLevel(int layer) {
@@ -70,15 +57,10 @@ void Dialog_BossInfo::ChangeLevel(int layer) {
 
 void Dialog_BossInfo::Show() {
   const int furthest = Player().MapId;
-  const auto reached = MapConfigCategory::Instance().FindAll(
-      [furthest](const MapConfig& map) { return map.Id <= furthest; });
-  const int start = SelectLayer * LevelCount;
-  const int end = std::clamp(static_cast<int>(reached.size()), start, start + LevelCount);
-  const int first = toggle_Hide.IsOn() ? std::max(start, end - ShowCount) : start;
-
-  items.Resize(end - first);
-  for (int position = first; ChoiceRow * row : items.All()) {
-    const MapConfig& map = *reached.at(position++);
+  const auto maps = MapPages::MapsOn(SelectLayer, toggle_Hide.IsOn());
+  items.Resize(maps.size());
+  for (int position = 0; ChoiceRow * row : items.All()) {
+    const MapConfig& map = *maps.at(position++);
     row->Id = map.Id;
     row->Offer(map.Memo.empty() ? map.Name : fmt::format("{0}({1})", map.Name, map.Memo),
                map.LevelRequired, map.Id == furthest);
@@ -123,15 +105,15 @@ void Dialog_BossFamily::Update() {
 
 void Dialog_BossFamily::ShowLayers() {
   items.Clear();
-  for (int level = 1; level <= MaxLayer() + 1; ++level) {
+  for (int level = 1; level <= MapPages::LastReached() + 1; ++level) {
     const auto bosses = BossConfigCategory::Instance().FindAll(
         [level](const BossConfig& boss) { return boss.Layer == level; });
     if (bosses.empty()) continue;
     ChoiceRow& row = items.Add();
     row.Id = level;
-    row.Offer("第" + LayerName(level),
+    row.Offer("第" + MapPages::Name(level - 1),
               fmt::format("{0}等{1}位BOSS", bosses.back()->Name, bosses.size()),
-              level == MaxLayer() + 1);
+              level == MapPages::LastReached() + 1);
   }
 }
 

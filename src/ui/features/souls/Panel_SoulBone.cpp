@@ -1,0 +1,63 @@
+#include "ui/features/souls/Panel_SoulBone.h"
+
+#include <fmt/format.h>
+
+#include "config/Required.h"
+#include "config/tables/ItemTables.h"
+#include "config/tables/SoulTables.h"
+#include "game/GameProcessor.h"
+#include "profile/User.h"
+#include "ui/shell/common/Upgrade.h"
+
+namespace idle {
+namespace {
+
+constexpr int kItemsPerLevel = 1;
+
+const SoulBoneConfig& BoneOf(int sid) { return SoulBoneConfigCategory::Instance().Get(sid); }
+
+}  // namespace
+
+void Panel_SoulBone::InitRing(int sid) {
+  RingList[sid - 1].SetContent(LevelCell::InTwoLines(BoneOf(sid).Name),
+                               Player().GetSoulBoneLevel(sid));
+}
+
+void Panel_SoulBone::ShowSoulRing() {
+  const auto level = Player().GetSoulBoneLevel(Sid);
+  const auto ringLevel = RingLevel(Sid);
+  ShowTitle(BoneOf(Sid).Name, level, ringLevel);
+  ShowFee(level, ringLevel);
+
+  const SoulBoneConfig& band = Required(SoulBoneConfigCategory::Instance().GetConfig(Sid, level));
+  const auto valueAt = [&](int i, std::int64_t boneLevel) {
+    return band.AttrValueList.at(i) * static_cast<double>(boneLevel) *
+           static_cast<double>(ringLevel);
+  };
+  AttrList.Show(
+      band.AttrIdList, [&](int i) { return valueAt(i, level); },
+      [&](int i) { return valueAt(i, 1); });
+}
+
+void Panel_SoulBone::ShowFee(std::int64_t level, std::int64_t ringLevel) {
+  const ItemConfig& item = ItemConfigCategory::Instance().Get(BoneOf(Sid).ItemId);
+  const auto owned = Player().GetMaterialCount(item.Id);
+  const bool affordable = owned >= kItemsPerLevel;
+  Btn_Active.SetText(level > 0 ? "升级" : "激活");
+  Btn_Active.SetActive(level < ringLevel && affordable);
+  if (ringLevel == 0) return txt_Fee.SetText("请先激活对应魂环");
+  if (level >= ringLevel) return txt_Fee.SetText("已满级");
+  txt_Fee.SetText(
+      PriceText(fmt::format("{}:{}/ {}", item.Name, owned, kItemsPerLevel), affordable));
+}
+
+void Panel_SoulBone::OnStrong() {
+  if (Player().GetSoulBoneLevel(Sid) < RingLevel(Sid)) {
+    Upgrade(
+        Cost().Material(BoneOf(Sid).ItemId, kItemsPerLevel), kShortOfMaterials,
+        [this] { Player().AddSoulBoneLevel(Sid); }, Reach::Hero);
+  }
+  Show();
+}
+
+}  // namespace idle
