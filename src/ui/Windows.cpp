@@ -9,7 +9,6 @@
 #include "ui/features/dungeons/screens/MapScreens.h"
 #include "ui/features/dungeons/screens/WaveScreens.h"
 #include "ui/features/fashion/Dialog_Fashion.h"
-#include "ui/features/menu/Dialog_FloatButtons.h"
 #include "ui/features/legacy/Dialog_Copy_Legacy.h"
 #include "ui/features/legacy/Dialog_Legacy.h"
 #include "ui/features/menu/Dialog_FloatButtons.h"
