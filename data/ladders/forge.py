@@ -53,7 +53,7 @@ def _grade_stones():
         stage = _FAMILIES[0]["Stage"] + index * _STAGES_PER_STONE
         yield loot.item(stone_id, name, ItemType.Material, 6,
                         f"第{index + 1}品升阶石，出自{sheets.names('maps')[stage]['Name']}起的十处地图。"
-                        "用于红装及更高装备的升阶，回收可得磨砺石。",
+                        "用于红装及更高装备的升阶，回收可得淬炼石。",
                         UseParam=index + 1, RecoveryItemId=Item.HoneStone, RecoveryCount=5 + index)
         group_id = Group.GradeStones + index + 1
         yield loot.group(group_id, name, ItemType.Material, [stone_id])

@@ -44,6 +44,10 @@ constexpr std::array kRules{
 
 }  // namespace
 
+void GradePreview::SetItem(const Equip& piece) {
+  Show(piece.Name, piece.GetQuality(), LayerText(piece.Layer), "");
+}
+
 Panel_Grade::Panel_Grade(Node* parent, std::string name, EquipFamily family)
     : ForgePanel(parent, std::move(name)),
       rules_(*std::ranges::find(kRules, family, &GradeRules::Family)) {

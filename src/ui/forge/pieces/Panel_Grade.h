@@ -14,6 +14,14 @@ enum class EquipFamily;
 struct GradeRules;
 struct GradeSelectEvent;
 
+// A piece at some layer, to look at only.
+class GradePreview : public ItemBox {
+ public:
+  using ItemBox::ItemBox;
+
+  void SetItem(const Equip& piece);
+};
+
 // Raises the layer of the pieces worn in one family's current plan: one at a time, or all at once
 // for a fee. For the same fee a rebirth takes them all back to layer 1 and returns the materials.
 class Panel_Grade : public ForgePanel {
@@ -40,8 +48,8 @@ class Panel_Grade : public ForgePanel {
   WornItems<ItemGrade> items{this, "items"};
   Text Txt_Title{this, "Txt_Title"};
   Text Txt_Hint{this, "Txt_Hint"};
-  Box_Drop Box_Now{this, "Box_Now"};
-  Box_Drop Box_Next{this, "Box_Next"};
+  GradePreview Box_Now{this, "Box_Now"};
+  GradePreview Box_Next{this, "Box_Next"};
   Rows<StrenthAttrItem> AttrList{this, "AttrList"};
   Rows<Item_Metail_Need> metailList{this, "metailList"};
   Button Btn_OK{this, "Btn_OK"};
