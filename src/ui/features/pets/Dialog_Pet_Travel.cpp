@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "config/tables/MapTables.h"
+#include "core/Log.h"
 #include "core/TimeHelper.h"
 #include "core/events/BagEvents.h"
 #include "core/events/FeatureEvents.h"
@@ -104,6 +105,7 @@ void Dialog_Pet_Travel::StartTravel(const PetStartTravelEvent& event) {
 void Dialog_Pet_Travel::OnStopTravel() {
   User& user = Player();
   Pet& pet = *SelectPet;
+  Log::Debug(fmt::format("Pet Stop:{}", pet.RunMapId));
   if (pet.RunMapId < 1) return;
   const auto seconds = std::min(SecondsAway(pet), kLongestPaidJourney);
   const auto minutes = seconds / kMinute;

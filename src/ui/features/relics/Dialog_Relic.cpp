@@ -1,6 +1,7 @@
 #include "ui/features/relics/Dialog_Relic.h"
 
 #include "config/tables/GrowthTables.h"
+#include "core/Log.h"
 #include "core/events/FeatureEvents.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
@@ -61,6 +62,7 @@ void Panel_Relic::ShowGroupBonus(int activeRelics) {
 }
 
 void Panel_Relic::SelectItem(int id) {
+  Log::Debug(fmt::format("select item id:{}", id));
   SelectId = id;
   const RelicConfig& relic = RelicConfigCategory::Instance().Get(id);
   const int level = Player().GetRelicLevel(id);

@@ -48,6 +48,8 @@ FeatureButtons::FeatureButtons(Node* parent, std::string name) : Node(parent, st
   Opens(btn_Wing, Add<Dialog_Wing>("Dialog_Wing"));
   Opens(btn_Card, Add<Dialog_Card>("Dialog_Card"));
   Opens(btn_Artifact, Add<Dialog_Artifact>("Dialog_Artifact"));
+  Opens(btn_Halidom, Add<Dialog_Halidom>("Dialog_Halidom"));
+  Opens(btn_Ring, Add<Dialog_Ring>("Dialog_Ring"));
   Opens(btn_Pill, Add<Dialog_Pill>("Dialog_Pill"));
   Opens(Btn_Cycle, Add<Dialog_Cycle>("Dialog_Cycle"));
 
@@ -55,8 +57,6 @@ FeatureButtons::FeatureButtons(Node* parent, std::string name) : Node(parent, st
   Opens(btn_Equip_Golden, Add<Dialog_EquipPlan>("Dialog_EquipGolden", Golden));
   Opens(btn_Equip_Dark_Gold, Add<Dialog_EquipPlan>("Dialog_Equip_Dark_Gold", DarkGold));
   Opens(btn_Equip_Hundun, Add<Dialog_EquipPlan>("Dialog_Equip_Hundun", Hundun));
-  Opens(btn_Halidom, Add<Dialog_Halidom>("Dialog_Halidom"));
-  Opens(btn_Ring, Add<Dialog_Ring>("Dialog_Ring"));
 }
 
 void FeatureButtons::ShowUnlocked() {
