@@ -10,7 +10,7 @@ Chooser {
         widget: "items"
         spacing: 6
         delegate: View {
-            implicitHeight: 96
+            implicitHeight: 71
 
             Face {}
             ColumnLayout {
@@ -22,7 +22,6 @@ Chooser {
                     Label { widget: "Txt_Level"; Layout.fillWidth: true }
                     Label { text: "挑战 ›"; color: Theme.gold }
                 }
-                Caption { widget: "Txt_Desc"; size: Theme.smallSize; Layout.fillWidth: true }
                 RowLayout {
                     Label { widget: "Txt_Attr_Current"; text: "已得 " + node.text; size: Theme.smallSize }
                     Label { widget: "Txt_Attr_Rise"; text: "每转 " + node.text; size: Theme.smallSize; color: Theme.jade; align: Text.AlignRight }

@@ -32,7 +32,7 @@ void ShowLevel(ChoiceRow& row, int level) {
   const auto best = BestWave(level);
   const DefendRecord* record = Player().DefendData.GetCurrentRecord(level);
   if (best < 0) {
-    row.Offer(name, fmt::format("守住{0}难度后开启", Dialog_Defend::LevelName(level - 1)));
+    row.Offer(name, fmt::format("通关「{0}」后开启", Dialog_Defend::LevelName(level - 1)));
     row.Close("未开启");
   } else if (!record) {
     row.Offer(name, "明日可再次挑战");

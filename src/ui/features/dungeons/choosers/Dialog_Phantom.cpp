@@ -21,7 +21,6 @@ void Item_Phantom::SetContent(const PhantomConfig& config, int level) {
   const auto earned = static_cast<double>(band.GetRewardAttr(level - 1));
   Txt_Name.SetText(config.Name);
   Txt_Level.SetText(fmt::format("({0}转)", level));
-  Txt_Desc.SetText(config.Desc);
   Txt_Attr_Current.SetText(level > 1 ? StringHelper::FormatAttrText(band.RewardId, earned)
                                      : "未激活");
   Txt_Attr_Rise.SetText(StringHelper::FormatAttrText(band.RewardId, band.RewardRise, "+"));

@@ -18,7 +18,6 @@ class Item_Phantom : public Node {
 
   Text Txt_Name{this, "Txt_Name"};
   Text Txt_Level{this, "Txt_Level"};
-  Text Txt_Desc{this, "Txt_Desc"};
   Text Txt_Attr_Current{this, "Txt_Attr_Current"};
   Text Txt_Attr_Rise{this, "Txt_Attr_Rise"};
   Button button{this, "button"};

@@ -2,9 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "config/ConfigHelper.h"
 #include "config/Required.h"
 #include "config/tables/TowerTables.h"
+#include "core/AppHelper.h"
+#include "game/online/NetworkHelper.h"
+#include "game/online/WebResultWrapper.h"
 #include "items/Item.h"
 #include "profile/User.h"
 #include "ui/shell/modes/ViewMore.h"
@@ -20,6 +25,15 @@ std::string RewardText(std::int64_t floor) {
   if (floor > ConfigHelper::BabelMax) return "已通关，等待开发上限";
   const auto item = Required(BabelConfigCategory::Instance().GetByProgress(floor)).BuildItem(floor);
   return fmt::format("通过奖励:{0}*{1}", item->Name, item->Count);
+}
+
+void NoteRecord(const WebResultWrapper& reply) {
+  const auto rank = reply.Data.find("rank");
+  if (!reply.IsOk() || rank == reply.Data.end()) return;
+  const char* end = rank->second.data() + rank->second.size();
+  int floor = 0;
+  const auto read = std::from_chars(rank->second.data(), end, floor);
+  if (read.ec == std::errc{} && read.ptr == end) AppHelper::BabelRecord = floor;
 }
 
 }  // namespace
@@ -42,6 +56,7 @@ void Map_Dialog_Babel::Show() {
   Txt_Progress.SetText(fmt::format("挑战层数:{0}", cleared + 1));
   Txt_Count.SetText(fmt::format("今日挑战次数:{0}", user.BabelCount.Data));
   Txt_Reward.SetText(RewardText(cleared + 1));
+  StartRoutine(NetworkHelper::GetRank("babel", NoteRecord, {}));
 }
 
 void Map_Dialog_Babel::OnClick_Start() {

@@ -19,6 +19,7 @@ constexpr double kRefreshSeconds = 0.5;
 void CheckCycle() {
   if (!Player().WorldData.Check()) return;
   Game().SaveData();
+  Game().SaveNetData();
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ std::string MapDefend::ExitQuestion() const {
 void MapDefend::OnDefendStart(const DefendStartEvent&) {
   const DefendRecord* record = Player().DefendData.GetCurrentRecord(AppHelper::DefendLevel);
   if (!record) return Refuse("没有了挑战次数");
-  Txt_Name.SetText(Dialog_Defend::LevelName(AppHelper::DefendLevel) + "难度");
+  Txt_Name.SetText("难度:" + Dialog_Defend::LevelName(AppHelper::DefendLevel));
   Load({{"progress", record->Progress.Data},
         {"hp", record->Hp.Data},
         {"count", record->Count.Data}});

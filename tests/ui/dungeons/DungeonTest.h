@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "battle/ABattleRule.h"
+#include "battle/PlayerManager.h"
+#include "battle/units/Hero.h"
+#include "support/GameTest.h"
+
+namespace idle {
+
+// The whole game, with the test deciding who wins the fights.
+class DungeonTest : public PlayTest {
+ protected:
+  static void OpenTile(const std::string& tile) {
+    Tap("btn_Battle");
+    Tap("btn_Tower");
+    Tap("View_More/" + tile + "/button");
+  }
+
+  static RuleType RunningMode() { return Game().BattleRule->ruleType(); }
+
+  // Some monsters lose only a share of their life to one blow, or a single point.
+  static void Slay(APlayer& unit) {
+    for (int blows = 0; blows < 5000 && unit.IsSurvice(); ++blows) {
+      unit.OnHit(DamageResult(0, unit.MaxHP() * 1e6, MsgType::Damage, RoleType::All));
+    }
+  }
+
+  static void SlayOpponents() {
+    for (APlayer* unit : Units().GetAllPlayers(false)) {
+      if (unit->Camp == PlayerType::Enemy || unit->Camp == PlayerType::HeroPhatom) Slay(*unit);
+    }
+  }
+
+  // Whether the screen closed by itself with every opponent slain on arrival.
+  bool Win(const std::string& screen) {
+    Advance(0.15);
+    const Node& node = At(screen);
+    return AdvanceUntil(
+        [&] {
+          SlayOpponents();
+          return !node.IsShown();
+        },
+        120);
+  }
+
+  static void Leave(const std::string& screen) {
+    Tap(screen + "/btn_Exit");
+    if (IsShown("Dialog_SecondaryConfirmation")) Tap("Dialog_SecondaryConfirmation/Btn_OK");
+  }
+};
+
+}  // namespace idle
