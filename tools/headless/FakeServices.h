@@ -84,10 +84,13 @@ class FakeHost final : public IHost {
   std::string DeviceId() const override { return Device; }
   void KeepScreenAwake() override { ScreenKeptAwake = true; }
   std::pair<int, int> ScreenPixels() const override { return Screen; }
+  IHostActivity* Activity() override { return Android; }
 
   std::string Device = "headless";
   std::pair<int, int> Screen{1080, 2160};
   bool ScreenKeptAwake = false;
+  // Set it before a start, and keep it until the run has ended.
+  IHostActivity* Android = nullptr;
 };
 
 class RecordedLog final : public IPlatformLog {

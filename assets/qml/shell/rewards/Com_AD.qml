@@ -22,7 +22,7 @@ Dialog {
                 spacing: 2
 
                 Title { text: claim.title; size: Theme.largeSize }
-                Caption { text: claim.note; wrap: true; size: Theme.smallSize }
+                Caption { text: claim.note; size: Theme.smallSize; Layout.fillWidth: true }
                 Label { widget: claim.counter; text: "今日额度 " + node.text; size: Theme.smallSize; color: Theme.jade }
             }
             // Keeps its place while the button rests.

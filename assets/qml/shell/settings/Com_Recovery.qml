@@ -110,7 +110,7 @@ Stack {
                 note: "已在背包中的不受影响。"
 
                 NumberRule { input: "if_Halidom"; caption: "遗物：阶数低于" }
-                NumberRule { input: "if_RedStone"; caption: "红装精华：阶数低于" }
+                NumberRule { input: "if_RedStone"; caption: "升阶石：品级低于" }
             }
         }
     }

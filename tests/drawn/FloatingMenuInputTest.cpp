@@ -1,0 +1,91 @@
+#include <QQuickView>
+#include <QTest>
+
+#include "core/TimeHelper.h"
+#include "drawn/DrawnTest.h"
+#include "engine/Widgets.h"
+#include "platform/NodeItem.h"
+
+namespace idle {
+namespace {
+
+class FloatingMenuInput : public DrawnTest {
+ protected:
+  struct DrawnControl {
+    std::string path;
+    QRectF area;
+  };
+
+  static void Collect(QQuickItem& item, std::vector<DrawnControl>& controls) {
+    if (!item.isVisible()) return;
+    const auto* view = qobject_cast<NodeItem*>(&item);
+    if (const auto* control = view ? dynamic_cast<Control*>(view->GetNode()->GetNode()) : nullptr) {
+      controls.push_back({control->Path(), item.mapRectToScene(item.boundingRect())});
+    }
+    for (QQuickItem* child : item.childItems()) Collect(*child, controls);
+  }
+
+  std::vector<std::string> CoveredControls() {
+    stage.Draw();
+    std::vector<DrawnControl> controls;
+    Collect(*stage.Window().rootObject(), controls);
+    const auto others = std::ranges::partition(controls, [](const DrawnControl& control) {
+      return control.path.find("Dialog_FloatButtons") != std::string::npos;
+    });
+    std::vector<std::string> covered;
+    for (const auto& own : std::span(controls.begin(), others.begin())) {
+      for (const auto& other : others) {
+        if (own.area.intersects(other.area)) covered.push_back(other.path);
+      }
+    }
+    return covered;
+  }
+
+  void Drag(QPoint from, QPoint to) {
+    QTest::mousePress(&stage.Window(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(&stage.Window(), to);
+    QTest::mouseRelease(&stage.Window(), Qt::LeftButton, {}, to);
+  }
+};
+
+TEST_F(FloatingMenuInput, AtRestTheMenuWithAllItsEntriesCoversNoControl) {
+  Restart((7 - TimeHelper::LocalNow().DayOfWeek()) * TimeHelper::kSecondsPerDay);
+  Tap("Tg_Expend");
+  ASSERT_TRUE(IsShown("Btn_Festive_Week") && IsShown("Btn_Seven_Day"));
+  for (Button* pageButton : At("View_BottomNavBar").FindAll<Button>()) {
+    pageButton->Tap();
+    EXPECT_THAT(CoveredControls(), testing::IsEmpty());
+  }
+  Tap("Btn_Setting");
+  EXPECT_THAT(CoveredControls(), testing::IsEmpty());
+}
+
+TEST_F(FloatingMenuInput, TheMenuFollowsTheMouseButStaysWithinReach) {
+  Click("Tg_Expend");
+  const QPoint rest = stage.PointOf("Menu/btn_Power");
+  Drag(rest, rest + QPoint(-40, 500));
+  EXPECT_EQ(stage.PointOf("Menu/btn_Power"), rest + QPoint(-40, 500));
+
+  Drag(stage.PointOf("Menu/btn_Power"), {-900, 9000});
+  Click("Menu/btn_Power");
+  EXPECT_TRUE(IsShown("Com_Power"));
+}
+
+TEST_F(FloatingMenuInput, TheLockScreenGivesWayOnlyToAWholeSlide) {
+  Click("Tg_Expend");
+  Touch("Menu/btn_Power");
+  Click("btn_Forge");
+  EXPECT_FALSE(IsShown("View_Forge"));
+
+  const QPoint middle = stage.PointOf("Com_Power/Slider");
+  const QPoint halfWay(190, 0);
+  QTest::mouseClick(&stage.Window(), Qt::LeftButton, {}, middle + halfWay);
+  Drag(middle - halfWay, middle);
+  stage.Draw();
+  EXPECT_TRUE(IsShown("Com_Power"));
+  Drag(middle - halfWay, middle + halfWay);
+  EXPECT_FALSE(IsShown("Com_Power"));
+}
+
+}  // namespace
+}  // namespace idle

@@ -1,0 +1,173 @@
+#include "core/BuildSettings.h"
+#include "core/events/BagEvents.h"
+#include "core/json/JsonWriter.h"
+#include "support/GameTest.h"
+#include "ui/shell/settings/Com_Other.h"
+#include "ui/shell/settings/Com_Settings.h"
+
+namespace idle {
+namespace {
+
+class Settings : public PlayTest {
+ protected:
+  Settings() { Tap("Btn_Setting"); }
+
+  void Reopen() {
+    Tap("Dialog_Settings/Btn_Close");
+    Tap("Btn_Setting");
+  }
+  void EnterCode(const std::string& code) {
+    Tap("tog_Base");
+    Type("if_Code", code);
+    Tap("btn_Code");
+    Reopen();
+    Tap("tog_Other");
+  }
+};
+
+TEST(HeroName, IsCutBetweenWholeCharacters) {
+  for (const auto& [typed, kept] : {std::pair{"abcdefghijk", "abcdefghij"},
+                                    {"一二三四五六", "一二三四五"},
+                                    {"ab一二三四五", "ab一二三四"},
+                                    {"一二三四😀", "一二三四"}}) {
+    EXPECT_EQ(Com_Settings::SplitNameByUTF8(typed), kept);
+  }
+}
+
+TEST_F(Settings, RenamingReachesTheTopBarAlsoWhileThereIsNoHero) {
+  Game().ClearBattle();
+  Tap("tog_Base");
+  Type("com_Settings/if_Name", " 青云 ");
+  Tap("com_Settings/btn_ChangeName");
+  EXPECT_EQ(TextOf("View_TopStatu/tmp_Name"), "青云");
+  Restart();
+  EXPECT_EQ(Player().Name, "青云");
+}
+
+TEST_F(Settings, EditedRulesOutlastClosingButAreStoredAndAppliedOnlyByDone) {
+  const Heard<AutoRecoveryEvent> recyclings(GlobalBus());
+  Choose("Dp_Equip_Base", 3);
+  Tap("tran_EquipRoleList/1");
+  Reopen();
+  EXPECT_EQ(Player().RecoveryNew.EquipQualityRecovery, 0);
+
+  Tap("com_Recovery/btn_Done");
+  EXPECT_EQ(Player().RecoveryNew.EquipQualityRecovery, 3);
+  EXPECT_EQ(json::Serialize(Player().RecoveryNew.EquipRole), R"({"1":false,"2":true,"3":false})");
+  EXPECT_EQ(recyclings.size(), 1u);
+  EXPECT_FALSE(IsShown("Dialog_Settings"));
+}
+
+TEST_F(Settings, EveryRuleHasAWidgetThatShowsItAgainAfterARestart) {
+  Node& panels = At("com_Recovery/Panels");
+  for (auto* input : panels.FindAll<InputField>()) input->SetText("7");
+  for (auto* toggle : panels.FindAll<Toggle>()) toggle->SetOn(true);
+  for (auto* list : panels.FindAll<Dropdown>()) list->SetValue(2);
+  Tap("com_Recovery/btn_Done");
+  const auto stored = json::Serialize(Player().RecoveryNew);
+  EXPECT_THAT(stored, testing::Not(testing::ContainsRegex(":0|false")));
+
+  Restart();
+  Tap("Btn_Setting");
+  Tap("com_Recovery/btn_Done");
+  EXPECT_EQ(json::Serialize(Player().RecoveryNew), stored);
+}
+
+TEST_F(Settings, ATextThatIsNoWholeNumberSwitchesItsRuleOff) {
+  for (const auto& [typed, stored] : {std::pair{" 12 ", 12}, {"", 0}, {"-3", -3}, {"1a", 0},
+                                      {"+4", 4}, {"2147483648", 0}}) {
+    Type("if_Lucky", typed);
+    Tap("com_Recovery/btn_Done");
+    EXPECT_EQ(Player().RecoveryNew.LuckyTotal, stored) << typed;
+    Tap("Btn_Setting");
+  }
+}
+
+TEST_F(Settings, DisplayOptionsApplyAtOnceAndOnlyTheCodeRevealsTheAccount) {
+  EnterCode("wrong");
+  Tap("tog_Monster_Damage");
+  Choose("dp_InfoColor", 4);
+  EXPECT_FALSE(Player().ShowMonsterDamage);
+  EXPECT_TRUE(Player().ShowMonsterSkill);
+  EXPECT_EQ(Player().InfoColor, 5);
+  EXPECT_FALSE(IsShown("Tf_Login"));
+
+  EnterCode(" " + std::string(BuildSettings::CloudCode()) + " ");
+  EXPECT_TRUE(IsShown("Tf_Login"));
+  EXPECT_FALSE(IsShown("com_Other/btn_Save"));
+}
+
+class CloudSave : public Settings {
+ protected:
+  CloudSave() {
+    Game().ServerUrl = "http://server.invalid";
+    EnterCode(std::string(BuildSettings::CloudCode()));
+  }
+
+  void Bind(std::string account = "qingyun", std::string password = "secret") {
+    Type("If_Account", std::move(account));
+    Type("If_Pwd", std::move(password));
+    Tap("com_Other/btn_Change");
+  }
+  void Reply(std::string body = R"({"Code":200})") {
+    Http().Reply({.status = 200, .body = std::move(body)});
+    Step();
+  }
+  void Wait(double seconds) {
+    Clock().Move(seconds - 1);
+    Step(1);
+  }
+};
+
+TEST_F(CloudSave, UnfitCredentialsAreNotSent) {
+  for (const auto& [account, password, refusal] : {
+           std::tuple{"abcde", "secret", "帐号请输入6-10个字符"},
+           {"abcdefghijk", "secret", "帐号请输入6-10个字符"},
+           {"abc\r\ndef", "secret", "帐号不能包含控制字符"},
+           {"一二三四五六七八九十", "short", "密码请输入6-10个字符"},
+       }) {
+    Bind(account, password);
+    EXPECT_EQ(LastToast(), refusal);
+  }
+  EXPECT_TRUE(Http().Requests.empty());
+}
+
+TEST_F(CloudSave, AnUploadCoolsDownForMoreThanHalfAnHourUnlessItFailed) {
+  Bind();
+  Reply();
+  Tap("com_Other/btn_Save");
+  Reply(R"({"Code":500,"Msg":"繁忙"})");
+  EXPECT_EQ(TextOf("com_Other/txt_Info"), "存档失败.繁忙");
+
+  Tap("com_Other/btn_Save");
+  Reply();
+  Wait(Com_Other::CdSaveTime);
+  EXPECT_EQ(TextOf("com_Other/Txt_Save"), "00:00:00");
+  EXPECT_FALSE(IsShown("com_Other/btn_Save"));
+  Wait(1);
+  EXPECT_TRUE(IsShown("com_Other/btn_Save"));
+}
+
+TEST_F(CloudSave, AReplyArrivesAfterTheDialogClosedAndTheBattleGoesOn) {
+  Bind();
+  Reply();
+  Tap("btn_Load");
+  Tap("Dialog_Settings/Btn_Close");
+  EXPECT_TRUE(Game().IsGameOver());
+
+  Reply(R"({"Code":404,"Msg":"没有存档"})");
+  EXPECT_EQ(At<Text>("com_Other/txt_Info").GetText(), "没有存档");
+  EXPECT_FALSE(Game().IsGameOver());
+}
+
+TEST_F(CloudSave, AFailedDownloadDoesNotReviveALostBattle) {
+  Bind();
+  Reply();
+  Game().SetGameOver(PlayerType::Enemy);
+  Tap("btn_Load");
+  Reply("");
+  EXPECT_TRUE(Game().IsGameOver());
+}
+
+}  // namespace
+}  // namespace idle
