@@ -67,6 +67,7 @@ TEST_F(FloatingMenuInput, TheMenuFollowsTheMouseButStaysWithinReach) {
   EXPECT_EQ(stage.PointOf("Menu/btn_Power"), rest + QPoint(-40, 500));
 
   Drag(stage.PointOf("Menu/btn_Power"), {-900, 9000});
+  EXPECT_THAT(stage.TakeFaults(), testing::Each(testing::HasSubstr("outside target window")));
   Click("Menu/btn_Power");
   EXPECT_TRUE(IsShown("Com_Power"));
 }

@@ -59,8 +59,8 @@ std::optional<LoopbackServer::Request> ReadRequest(const QByteArray& bytes) {
 }
 
 LoopbackServer::Behaviour Send(int status, std::size_t promised, const std::string& body) {
-  const auto bytes = fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                                 status, promised, body);
+  const auto bytes = fmt::format(
+      "HTTP/1.1 {} -\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status, promised, body);
   return [bytes](QTcpSocket& socket) {
     socket.write(QByteArray::fromStdString(bytes));
     socket.disconnectFromHost();

@@ -82,8 +82,8 @@ TEST_F(OnlineService, APlayerBindsUploadsRanksAndDownloads) {
   Deliver(Server::Answer(kAccepted));
   ExpectSigned("save_user_file");
   const auto upload = server.Requests.back();
-  EXPECT_THAT(upload.headers, IsSupersetOf({Pair("level", std::string("7")),
-                                            Pair("md5", SaltedMd5(upload.body))}));
+  EXPECT_THAT(upload.headers,
+              IsSupersetOf({Pair("level", std::string("7")), Pair("md5", SaltedMd5(upload.body))}));
   EXPECT_EQ(Status(), "存档成功.");
 
   Game().SaveRecord("babel", "31");

@@ -62,6 +62,14 @@ TEST_F(Program, RefusesAFolderThatAnotherCopyIsUsing) {
   EXPECT_TRUE(first.waitForFinished());
 }
 
+TEST_F(Program, RefusesAServerThatIsNoWebAddress) {
+  QProcess game;
+  Launch(game, {"--server", "file:///tmp"});
+  ASSERT_TRUE(game.waitForFinished());
+  EXPECT_NE(game.exitCode(), 0);
+  EXPECT_THAT(game.readAll().toStdString(), HasSubstr("https://"));
+}
+
 TEST_F(Program, ExplainsItself) {
   QProcess game;
   Launch(game, {"--help"});

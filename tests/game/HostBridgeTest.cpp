@@ -63,7 +63,7 @@ TEST_F(AndroidHost, AWatchedVideoReportsOnlyItsRewardOrFailure) {
   EXPECT_THAT(activity.calls, ElementsAre(Pair("showAD", HostValues{"adStateCallBack_gold"})));
 
   for (const char* state : {"1", "4", "8", "2", "7"}) {
-    Answer(std::string("adStateCallBack_gold( ") + state + R"(, 2, "c1", "name (new)", null );)");
+    Answer(std::string("adStateCallBack_gold( ") + state + R"(, 2, "c1", "(new) name", null );)");
   }
   EXPECT_THAT(results, ElementsAre(8, 7));
 }
@@ -81,7 +81,8 @@ TEST_F(AndroidHost, DecliningAndARefusedRequestEndTheOffer) {
 
 TEST_F(AndroidHost, MalformedCallsAreLoggedAndIgnored) {
   Confirm();
-  for (const char* rest : {"", "(", "(8", "(8,2);", "(8,,);", R"(("x",2,1,1,1);)", "([8],2,1,1,1);"}) {
+  for (const char* rest :
+       {"", "(", "(8", "(8,2);", "(8,,);", R"(("x",2,1,1,1);)", "([8],2,1,1,1);"}) {
     Logged().Lines.clear();
     Answer(std::string("adStateCallBack_gold") + rest);
     EXPECT_TRUE(Logged().Has("Ignored a call")) << rest;

@@ -58,7 +58,8 @@ TEST_F(OnlineClient, RepliesAreReadInAnyLetterCase) {
 }
 
 TEST_F(OnlineClient, WhateverIsNoReplyIsAFailure) {
-  for (int sent = 1; const char* body : {"", "<html>", "[]", "null", R"({"Code":[]})", "{\"Code\":2"}) {
+  for (int sent = 1;
+       const char* body : {"", "<html>", "[]", "null", R"({"Code":[]})", "{\"Code\":2"}) {
     AskForRank();
     Reply(body);
     EXPECT_EQ(failures, sent++) << body;
@@ -82,8 +83,8 @@ TEST_F(OnlineClient, OnlyANewerVersionClosesTheGame) {
 
 TEST_F(OnlineClient, AReplyToAStoppedRequestReachesNobody) {
   Game()
-      .StartRoutine(NetworkHelper::GetDownParam(
-          [](const WebResultWrapper&) { ADD_FAILURE(); }, [] { ADD_FAILURE(); }))
+      .StartRoutine(NetworkHelper::GetDownParam([](const WebResultWrapper&) { ADD_FAILURE(); },
+                                                [] { ADD_FAILURE(); }))
       .Stop();
   Step();
   Reply(R"({"Code":200})");

@@ -3,6 +3,7 @@
 #include "core/TimeHelper.h"
 #include "game/host/RewardedAd.h"
 #include "items/BoxItem.h"
+#include "items/Item.h"
 #include "items/ItemHelper.h"
 #include "profile/bag/Bag.h"
 #include "support/GameTest.h"
@@ -39,10 +40,12 @@ class FloatingMenu : public PlayTest {
   static std::int64_t Owned(int id) { return Player().GetMaterialCount(id); }
   // Leaves no cell for a material that the player does not yet have.
   static void FillTheBag() {
-    const auto filler = [] { return ItemHelper::BuildMaterial(ItemHelper::SpecialId_Wing_Stone, 1); };
-    const int tab = BoxItem(filler(), 1, Bag::kNoCell).GetBagType();
-    while (Player().GetBagIdleCount(tab) > 0) {
-      Player().Bags.push_back(std::make_shared<BoxItem>(filler(), 1, Player().Bag().GetNextBoxId(tab)));
+    constexpr int kTab = BoxItem::kMaterialTab;
+    while (Player().GetBagIdleCount(kTab) > 0) {
+      Player().Bags.push_back(std::make_shared<BoxItem>(
+          BoxItem{.Item = ItemHelper::BuildMaterial(ItemHelper::SpecialId_Wing_Stone, 1),
+                  .MagicNubmer = {1},
+                  .BoxId = Player().Bag().GetNextBoxId(kTab)}));
     }
   }
   static void SetFestival(std::string start, std::string end) {

@@ -74,8 +74,8 @@ TEST_F(Settings, EveryRuleHasAWidgetThatShowsItAgainAfterARestart) {
 }
 
 TEST_F(Settings, ATextThatIsNoWholeNumberSwitchesItsRuleOff) {
-  for (const auto& [typed, stored] : {std::pair{" 12 ", 12}, {"", 0}, {"-3", -3}, {"1a", 0},
-                                      {"+4", 4}, {"2147483648", 0}}) {
+  for (const auto& [typed, stored] :
+       {std::pair{" 12 ", 12}, {"", 0}, {"-3", -3}, {"1a", 0}, {"+4", 4}, {"2147483648", 0}}) {
     Type("if_Lucky", typed);
     Tap("com_Recovery/btn_Done");
     EXPECT_EQ(Player().RecoveryNew.LuckyTotal, stored) << typed;

@@ -36,7 +36,7 @@ Dialog_FloatButtons::Dialog_FloatButtons(Node* parent, std::string name)
   Btn_Seven_Day.OnClick.Add([this] { DialogSevenDay.Open(); });
   Btn_Festive_Week.OnClick.Add([this] { OnClick_Week(); });
   DragBy(Menu, nullptr);
-  DragBy(btn_Power, [this] { com_Power.Open(); });
+  DragBy(btn_Power, [this] { OnClick_Power(); });
   DragBy(btn_Exit, OnClick_Exit);
 }
 
@@ -74,6 +74,8 @@ void Dialog_FloatButtons::OnClick_Week() {
   if (Dialog_Festive_Week::IsOffered()) return DialogFestiveWeek.Open();
   Btn_Festive_Week.SetActive(false);
 }
+
+void Dialog_FloatButtons::OnClick_Power() { com_Power.Open(); }
 
 void Dialog_FloatButtons::OnClick_Exit() {
   const auto saveAndQuit = [] {

@@ -30,6 +30,7 @@ class Dialog_FloatButtons : public Component, public IBattleLife {
   void OnPointerMove(Vector2 point);
 
   void OnClick_Week();
+  void OnClick_Power();
   static void OnClick_Exit();
 
   Toggle Tg_Expend{this, "Tg_Expend"};

@@ -98,7 +98,6 @@ void Com_AD::RewardAd(ADTypeEnum type, bool real) {
   if (CounterOf(type).CurrentShowCount >= kCountsPerDay) return;
   User& user = Player();
   const auto reward = AdReward::Of(user, type, kClaimRate, real);
-  // Written first: the bag may add to an item's count once it holds the item.
   auto line =
       BattleMsgHelper::BuildGiftPackMessage("广告奖励", reward.Exp, reward.Gold, reward.Items);
   if (!TryPay(Cost(), {}, reward.Items)) return;
