@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ostream>
+#include <utility>
 
 namespace idle {
 
@@ -19,6 +21,11 @@ void Journal::Note(std::string_view milestone, Moment now) {
 std::optional<Moment> Journal::When(std::string_view milestone) const {
   const auto found = milestones_.find(std::string(milestone));
   return found == milestones_.end() ? std::nullopt : std::optional(found->second);
+}
+
+void Journal::NoteActivity(Moment now) {
+  if (now.day > 1) return;
+  longestLull_ = std::max(longestLull_, now.seconds - std::exchange(lastActivity_, now.seconds));
 }
 
 void Journal::Print(std::ostream& out) const {

@@ -22,10 +22,16 @@ class Journal {
  public:
   void Note(std::string_view milestone, Moment now);
   std::optional<Moment> When(std::string_view milestone) const;
+  // Notes that the player has found something to do.
+  void NoteActivity(Moment now);
+  // The longest that the first day went without.
+  double LongestLullSeconds() const { return longestLull_; }
   void Print(std::ostream& out) const;
 
  private:
   OrderedMap<std::string, Moment> milestones_;
+  double lastActivity_ = 0;
+  double longestLull_ = 0;
 };
 
 }  // namespace idle

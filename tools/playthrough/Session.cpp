@@ -14,10 +14,11 @@ Moment Session::Now() const {
   return {day_, static_cast<double>(game_.Clock().UnixMilliseconds() - startMilliseconds_) / 1000};
 }
 
-void Session::Used(std::string_view operation) { Reached(UseOf(operation)); }
-
-bool Session::HasUsed(std::string_view operation) const {
-  return journal_.When(UseOf(operation)).has_value();
+void Session::Used(std::string_view operation) {
+  Reached(UseOf(operation));
+  journal_.NoteActivity(Now());
 }
+
+bool Session::HasUsed(std::string_view operation) const { return HasReached(UseOf(operation)); }
 
 }  // namespace idle

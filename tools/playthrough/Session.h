@@ -17,9 +17,11 @@ class Session : public Hands {
   Session(HeadlessGame& game, Journal& journal, int day);
 
   Moment Now() const;
+  int Day() const { return day_; }
   double SecondsLeft() const { return kSeconds - Now().seconds; }
 
   void Reached(std::string_view milestone) { journal_.Note(milestone, Now()); }
+  bool HasReached(std::string_view milestone) const { return journal_.When(milestone).has_value(); }
   // Reports that an operation of the errand list has just succeeded.
   void Used(std::string_view operation);
   bool HasUsed(std::string_view operation) const;

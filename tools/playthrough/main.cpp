@@ -1,33 +1,82 @@
 // Plays a new game without a display, an hour a day, and tells when each milestone fell.
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 
-#include "headless/HeadlessGame.h"
-#include "playthrough/Session.h"
-#include "playthrough/errands/Errands.h"
+#include "playthrough/Milestones.h"
+#include "playthrough/Playthrough.h"
 
-int main(int argc, char** argv) {
-  using namespace idle;
+namespace idle {
+namespace {
+
+struct Options {
   int days = 1;
   std::uint64_t seed = 1;
-  CLI::App app("Plays a new game without a display, an hour a day.");
-  app.add_option("--days", days, "How many days to play");
-  app.add_option("--seed", seed, "The seed of the game's luck");
-  CLI11_PARSE(app, argc, argv);
+  std::string dataDir;
+  std::string csvPath;
+  bool check = false;
+};
 
-  HeadlessGame game(seed);
-  game.FrameSeconds = 0.1;
-  game.Start();
-  Journal journal;
-  for (int day = 1; day <= days; ++day) {
-    Session session(game, journal, day);
-    while (session.SecondsLeft() > 0) {
-      MakeRound(session);
-      session.Wait(600);
-    }
-    game.Restart(23 * Session::kSeconds);
+// Returns whether all were met.
+bool ReportTargets(const Playthrough& game) {
+  const std::vector<Target> targets = JudgeTargets(game.Milestones(), game.Days());
+  const auto met = std::ranges::count(targets, true, &Target::met);
+  std::cout << fmt::format("\nTargets: {} of {} met\n", met, targets.size());
+  for (const Target& target : targets) {
+    if (!target.met) std::cout << fmt::format("  MISSED {}: {}\n", target.aim, target.figure);
   }
-  journal.Print(std::cout);
-  return game.Logged().Errors.empty() ? 0 : 1;
+  return met == std::ssize(targets);
+}
+
+void KeepTheSave(Playthrough& game, const std::string& folder) {
+  using std::filesystem::copy_options;
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy(game.DataFolder(), folder,
+                        copy_options::recursive | copy_options::overwrite_existing);
+}
+
+int Play(const Options& options) {
+  if (std::filesystem::exists(options.dataDir) && !std::filesystem::is_empty(options.dataDir)) {
+    throw std::runtime_error(options.dataDir + " is not empty");
+  }
+  Playthrough game(options.seed);
+  std::ofstream csv;
+  if (!options.csvPath.empty()) {
+    csv.exceptions(std::ios::failbit);
+    csv.open(options.csvPath);
+    csv << Standing::CsvHeader() << '\n';
+  }
+  for (int day = 1; day <= options.days; ++day) {
+    const Standing& standing = game.PlayDay();
+    std::cout << standing.Text() << std::endl;
+    if (csv.is_open()) csv << standing.CsvRow() << std::endl;
+    if (!options.dataDir.empty()) KeepTheSave(game, options.dataDir);
+  }
+  std::cout << "\nMilestones\n";
+  game.Milestones().Print(std::cout);
+  return ReportTargets(game) || !options.check ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace idle
+
+int main(int argc, char** argv) {
+  idle::Options options;
+  CLI::App app("Plays a new game without a display, an hour a day.");
+  app.add_option("--days", options.days, "How many days to play")->check(CLI::PositiveNumber);
+  app.add_option("--seed", options.seed, "The seed of the game's luck");
+  app.add_option("--data-dir", options.dataDir, "Keep the saved game in this new or empty folder");
+  app.add_option("--csv", options.csvPath, "Write each day's figures to this file");
+  app.add_flag("--check", options.check, "Also fail when a target of the game's pace is missed");
+  CLI11_PARSE(app, argc, argv);
+  try {
+    return idle::Play(options);
+  } catch (const std::exception& error) {
+    std::cerr << "playthrough: " << error.what() << '\n';
+    return 1;
+  }
 }

@@ -9,6 +9,11 @@ const Errands& AllErrands() {
     Errands joined;
     for (const Errands& area : {
              GuideErrands(),
+             RewardErrands(),
+             BagErrands(),
+             OutfitErrands(),
+             SkillErrands(),
+             HeroErrands(),
          }) {
       joined.insert(joined.end(), area.begin(), area.end());
     }

@@ -18,6 +18,11 @@ using Errands = std::vector<Errand>;
 
 // One list for each area of the game.
 Errands GuideErrands();
+Errands RewardErrands();
+Errands BagErrands();
+Errands OutfitErrands();
+Errands SkillErrands();
+Errands HeroErrands();
 
 // All of them, in the order of a round.
 const Errands& AllErrands();

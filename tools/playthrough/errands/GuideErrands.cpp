@@ -1,7 +1,6 @@
-// The guide tasks and strengthening.
+// The guide tasks.
 
-#include <fmt/format.h>
-
+#include "config/tables/GoalTables.h"
 #include "game/GameProcessor.h"
 #include "playthrough/Session.h"
 #include "playthrough/errands/Errands.h"
@@ -10,8 +9,20 @@
 namespace idle {
 namespace {
 
-void ClaimTasks(Session& session) {
+// The other tasks are met by playing on.
+void VisitSettingsIfAsked(Session& session) {
+  const TaskConfig* task = TaskConfigCategory::Instance().GetById(Player().TaskId);
+  if (!task || ValueOr(Player().TaskLog, task->Id)) return;
+  const TaskType type{task->Type};
+  if (type != TaskType::Recovery && type != TaskType::BindAccount) return;
+  session.Tap("Btn_Setting");
+  if (type == TaskType::Recovery) session.Tap("btn_Done");
+  session.CloseDialogs();
+}
+
+void FollowTheGuide(Session& session) {
   User& user = Player();
+  VisitSettingsIfAsked(session);
   while (ValueOr(user.TaskLog, user.TaskId)) {
     const int task = user.TaskId;
     session.GoTo(Page::Battle);
@@ -23,6 +34,6 @@ void ClaimTasks(Session& session) {
 
 }  // namespace
 
-Errands GuideErrands() { return {{ClaimTasks, {"guide task"}}}; }
+Errands GuideErrands() { return {{FollowTheGuide, {"guide task"}}}; }
 
 }  // namespace idle

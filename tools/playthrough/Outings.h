@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace idle {
+
+class Session;
+
+// A dungeon mode as the scripted player visits it.
+struct Outing {
+  std::string_view mode;
+  // Its tile on the mode list.
+  std::string_view tile;
+  // Fights from the mode list for at most so many seconds. True when a stage was won.
+  bool (*play)(Session&, double seconds);
+  double seconds;
+  // It is visited on one day in so many, and daily until its first win.
+  int everyDays = 1;
+
+  // The milestones.
+  std::string Opened() const { return std::string(mode) + " opens"; }
+  std::string Won() const { return std::string(mode) + " won"; }
+};
+
+// In the order of a day.
+std::span<const Outing> AllOutings();
+
+// Makes the outing if its tile is on show and its day has come.
+void GoOn(Session& session, const Outing& outing);
+
+// Tries the first map not yet cleared, once. True when it fell.
+bool PushOn(Session& session);
+// Fights the last map cleared for its drops, once. False when there is none or no ticket.
+bool Farm(Session& session);
+// Decides between the tower and the dark hall for the time away.
+void ChooseTheNight(Session& session);
+
+}  // namespace idle
