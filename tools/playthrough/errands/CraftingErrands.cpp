@@ -1,0 +1,163 @@
+// Synthesis and exchange. They come last in a round, and so work with what is left over.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "config/tables/CraftTables.h"
+#include "config/tables/EquipTables.h"
+#include "config/tables/ForgeTables.h"
+#include "game/GameProcessor.h"
+#include "items/BoxItem.h"
+#include "items/Equip.h"
+#include "playthrough/Session.h"
+#include "playthrough/errands/BagTaps.h"
+#include "playthrough/errands/Shopping.h"
+#include "profile/User.h"
+#include "profile/bag/Bag.h"
+#include "profile/bag/Crafting.h"
+
+namespace idle {
+namespace {
+
+using fmt::format;
+
+// A material is to spare once the player holds this many times what a recipe takes.
+constexpr int kGlut = 20;
+constexpr int kTradesPerRound = 5;
+// Hearts, exclusive crystals, drills and gem boxes; the same first two by exchange.
+constexpr std::array kRecipesForSpares{503, 504, 507, 521};
+constexpr std::array kExchangesForSpares{1, 2};
+// The warrior's boxes of red, golden and dark-gold equipment.
+constexpr std::array kEquipmentBoxes{std::pair{EquipFamily::Normal, 531},
+                                     std::pair{EquipFamily::Golden, 541},
+                                     std::pair{EquipFamily::DarkGold, 551}};
+
+Entrance Synthesis() { return ForgeTab({"toggle_Compound"}); }
+
+std::function<std::int64_t()> Holding(int type, int id) {
+  return [type, id] { return Player().Bag().Count(ItemType{type}, id); };
+}
+
+std::vector<std::string> TapsFor(const CompositeConfig& recipe) {
+  for (int tab = 0; const auto& [name, recipes] : CompositeConfigCategory::Instance().GetList()) {
+    if (name == recipe.Type) {
+      const auto row = std::ranges::find(recipes, &recipe) - recipes.begin();
+      return {format("menu/{}", tab), format("list/{}/Btn_Ok", row)};
+    }
+    ++tab;
+  }
+  return {};
+}
+
+// The offer asks for `margin` times the ingredients, though it takes them once.
+Offer OfferOf(const CompositeConfig& recipe, std::string_view operation, int margin = 1) {
+  Cost price;
+  for (std::size_t i = 0; i < recipe.ItemIdList.size(); ++i) {
+    price.Items(ItemType{recipe.ItemTypeList.at(i)}, recipe.ItemIdList[i],
+                recipe.ItemCountList.at(i) * margin);
+  }
+  return {operation, Holding(recipe.TargetType, recipe.TargetId), price, TapsFor(recipe)};
+}
+
+const CompositeConfig* RecipeFrom(const Equip& piece) {
+  return CompositeConfigCategory::Instance().Find([&](const CompositeConfig& recipe) {
+    return ItemType{recipe.ItemTypeList.at(0)} == ItemType::Equip &&
+           recipe.ItemIdList.at(0) == piece.ConfigId;
+  });
+}
+
+// The forge takes only what is in the bag, so the piece comes off and its successor goes on.
+void RaiseSpecialPieces(Session& session) {
+  for (const auto& [slot, piece] : EquipPlan(Player().CurrentPlan(EquipFamily::Special))) {
+    const CompositeConfig* recipe = RecipeFrom(*piece);
+    if (!recipe) continue;
+    if (Player().GetMaterialCount(recipe->ItemIdList.at(1)) < recipe->ItemCountList.at(1)) continue;
+    session.GoTo(Page::Bag);
+    if (!TapThrough(session, {format("Worn/slots/{}/button", slot - 1), "btn_UnEquip"})) continue;
+    Shop(session, Synthesis(), [&] { return Offers{OfferOf(*recipe, "special piece")}; }, 1);
+    const auto made = EntriesWhere([&](const Item& item) {
+      return item.Type == ItemType::Equip && item.ConfigId == recipe->TargetId;
+    });
+    if (!made.empty() && OpenEntry(session, made.back())) session.Tap("btn_Equip");
+  }
+}
+
+// A grade stone can be made from the next higher one: the step down from the nearest that is held.
+const CompositeConfig* StepTowards(int stoneId) {
+  const auto& recipes = CompositeConfigCategory::Instance();
+  for (std::size_t step = 0; step < recipes.GetAll().size(); ++step) {
+    const auto* recipe = recipes.Find([&](const auto& row) { return row.TargetId == stoneId; });
+    if (!recipe) break;
+    stoneId = recipe->ItemIdList.at(0);
+    if (Player().GetMaterialCount(stoneId) >= recipe->ItemCountList.at(0)) return recipe;
+  }
+  return nullptr;
+}
+
+Offers MissingGradeStone() {
+  for (const auto& [slot, piece] : Player().CurrentPlan(EquipFamily::Normal)) {
+    const auto* step =
+        EquipGradeConfigCategory::Instance().GetStep(piece->Part, piece->Layer, piece->Quality);
+    if (!step || Player().GetMaterialCount(step->MetailId) >= step->MetailCount) continue;
+    if (const auto* recipe = StepTowards(step->MetailId)) return {OfferOf(*recipe, "synthesis")};
+  }
+  return {};
+}
+
+Offers BoxesForIncompleteSets() {
+  constexpr int kSlotCount = 10;
+  Offers offers;
+  for (const auto& [family, recipeId] : kEquipmentBoxes) {
+    const EquipPlan& plan = Player().CurrentPlan(family);
+    const auto isRare = [](const auto& worn) { return worn.second->Quality >= kRedQuality; };
+    if (std::count_if(plan.begin(), plan.end(), isRare) >= kSlotCount) continue;
+    offers.push_back(OfferOf(CompositeConfigCategory::Instance().Get(recipeId), "synthesis"));
+  }
+  return offers;
+}
+
+Offers RecipesForSpares() {
+  Offers offers;
+  for (const int id : kRecipesForSpares) {
+    offers.push_back(OfferOf(CompositeConfigCategory::Instance().Get(id), "synthesis", kGlut));
+  }
+  return offers;
+}
+
+void Synthesize(Session& session) {
+  Shop(session, Synthesis(), MissingGradeStone);
+  Shop(session, Synthesis(), BoxesForIncompleteSets, 1);
+  Shop(session, Synthesis(), RecipesForSpares, kTradesPerRound);
+}
+
+Offers ExchangesForSpares() {
+  constexpr std::size_t kKeptForDevouring = 4;
+  if (Crafting::ExchangeableEntries(Player()).size() <= kKeptForDevouring) return {};
+  const auto& table = ExchangeConfigCategory::Instance();
+  Offers offers;
+  for (const int id : kExchangesForSpares) {
+    const ExchangeConfig& row = table.Get(id);
+    offers.push_back({"exchange",
+                      Holding(row.TargetType, row.TargetId),
+                      Cost().Material(row.ItemId, std::int64_t{row.ItemCount} * kGlut),
+                      {format("list/{}/Btn_Ok", &row - table.GetAll().data())}});
+  }
+  return offers;
+}
+
+void ExchangeSpares(Session& session) {
+  Shop(session, ForgeTab({"toggle_Exclusive", "toggle_Exchange"}), ExchangesForSpares,
+       kTradesPerRound);
+}
+
+}  // namespace
+
+Errands CraftingErrands() {
+  return {{RaiseSpecialPieces, {"special piece"}},
+          {ExchangeSpares, {"exchange"}},
+          {Synthesize, {"synthesis"}}};
+}
+
+}  // namespace idle
