@@ -1,4 +1,4 @@
-// Synthesis and exchange. They come last in a round, and so work with what is left over.
+// Synthesis and exchange. They follow the other forge work, and so deal with what is left over.
 
 #include <fmt/format.h>
 
@@ -14,6 +14,7 @@
 #include "playthrough/Session.h"
 #include "playthrough/errands/BagTaps.h"
 #include "playthrough/errands/Shopping.h"
+#include "profile/EquipTier.h"
 #include "profile/User.h"
 #include "profile/bag/Bag.h"
 #include "profile/bag/Crafting.h"
@@ -76,7 +77,8 @@ void RaiseSpecialPieces(Session& session) {
     if (Player().GetMaterialCount(recipe->ItemIdList.at(1)) < recipe->ItemCountList.at(1)) continue;
     session.GoTo(Page::Bag);
     if (!TapThrough(session, {format("Worn/slots/{}/button", slot - 1), "btn_UnEquip"})) continue;
-    Shop(session, Synthesis(), [&] { return Offers{OfferOf(*recipe, "special piece")}; }, 1);
+    Shop(
+        session, Synthesis(), [&] { return Offers{OfferOf(*recipe, "special piece")}; }, 1);
     const auto made = EntriesWhere([&](const Item& item) {
       return item.Type == ItemType::Equip && item.ConfigId == recipe->TargetId;
     });
@@ -100,8 +102,8 @@ Offers MissingGradeStone() {
   for (const auto& [slot, piece] : Player().CurrentPlan(EquipFamily::Normal)) {
     const auto* step =
         EquipGradeConfigCategory::Instance().GetStep(piece->Part, piece->Layer, piece->Quality);
-    if (!step || Player().GetMaterialCount(step->MetailId) >= step->MetailCount) continue;
-    if (const auto* recipe = StepTowards(step->MetailId)) return {OfferOf(*recipe, "synthesis")};
+    if (!step || Player().GetMaterialCount(step->MetailId1) >= step->MetailCount1) continue;
+    if (const auto* recipe = StepTowards(step->MetailId1)) return {OfferOf(*recipe, "synthesis")};
   }
   return {};
 }

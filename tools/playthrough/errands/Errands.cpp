@@ -13,6 +13,12 @@ const Errands& AllErrands() {
              BagErrands(),
              OutfitErrands(),
              SkillErrands(),
+             GrowthErrands(),
+             CollectionErrands(),
+             PetErrands(),
+             ForgeErrands(),
+             ExclusiveErrands(),
+             CraftingErrands(),
              HeroErrands(),
          }) {
       joined.insert(joined.end(), area.begin(), area.end());

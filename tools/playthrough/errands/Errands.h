@@ -23,6 +23,12 @@ Errands BagErrands();
 Errands OutfitErrands();
 Errands SkillErrands();
 Errands HeroErrands();
+Errands GrowthErrands();
+Errands CollectionErrands();
+Errands PetErrands();
+Errands ForgeErrands();
+Errands ExclusiveErrands();
+Errands CraftingErrands();
 
 // All of them, in the order of a round.
 const Errands& AllErrands();

@@ -14,6 +14,7 @@
 #include "items/ItemHelper.h"
 #include "playthrough/Session.h"
 #include "playthrough/errands/Shopping.h"
+#include "profile/EquipTier.h"
 #include "profile/User.h"
 
 namespace idle {
@@ -68,7 +69,8 @@ const StoneConfig* GemFor(int slot, int socket) {
   if (const int id = sockets.GetStoneId(socket); id > 0) return &gems.Get(id);
   const std::vector<int> taken = sockets.GetExcludeStoneId(socket);
   const auto fitting = gems.FindAll([&](const StoneConfig& gem) {
-    return std::ranges::count(StoneSetConfigCategory::Instance().Get(slot).TypeList, gem.Type) > 0 &&
+    return std::ranges::count(StoneSetConfigCategory::Instance().Get(slot).TypeList, gem.Type) >
+               0 &&
            std::ranges::count(taken, gem.Id) == 0;
   });
   if (fitting.empty()) return nullptr;

@@ -152,7 +152,9 @@ Offers DivineParts() {
     const SkillDataPtr skill = Player().SkillList[card];
     if (!IsReadyForDivinity(*skill)) continue;
     for (std::size_t row = 0; row < parts.size(); ++row) {
-      const auto level = [skill, id = parts[row].Id] { return ValueOr(skill->DivineData, id).Data; };
+      const auto level = [skill, id = parts[row].Id] {
+        return ValueOr(skill->DivineData, id).Data;
+      };
       if (level() >= SkillDivineConfigCategory::kMaxPartLevel) continue;
       offers.push_back({"divine stage",
                         level,

@@ -29,6 +29,7 @@ int WeakestSlot() {
 void Strengthen(Session& session) {
   if (StrengthOf(WeakestSlot()) >= Player().GetStrengthLimit()) return;
   session.GoTo(Page::Forge);
+  session.SetToggle("toggle_Slot", true);
   session.SetToggle("toggle_Strengthen", true);
   while (true) {
     const int slot = WeakestSlot();
