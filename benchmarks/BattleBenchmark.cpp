@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
-#include <vector>
 
+#include "Percentile.h"
 #include "battle/BattleField.h"
 #include "battle/PlayerManager.h"
 #include "battle/monsters/MonsterTowerHelper.h"
@@ -66,15 +64,9 @@ void FrameOfAFullGrid(benchmark::State& state) {
     MakeImmortal(*unit);
     unit->SetAttackSpeed(kTopSpeed);
   }
-  std::vector<double> frames;
-  for ([[maybe_unused]] auto iteration : state) {
-    const auto start = std::chrono::steady_clock::now();
-    game.Step(kFrameSeconds);
-    const auto length = std::chrono::steady_clock::now() - start;
-    frames.push_back(std::chrono::duration<double, std::micro>(length).count());
-  }
-  std::ranges::sort(frames);
-  state.counters["p99_us"] = frames.at(frames.size() * 99 / 100);
+  Percentile99 slow;
+  for ([[maybe_unused]] auto iteration : state) slow.Time([&] { game.Step(kFrameSeconds); });
+  state.counters["p99_us"] = slow.Microseconds();
 }
 BENCHMARK(FrameOfAFullGrid)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 

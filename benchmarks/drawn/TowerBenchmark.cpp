@@ -1,28 +1,74 @@
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QQuickView>
+#include <QTimer>
+#include <chrono>
+
+#include "../Percentile.h"
 #include "drawn/OffscreenStage.h"
+#include "engine/Engine.h"
 #include "headless/HeadlessGame.h"
 #include "headless/SamplePlayers.h"
+#include "platform/FrameLoop.h"
 
 namespace idle {
 namespace {
 
-// A frame of the battle page while a hero with a full skill bar climbs. Budget: 8 ms.
-void DrawAFrameOfTheTower(benchmark::State& state) {
-  OffscreenStage& stage = OffscreenStage::Get();
-  HeadlessGame game;
-  game.StartWithoutWindows();
-  SamplePlayers::MakeMiddleGame();
-  game.Quit();
-  game.Start();
-  game.Advance(60);
-  stage.Draw();
-  for ([[maybe_unused]] auto frame : state) {
-    game.Step();
-    stage.DrawFrame();
+using namespace std::chrono_literals;
+
+// The battle page, while a hero with a full skill bar climbs.
+struct Climb : HeadlessGame {
+  Climb() {
+    StartWithoutWindows();
+    SamplePlayers::MakeMiddleGame();
+    Quit();
+    Start();
+    Advance(60);
+    stage.Draw();
   }
+
+  // Runs the program's own loop for that long.
+  int CountFramesDrawn(std::chrono::milliseconds span) {
+    const FrameLoop frames(Engine::Get(), stage.GetStage());
+    QEventLoop loop;
+    int drawn = 0;
+    QObject::connect(&stage.Window(), &QQuickWindow::frameSwapped, &loop, [&] { ++drawn; });
+    QTimer::singleShot(span, &loop, &QEventLoop::quit);
+    loop.exec();
+    return drawn;
+  }
+
+  OffscreenStage& stage = OffscreenStage::Get();
+};
+
+// The game's step and its drawing. Budget: 8 ms.
+void DrawAFrameOfTheTower(benchmark::State& state) {
+  Climb game;
+  Percentile99 slow;
+  for ([[maybe_unused]] auto frame : state) {
+    slow.Time([&] {
+      game.Step();
+      game.stage.DrawFrame();
+    });
+  }
+  state.counters["p99_us"] = slow.Microseconds();
 }
-BENCHMARK(DrawAFrameOfTheTower)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawAFrameOfTheTower)->Iterations(3000)->Unit(benchmark::kMillisecond);
+
+// The game must go on, and no frame be drawn.
+void StayMinimised(benchmark::State& state) {
+  Climb game;
+  if (game.CountFramesDrawn(2s) == 0) return state.SkipWithError("nothing is drawn on show either");
+  game.stage.Window().showMinimized();
+  QCoreApplication::processEvents();
+  const double before = Engine::Get().Time();
+  for ([[maybe_unused]] auto run : state) state.counters["frames"] = game.CountFramesDrawn(3s);
+  if (Engine::Get().Time() == before) state.SkipWithError("the game stood still");
+  game.stage.Window().showNormal();
+}
+BENCHMARK(StayMinimised)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace idle

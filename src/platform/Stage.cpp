@@ -1,5 +1,6 @@
 #include "platform/Stage.h"
 
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -15,6 +16,9 @@ namespace {
 
 constexpr double kDialogDepth = 1e3;
 constexpr double kTopLayerDepth = 1e9;
+
+// With QT_LOGGING_RULES=idle.frames.debug=true, each frame drawn is logged with the views in it.
+Q_LOGGING_CATEGORY(frameLog, "idle.frames", QtInfoMsg)
 
 void RegisterTypes() {
   static const int once = [] {
@@ -48,6 +52,9 @@ Stage::Stage(const QString& assets) : assets_(assets) {
   canvas_ = window_->rootObject()->findChild<QQuickItem*>("canvas");
   // Queued: the handler of a tap may remove the very item that is still delivering it.
   connect(&proxies_, &ProxyPool::inputHandled, this, &Stage::Refresh, Qt::QueuedConnection);
+  if (frameLog().isDebugEnabled()) {
+    connect(window_.get(), &QQuickWindow::frameSwapped, this, &Stage::LogFrame);
+  }
 }
 
 Stage::~Stage() = default;
@@ -68,6 +75,14 @@ std::vector<std::string> Stage::UndrawnControls() const {
   std::vector<std::string> paths;
   CollectUndrawn(Engine::Get().Root(), paths);
   return paths;
+}
+
+void Stage::LogFrame() const {
+  std::string views;
+  for (const DrawnWindow& window : windows_) {
+    if (window.node && window.item && window.item->isVisible()) views += " " + window.node->View;
+  }
+  qCDebug(frameLog, "drew%s", views.c_str());
 }
 
 void Stage::Arrange(Node& node, bool inTopLayer, int& treeOrder) {

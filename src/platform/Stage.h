@@ -35,6 +35,7 @@ class Stage : public QObject {
     int openedAs = 0;                  // 0 while hidden
   };
 
+  void LogFrame() const;
   void Arrange(Node& node, bool inTopLayer, int& treeOrder);
   DrawnWindow& WindowOf(Node& node);
   std::unique_ptr<QQuickItem> MakeView(Node& node);

@@ -25,6 +25,7 @@ class OffscreenStage {
   OffscreenStage(const OffscreenStage&) = delete;
   OffscreenStage& operator=(const OffscreenStage&) = delete;
 
+  Stage& GetStage() { return *stage_; }
   QQuickView& Window();
   // Lets the views catch up with the game, and draws them.
   QImage Draw();

@@ -1,42 +1,8 @@
 #include "gallery/Gallery.h"
 
-#include <fmt/format.h>
-
-#include "drawn/OffscreenStage.h"
+#include "headless/SamplePlayers.h"
 
 namespace idle {
-namespace {
-
-// Lossless at any setting; a high one only packs less tightly, and is much quicker.
-constexpr int kPngQuality = 80;
-
-}  // namespace
-
-void Gallery::Shoot(const std::string& name) {
-  OffscreenStage& stage = OffscreenStage::Get();
-  const std::string file = prefix_ + name + ".png";
-  const bool saved = stage.Draw().save(QString::fromStdString(file), nullptr, kPngQuality);
-
-  auto faults = stage.TakeFaults();
-  if (!saved) faults.emplace_back("cannot be written");
-  for (const auto& error : std::exchange(Logged().Errors, {})) faults.push_back(error);
-  for (const auto& text : stage.ClippedTexts()) faults.push_back("clipped text: " + text);
-  fmt::print("{}\n", file);
-  for (const auto& fault : std::set(faults.begin(), faults.end()))
-    fmt::print("  FAULT {}\n", fault);
-
-  ++report_.pictures;
-  report_.faults += static_cast<int>(faults.size());
-  NoteViews();
-}
-
-void Gallery::NoteViews() {
-  for (const Node* node : Root().FindAll<Node>()) {
-    if (node->View.empty()) continue;
-    report_.viewsKnown.insert(node->View);
-    if (node->IsShown()) report_.viewsPictured.insert(node->View);
-  }
-}
 
 Tour::Tour(std::string name, Who who, std::function<void(Gallery&)> walk)
     : name(std::move(name)), who(who), walk(std::move(walk)) {
@@ -46,6 +12,16 @@ Tour::Tour(std::string name, Who who, std::function<void(Gallery&)> walk)
 std::vector<const Tour*>& Tour::All() {
   static std::vector<const Tour*> tours;
   return tours;
+}
+
+void Tour::Prepare(Gallery& game) const {
+  if (who == Nobody) return;
+  if (who != New) {
+    game.StartWithoutWindows();
+    who == Middle ? SamplePlayers::MakeMiddleGame() : SamplePlayers::MakeLateGame();
+    game.Quit();
+  }
+  game.Start();
 }
 
 }  // namespace idle

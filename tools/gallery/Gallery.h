@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -9,28 +8,14 @@
 
 namespace idle {
 
-// A running game that a tour walks through by taps, taking pictures.
+// A running game that a tour walks through by taps. What becomes of the sights is up to a subclass.
 class Gallery : public HeadlessGame {
  public:
-  // What all tours together have found.
-  struct Report {
-    std::set<std::string> viewsKnown;
-    std::set<std::string> viewsPictured;
-    int pictures = 0;
-    int faults = 0;
-  };
+  virtual ~Gallery() = default;
 
-  // Pictures are named `<prefix><name>.png`.
-  Gallery(std::string prefix, Report& report) : prefix_(std::move(prefix)), report_(report) {}
-
-  // Pictures what is on show, and reports QML warnings, logged errors and undrawn controls.
-  void Shoot(const std::string& name);
-
- private:
-  void NoteViews();
-
-  std::string prefix_;
-  Report& report_;
+  virtual void Tap(std::string_view path) { HeadlessGame::Tap(path); }
+  // The tour has reached something worth a picture.
+  virtual void Shoot(const std::string& name) = 0;
 };
 
 // A walk through some screens. Defining one at namespace scope adds it to the gallery:
@@ -45,6 +30,9 @@ struct Tour {
 
   Tour(std::string name, Who who, std::function<void(Gallery&)> walk);
   static std::vector<const Tour*>& All();
+
+  // Starts the game that the walk begins in.
+  void Prepare(Gallery& game) const;
 
   std::string name;
   Who who;

@@ -7,8 +7,7 @@
 #include <filesystem>
 
 #include "drawn/OffscreenStage.h"
-#include "gallery/Gallery.h"
-#include "headless/SamplePlayers.h"
+#include "gallery/Photographer.h"
 
 namespace idle {
 namespace {
@@ -21,20 +20,10 @@ struct Options {
   int height = 18;
 };
 
-void StartAs(Tour::Who who, Gallery& game) {
-  if (who == Tour::Nobody) return;
-  if (who != Tour::New) {
-    game.StartWithoutWindows();
-    who == Tour::Middle ? SamplePlayers::MakeMiddleGame() : SamplePlayers::MakeLateGame();
-    game.Quit();
-  }
-  game.Start();
-}
-
-void Walk(const Tour& tour, const Options& options, Gallery::Report& report) {
-  Gallery game(options.folder + "/" + tour.name + "-", report);
+void Walk(const Tour& tour, const Options& options, Photographer::Report& report) {
+  Photographer game(options.folder + "/" + tour.name + "-", report);
   try {
-    StartAs(tour.who, game);
+    tour.Prepare(game);
     tour.walk(game);
   } catch (const std::exception& failure) {
     fmt::print("FAULT the tour {} ended early: {}\n", tour.name, failure.what());
@@ -42,7 +31,7 @@ void Walk(const Tour& tour, const Options& options, Gallery::Report& report) {
   }
 }
 
-void ReportViewsNotPictured(Gallery::Report& report) {
+void ReportViewsNotPictured(Photographer::Report& report) {
   for (const auto& view : report.viewsKnown) {
     if (report.viewsPictured.contains(view)) continue;
     fmt::print("FAULT no tour pictures {}\n", view);
@@ -53,7 +42,7 @@ void ReportViewsNotPictured(Gallery::Report& report) {
 int Run(const Options& options) {
   std::filesystem::create_directories(options.folder);
   OffscreenStage::Get().Window().resize(kCanvasWidth, kCanvasWidth * options.height / 9);
-  Gallery::Report report;
+  Photographer::Report report;
   for (const Tour* tour : Tour::All()) {
     if (tour->name.starts_with(options.only)) Walk(*tour, options, report);
   }

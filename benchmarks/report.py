@@ -1,0 +1,192 @@
+"""Runs every benchmark of a build folder and prints each figure beside its target."""
+
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from dataclasses import dataclass
+from pathlib import Path
+
+LAUNCHES = 7
+LAUNCH_TIMEOUT_SECONDS = 60
+# A tap counts with its median over this many processes, so that one hiccup misses no target.
+SCREEN_RUNS = 3
+MILLISECONDS = {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}
+
+
+@dataclass
+class Figure:
+    name: str
+    value: float
+    unit: str
+    at_most: float | None = None
+    at_least: float | None = None
+
+    def is_missed(self):
+        return ((self.at_most is not None and self.value > self.at_most)
+                or (self.at_least is not None and self.value < self.at_least))
+
+    def cells(self):
+        measured = f"{self.value:,.{2 if abs(self.value) < 10 else 0}f} {self.unit}"
+        if self.at_most is None and self.at_least is None:
+            return self.name, measured, "", ""
+        target = f">= {self.at_least:,}" if self.at_most is None else f"<= {self.at_most:,}"
+        return self.name, measured, f"{target} {self.unit}", "MISSED" if self.is_missed() else "met"
+
+
+class Bench:
+    """Runs a build's programs off screen, in software, with caches of their own."""
+
+    def __init__(self, build, scratch):
+        self.build = build
+        self.scratch = scratch
+        self.environment = os.environ | {
+            "QT_QPA_PLATFORM": "offscreen", "QT_QUICK_BACKEND": "software", "LC_ALL": "C.UTF-8",
+            "XDG_CACHE_HOME": str(scratch / "cache"), "XDG_RUNTIME_DIR": str(scratch)}
+
+    def output(self, program, *arguments):
+        return subprocess.run([self.build / program, *arguments], env=self.environment, text=True,
+                              check=True, stdout=subprocess.PIPE).stdout
+
+    def results(self, program, pattern="."):
+        """The results of one process, by benchmark, each with its time as "ms"."""
+        print(f"Running {program} {pattern}", file=sys.stderr)
+        text = self.output(program, f"--benchmark_filter={pattern}", "--benchmark_format=json")
+        results = {}
+        for result in json.loads(text)["benchmarks"]:
+            if result.get("error_occurred"):
+                sys.exit(f"{result['name']}: {result['error_message']}")
+            result["ms"] = result["real_time"] * MILLISECONDS[result["time_unit"]]
+            results[result["name"].split("/iterations")[0].removesuffix("/real_time")] = result
+        return results
+
+    def drawn(self, name):
+        """The result of one drawn benchmark, in a process of its own."""
+        return self.results("drawn-benchmarks", f"^{name}(/|$)")[name]
+
+    def launch(self, is_ready, program, *arguments):
+        """The milliseconds until a program logs a line that is_ready, and its megabytes then."""
+        environment = self.environment | {"QT_LOGGING_RULES": "idle.frames.debug=true",
+                                          "QT_FORCE_STDERR_LOGGING": "1"}
+        start = time.perf_counter()
+        with subprocess.Popen([self.build / program, *arguments], env=environment, text=True,
+                              stderr=subprocess.PIPE) as process:
+            watchdog = threading.Timer(LAUNCH_TIMEOUT_SECONDS, process.kill)
+            watchdog.start()
+            try:
+                if not any(map(is_ready, process.stderr)):
+                    sys.exit(f"{program} did not draw what was awaited")
+                took = time.perf_counter() - start
+                pages = int(Path(f"/proc/{process.pid}/statm").read_text().split()[1])
+                return took * 1e3, pages * os.sysconf("SC_PAGESIZE") / 2**20
+            finally:
+                watchdog.cancel()
+                process.kill()
+
+
+def shows_battle_page(line):
+    # The account of the day away lies over the page.
+    return "ViewBattleProcessor" in line and "Dialog_OfflineExp" in line and "Loading" not in line
+
+
+def launch_game(bench):
+    folder = bench.scratch / "game"
+    shutil.rmtree(folder, ignore_errors=True)
+    bench.output("day-old-save", folder)
+    return bench.launch(shows_battle_page, "idle-tower", "--data-dir", folder)[0]
+
+
+def launch_and_memory(bench):
+    def launch_empty():
+        return bench.launch(lambda line: "drew" in line, "empty-window")
+
+    launch_empty()
+    first_ms = launch_game(bench)
+    # In turns, so that both meet the same machine.
+    runs = [(*launch_empty(), launch_game(bench)) for _ in range(LAUNCHES)]
+    empty_ms, empty_mb, game_ms = map(statistics.median, zip(*runs))
+    yield Figure("Empty Qt Quick window: launch", empty_ms, "ms")
+    yield Figure("Empty Qt Quick window: memory", empty_mb, "MB")
+    yield Figure("Launch to the battle page, late save a day old", game_ms, "ms")
+    yield Figure("  against the empty window", game_ms / empty_ms, "x", at_most=20)
+    yield Figure("  the very first time, with no view compiled", first_ms / empty_ms, "x")
+
+    visited_mb = bench.drawn("VisitEveryScreen")["resident_mb"]
+    yield Figure("Memory after visiting every screen", visited_mb, "MB")
+    yield Figure("  against the empty window", visited_mb / empty_mb, "x", at_most=4)
+    watch = bench.drawn("WatchTheTowerForEightHours")
+    yield Figure("Memory after an hour in the tower", watch["first_hour_mb"], "MB")
+    yield Figure("  growth in seven more", watch["growth_mb"], "MB", at_most=2)
+
+
+def screens(bench):
+    taps = {}
+    for listed in bench.output("drawn-benchmarks", "--benchmark_list_tests").split():
+        if not listed.startswith("OpenScreens/"):
+            continue
+        tour = listed.split("/")[1]
+        runs = [bench.drawn(f"OpenScreens/{tour}") for _ in range(SCREEN_RUNS)]
+        for step in runs[0]:
+            if step.startswith(("tap ", "draw ")):
+                taps[f"{tour}: {step}"] = statistics.median(run[step] for run in runs)
+    slowest = sorted(taps, key=taps.get, reverse=True)
+    yield Figure(f"Opening screens for the first time: slowest of {len(taps)} steps",
+                 taps[slowest[0]], "ms", at_most=100)
+    for step in slowest[:5]:
+        yield Figure(f"  {step}", taps[step], "ms")
+
+
+def drawing(bench):
+    tower = bench.drawn("DrawAFrameOfTheTower")
+    yield Figure("A frame of the tower, drawn", tower["ms"], "ms", at_most=8)
+    yield Figure("  99th percentile", tower["p99_us"] / 1e3, "ms", at_most=8)
+    yield Figure("Drawn while minimised", bench.drawn("StayMinimised")["frames"], "frames", at_most=0)
+    yield Figure("Full bag: opening again", bench.drawn("OpenBagAgain")["ms"], "ms", at_most=100)
+    yield Figure("Full bag: a frame of scrolling", bench.drawn("ScrollBagOneFrame")["ms"], "ms",
+                 at_most=16)
+    yield Figure("Full bag: a drop arrives", bench.drawn("DropIntoOpenBag")["ms"], "ms")
+
+
+def game_logic(bench):
+    results = bench.results("game-benchmarks")
+    for title, name, budget in [
+            ("Loading all tables", "LoadAllTables", 50),
+            ("Late player: serialise and encrypt", "SerialiseAndEncryptLateGamePlayer", 10),
+            ("Late player: save", "SaveLateGamePlayer", None),
+            ("Late player: load", "LoadLateGamePlayer", 30),
+            ("Late player: SetAttr", "SetAttrOfLateGamePlayer", 2),
+            ("Settling a day away: tower", "SettleADayAway/Tower", 100),
+            ("Settling a day away: dark hall", "SettleADayAway/DarkHall", 100)]:
+        yield Figure(title, results[name]["ms"], "ms", at_most=budget)
+    yield Figure("Late player: power", results["PowerOfLateGamePlayer"]["ms"] * 1e3, "us")
+    yield Figure("The tower without a display, against life",
+                 results["TowerAgainstTheClock"]["speedup"], "x", at_least=1000)
+    yield Figure("A frame of logic on a full grid, 99th percentile",
+                 results["FrameOfAFullGrid"]["p99_us"] / 1e3, "ms", at_most=1)
+
+
+def print_table(figures):
+    rows = [("Figure", "Measured", "Target", ""), *(figure.cells() for figure in figures)]
+    width = max(len(row[0]) for row in rows)
+    for name, measured, target, verdict in rows:
+        print(f"{name:<{width}} {measured:>12} {target:>12}  {verdict}".rstrip())
+
+
+def main():
+    load = os.getloadavg()[0]
+    with tempfile.TemporaryDirectory() as scratch:
+        bench = Bench(Path(sys.argv[1]).resolve(), Path(scratch))
+        figures = [figure for part in (launch_and_memory, screens, drawing, game_logic)
+                   for figure in part(bench)]
+    print_table(figures)
+    print(f"\nLoad on {os.cpu_count()} cores: {load:.1f} before, {os.getloadavg()[0]:.1f} after.")
+    return any(figure.is_missed() for figure in figures)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
