@@ -57,7 +57,7 @@ def _levelled_off(value):
     return curves.rounded(value)
 
 
-def _tower_monster(floor):
+def _planned_keeper(floor):
     day = curves.planned("day", curves.stage_of("floor", floor))
     session = _TOWER["first_session_days"]
     if day > session:
@@ -65,6 +65,17 @@ def _tower_monster(floor):
     stage = curves.stage_of("day", day)
     hits = _TOWER["hits_to_kill"] / curves.budget("skills", max(stage, 0))
     return curves.Monster(*map(_levelled_off, curves.monster(stage, hits, _TOWER["hits_survived"])))
+
+
+def _tower_monster(floor):
+    opening = _TOWER["opening"]
+    if floor >= opening["until"]:
+        return _planned_keeper(floor)
+    floors = [*opening["floors"], opening["until"]]
+    logs = ([math.log(value) for value in (*opening[name], planned)]
+            for name, planned in _planned_keeper(opening["until"])._asdict().items())
+    return curves.Monster(*(curves.rounded(math.exp(curves.interpolate(floor, floors, log)))
+                            for log in logs))
 
 
 def _floor_band_ends():

@@ -109,6 +109,12 @@ class FirstSteps : public PlayTest {
   int recycled = 0;
 };
 
+TEST_F(FirstSteps, ANewPlayerWhoTapsNothingClimbsToTheFirstEquipment) {
+  FrameSeconds = 1.0 / 8;
+  EXPECT_FALSE(AdvanceUntil([] { return Game().IsGameOver(); }, 180));
+  EXPECT_NE(FirstInBag(ItemType::Equip), nullptr);
+}
+
 TEST_F(FirstSteps, LootAndTheForgeCarryANewPlayerThroughTheFirstMap) {
   FrameSeconds = 1.0 / 8;
   const int firstMap = Player().MapId;

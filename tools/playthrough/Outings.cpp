@@ -29,6 +29,7 @@ constexpr double kGlanceSeconds = 1;
 constexpr double kMapSeconds = 240;
 constexpr double kDuelSeconds = 60;
 constexpr int kMapsPerLayer = 35;
+constexpr int kDaysPerSiege = 5;
 constexpr int kNightsPerDarkHall = 3;
 
 // A stretch of the session, which ends with the session at the latest.
@@ -179,15 +180,17 @@ int DefendLevelsHeld() {
   return static_cast<int>(Counted(AchievementSourceType::Defend) / Dialog_Defend::kWaves);
 }
 
-bool SweepDefence(Session& session, double /*seconds*/) {
+void SweepDefence(Session& session) {
   for (int level = 1; level <= DefendLevelsHeld(); ++level) {
     OpenTile(session, "DefendItem");
     StartRow(session, level, "ItemList");
   }
-  return DefendLevelsHeld() > 0;
 }
 
+// A whole level takes much of an hour, so the next one is tried only every few days.
 bool PlayDefence(Session& session, double seconds) {
+  SweepDefence(session);
+  if (DefendLevelsHeld() > 0 && session.Day() % kDaysPerSiege != 0) return true;
   return Raises([] { return Counted(AchievementSourceType::Defend); },
                 [&] {
                   OpenTile(session, "DefendItem");
@@ -225,7 +228,7 @@ bool PlayBabel(Session& session, double seconds) {
                 [&] {
                   OpenTile(session, "BabelItem");
                   session.Tap("Btn_Start");
-                  Fight(session, session.HasReached("Babel won") ? seconds : kDuelSeconds);
+                  Fight(session, seconds);
                 });
 }
 
@@ -285,7 +288,7 @@ bool PlayWorlds(Session& session, double seconds) {
   });
 }
 
-constexpr std::array<Outing, 14> kOutings{{
+constexpr std::array<Outing, 13> kOutings{{
     {"equipment copy", "EquipCopy", PlayCopies, 1200},
     {"mirror", "HeroPhantomItem", PlayMirror, 100},
     {"phantoms", "PhantomItem", PlayPhantoms, 300},
@@ -298,19 +301,23 @@ constexpr std::array<Outing, 14> kOutings{{
     {"mine", "MineItem", VisitMine, 0},
     {"dark hall", "AnDianItem", PlayDarkHall, 60, 30},
     {"boss family", "BossFamilyItem", PlayBossFamily, 600, 2},
-    {"defence", "DefendItem", PlayDefence, 1800, 5},
-    {"defence sweep", "DefendItem", SweepDefence, 0},
+    {"defence", "DefendItem", PlayDefence, 1800},
 }};
 
 }  // namespace
 
 std::span<const Outing> AllOutings() { return kOutings; }
 
-void GoOn(Session& session, const Outing& outing) {
-  if (session.HasReached(outing.Won()) && session.Day() % outing.everyDays != 0) return;
+void NoteOpenModes(Session& session) {
   session.GoTo(Page::Modes);
-  if (!session.Find(fmt::format("scrollRect/{}", outing.tile))) return;
-  session.Reached(outing.Opened());
+  for (const Outing& outing : kOutings) {
+    if (session.Find(fmt::format("scrollRect/{}", outing.tile))) session.Reached(outing.Opened());
+  }
+}
+
+void GoOn(Session& session, const Outing& outing) {
+  if (!session.HasReached(outing.Opened())) return;
+  if (session.HasReached(outing.Won()) && session.Day() % outing.everyDays != 0) return;
   if (outing.play(session, outing.seconds)) session.Reached(outing.Won());
   session.CloseDialogs();
 }

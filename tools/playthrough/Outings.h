@@ -27,7 +27,9 @@ struct Outing {
 // In the order of a day.
 std::span<const Outing> AllOutings();
 
-// Makes the outing if its tile is on show and its day has come.
+// Looks at the mode list for tiles that have appeared.
+void NoteOpenModes(Session& session);
+// Makes the outing if its tile has appeared and its day has come.
 void GoOn(Session& session, const Outing& outing);
 
 // Tries the first map not yet cleared, once. True when it fell.

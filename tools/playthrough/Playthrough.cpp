@@ -48,6 +48,7 @@ void PlayFirstHour(Session& session) {
     WatchTheTower(session, kNewcomerGlanceSeconds);
     SeeToErrands(session);
   }
+  NoteOpenModes(session);
   while (session.SecondsLeft() > kClosingSeconds) {
     const bool advanced = PushOn(session);
     SeeToErrands(session);
@@ -56,10 +57,23 @@ void PlayFirstHour(Session& session) {
   }
 }
 
+// Once the first hour has shown them, the floating numbers and the effects only cost time.
+void QuietTheField(Session& session) {
+  if (!Player().ShowPlayerEffect) return;
+  session.CloseDialogs();
+  session.Tap("Btn_Setting");
+  session.Tap("tog_Other");
+  for (const char* option : {"tog_Monster_Skill", "tog_Monster_Damage", "tog_Player"}) {
+    session.SetToggle(option, false);
+  }
+}
+
 void PlayUsualHour(Session& session) {
+  QuietTheField(session);
   SeeToErrands(session);
   // A night's levels take a while to arrive, and with them their caps.
   WatchTheTower(session, kNewcomerGlanceSeconds);
+  NoteOpenModes(session);
   for (const Outing& outing : AllOutings()) GoOn(session, outing);
   SeeToErrands(session);
   while (session.SecondsLeft() > kClosingSeconds && Farm(session)) {
