@@ -4,7 +4,7 @@
 #include <climits>
 #include <utility>
 
-#include "config/tables/DropTables.h"
+#include "config/tables/goods/DropTables.h"
 #include "core/Numeric.h"
 #include "core/TimeHelper.h"
 #include "core/events/BattleEvents.h"

@@ -5,7 +5,7 @@
 
 #include "battle/RoleAttributes.h"
 #include "battle/units/APlayer.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
 #include "core/Numeric.h"
 #include "items/random/RandomHelper.h"
 #include "profile/AttributeBonus.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "config/tables/MineTables.h"
+#include "config/tables/growth/MineTables.h"
 #include "core/Numeric.h"
 #include "core/text/QualityConfigHelper.h"
 #include "profile/User.h"

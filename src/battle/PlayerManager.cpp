@@ -12,7 +12,7 @@
 #include "battle/units/Hero.h"
 #include "battle/units/PlayerDuplication.h"
 #include "battle/units/Valet.h"
-#include "config/tables/MonsterTables.h"
+#include "config/tables/combat/MonsterTables.h"
 #include "engine/Engine.h"
 #include "game/GameProcessor.h"
 #include "items/random/RandomHelper.h"

@@ -25,6 +25,29 @@ inline constexpr int EquipRefreshCount = 10;
 inline constexpr int PetMax = 2;
 inline constexpr std::array BagCount{200, 200, 200, 450, 550};
 
+// The level caps grow with the hero's tier: one more for every so many levels.
+inline constexpr std::int64_t kLevelsPerTier = 5000;
+constexpr std::int64_t TierOf(std::int64_t level) { return level / kLevelsPerTier + 1; }
+
+struct TierCap {
+  // Before artifacts raise it.
+  constexpr std::int64_t At(std::int64_t tier) const { return base + perTier * tier; }
+
+  int base;
+  int perTier;
+};
+inline constexpr TierCap kStrengthCap{10'000, 5000};
+inline constexpr TierCap kRefineCap{50, 25};
+inline constexpr TierCap kSoulRingCap{25, 2};
+inline constexpr TierCap kWingCap{30, 2};
+inline constexpr TierCap kHalidomCap{4, 0};
+inline constexpr TierCap kMineAllowance{-4, 1};
+
+// Roles count from 1. A role's skills have the ids role x 1000 + rank.
+inline constexpr int kRoleCount = 3;
+inline constexpr int kSkillIdsPerRole = 1000;
+constexpr bool IsRoleSkill(int skillId) { return skillId < (kRoleCount + 1) * kSkillIdsPerRole; }
+
 // Skills, before any bonus.
 inline constexpr int SkillSuitMax = 4;
 inline constexpr int SkillSuitMin = 2;
@@ -51,6 +74,7 @@ inline constexpr int LegacyTiketMax = 200;
 inline constexpr int MapStartId = 1000;
 inline constexpr int DefendHp = 2000;
 inline constexpr int DefendMaxLevel = 8;
+inline constexpr int kDefendWaves = 100;
 inline constexpr int PillDefaultTime = 60;
 inline constexpr int PillMax = 20;
 inline constexpr int PillMax2 = 10;

@@ -1,11 +1,11 @@
 #include "core/AppHelper.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 #include "core/EncryptionHelper.h"
 #include "core/Numeric.h"
+#include "core/text/Utf8.h"
 #include "engine/Engine.h"
 
 namespace idle::AppHelper {
@@ -18,9 +18,7 @@ void ResetRunValues() {
 
 std::string GetDeviceIdentifier() {
   constexpr std::size_t kLength = 10;
-  auto id = EncryptionHelper::Md5(Engine::Get().Host().DeviceId()).substr(0, kLength);
-  std::ranges::transform(id, id.begin(), [](unsigned char c) { return std::toupper(c); });
-  return id;
+  return Utf8::UpperCase(EncryptionHelper::Md5(Engine::Get().Host().DeviceId()).substr(0, kLength));
 }
 
 int RefreshSeed(int seed) {

@@ -42,17 +42,4 @@ constexpr std::int64_t SaturatingMultiply(std::int64_t a, std::int64_t b) {
 // The low 32 bits, for seeds: work out the seed in 64 bits and wrap it here.
 constexpr int WrapSeed(std::int64_t seed) { return static_cast<int>(seed); }
 
-// Whole-number division and remainder by a value that comes from a table; 0 throws.
-template <std::integral A, std::integral B>
-constexpr std::common_type_t<A, B> Divide(A dividend, B divisor) {
-  if (divisor == 0) throw std::domain_error("division by zero");
-  return dividend / divisor;
-}
-
-template <std::integral A, std::integral B>
-constexpr std::common_type_t<A, B> Remainder(A dividend, B divisor) {
-  if (divisor == 0) throw std::domain_error("division by zero");
-  return dividend % divisor;
-}
-
 }  // namespace idle

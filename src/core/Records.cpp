@@ -13,10 +13,7 @@ void RecordData::AddRecord(RecordType type, std::int64_t amount) {
   RecordList[static_cast<int>(type)] += amount;
 }
 
-std::int64_t RecordData::GetRecord(int type) const {
-  const auto entry = RecordList.find(type);
-  return entry == RecordList.end() ? 0 : entry->second;
-}
+std::int64_t RecordData::GetRecord(int type) const { return ValueOr(RecordList, type); }
 
 void ADShowData::Reset() {
   using enum ADTypeEnum;

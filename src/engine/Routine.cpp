@@ -79,10 +79,6 @@ void Scheduler::ResumeDue() {
 
 void Scheduler::Clear() { std::exchange(runs_, {}).clear(); }
 
-std::size_t Scheduler::RunningCount() const {
-  return std::ranges::count_if(runs_, [](const auto& run) { return !run->IsOver(); });
-}
-
 void Scheduler::Resume(RoutineRun& run) {
   run.waiting.resume();
   if (!run.routine.handle_.done()) return;

@@ -96,7 +96,6 @@ class Scheduler {
   RoutineHandle Start(const Tracked& owner, Routine routine);
   void ResumeDue();
   void Clear();
-  std::size_t RunningCount() const;
 
  private:
   static void Resume(RoutineRun& run);

@@ -24,17 +24,4 @@ Routine MoveTo(Ref<Node> node, Vector2 position, double seconds, Ease ease) {
   });
 }
 
-Routine ScaleTo(Ref<Node> node, double scale, double seconds, Ease ease) {
-  const double from = node->GetPlacement().scale;
-  return Tween(std::move(node), seconds, ease, [from, scale](Node& scaled, double t) {
-    scaled.SetScale(std::lerp(from, scale, t));
-  });
-}
-
-Routine FadeTo(Ref<Node> node, double alpha, double seconds, Ease ease) {
-  const double from = node->GetPlacement().alpha;
-  return Tween(std::move(node), seconds, ease,
-               [from, alpha](Node& faded, double t) { faded.SetAlpha(std::lerp(from, alpha, t)); });
-}
-
 }  // namespace idle

@@ -18,7 +18,5 @@ enum class Ease { Linear, OutQuad };
 Routine Tween(Ref<Node> node, double seconds, Ease ease, std::function<void(Node&, double)> apply);
 
 Routine MoveTo(Ref<Node> node, Vector2 position, double seconds, Ease ease = Ease::OutQuad);
-Routine ScaleTo(Ref<Node> node, double scale, double seconds, Ease ease = Ease::OutQuad);
-Routine FadeTo(Ref<Node> node, double alpha, double seconds, Ease ease = Ease::OutQuad);
 
 }  // namespace idle

@@ -47,7 +47,7 @@ void Toggle::SetGroup(ToggleGroup& group) {
 }
 
 void Toggle::Tap() {
-  if (on_ && group_ && !group_->AllowSwitchOff) return;
+  if (on_ && group_) return;
   Accept([this] { SetOn(!on_); });
 }
 
@@ -95,7 +95,6 @@ void Slider::SetRange(double min, double max) {
 }
 
 void Slider::SetValue(double value) {
-  if (WholeNumbers) value = std::round(value);
   if (Change(value_, std::isnan(value) ? min_ : std::clamp(value, min_, max_))) {
     OnValueChanged(value_);
   }

@@ -84,14 +84,11 @@ class Button : public Control {
 
 class Toggle;
 
-// Keeps at most one of its toggles on.
+// Keeps at most one of its toggles on. A tap does not switch that one off.
 class ToggleGroup : public Tracked {
  public:
   Toggle* ActiveToggle() const;
   void SetAllTogglesOff();
-
-  // Whether a tap may switch off the toggle that is on.
-  bool AllowSwitchOff = false;
 
  private:
   friend class Toggle;
@@ -174,7 +171,6 @@ class Slider : public Control {
 
   void Slide(double value);
 
-  bool WholeNumbers = false;
   Signal<double> OnValueChanged;
 
  private:

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "config/tables/ItemTables.h"
+#include "config/tables/goods/ItemTables.h"
 #include "core/Numeric.h"
 #include "core/text/QualityConfigHelper.h"
 #include "core/text/StringHelper.h"

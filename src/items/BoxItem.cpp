@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "config/tables/EquipTables.h"
+#include "config/tables/goods/EquipTables.h"
 #include "core/Numeric.h"
 #include "items/Equip.h"
 

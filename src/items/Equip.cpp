@@ -5,13 +5,16 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "config/tables/EquipTables.h"
-#include "config/tables/ForgeTables.h"
-#include "config/tables/RuneTables.h"
+#include "config/ConfigHelper.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/goods/EquipTables.h"
+#include "config/tables/goods/ForgeTables.h"
+#include "core/Lists.h"
 #include "core/Numeric.h"
 #include "core/TimeHelper.h"
 #include "core/enums/Attributes.h"
 #include "game/GameProcessor.h"
+#include "items/EquipTier.h"
 #include "items/ItemHelper.h"
 #include "items/LootOwner.h"
 #include "items/SkillSuitHelper.h"
@@ -22,16 +25,11 @@ namespace {
 
 constexpr int kLastNormalPart = 10;
 constexpr int kLastSpecialPart = 20;
-constexpr int kOrangeQuality = 5;
-constexpr int kRedQuality = 6;
-constexpr int kGoldenQuality = 7;
-constexpr int kRedTier = 2;
 
 constexpr int kLevelsPerQualityBonus = 200;
 constexpr int kDarkGoldLastDoublingLayer = 7;
 
 constexpr std::size_t kCandidateCount = 20;
-constexpr int kDailyRefreshes = 10;
 // Candidates roll their rune as a piece of this level would, which opens every skill.
 constexpr int kCandidateRuneLevel = 750;
 
@@ -120,7 +118,7 @@ void Equip::Init(int seed) {
   if (EquipConfig->RandomAttr == 0 && (Part <= kLastNormalPart || Part >= kLastSpecialPart)) {
     const AttrEntries rolled = AttrEntryConfigCategory::Instance().Build(
         Part, EquipConfig->Cycle, Quality, EquipConfig->Role, seed);
-    AttrEntryList.insert(AttrEntryList.end(), rolled.begin(), rolled.end());
+    Append(AttrEntryList, rolled);
   }
   if (Part <= kLastNormalPart && Quality >= kRedQuality) {
     Data = {};
@@ -129,15 +127,15 @@ void Equip::Init(int seed) {
 }
 
 double Equip::ScaleBaseValue(std::int64_t value) const {
-  switch (EquipConfig->Cycle) {
-    case 1:
+  switch (EquipTier{EquipConfig->Cycle}) {
+    case EquipTier::Normal:
       return ScaledByQuality(value, Quality);
-    case 2:
-    case 3:
+    case EquipTier::Red:
+    case EquipTier::Golden:
       return Doubled(value, Layer);
-    case 4:
+    case EquipTier::DarkGold:
       return Doubled(value, std::min(Layer, kDarkGoldLastDoublingLayer));
-    case 5:
+    case EquipTier::Hundun:
       return static_cast<double>(value) * Quality * Layer;
     default:
       return static_cast<double>(value);
@@ -187,7 +185,7 @@ int Equip::GetAttrRateCount() const {
 void Equip::CheckReFreshCount() {
   if (const std::int64_t today = TimeHelper::TodayTicks(); RefreshDate < today) {
     RefreshDate = today;
-    RefreshCount = kDailyRefreshes;
+    RefreshCount = ConfigHelper::EquipRefreshCount;
   }
   if (RuneSeed <= 0) RuneSeed = AppHelper::InitSeed();
   if (SuitSeed <= 0) SuitSeed = AppHelper::InitSeed();
@@ -226,7 +224,7 @@ void Equip::GetRestoreItems(OrderedMap<int, int>& mlist) const {
     if (itemId > 0 && count > 0) mlist[itemId] += count;
   };
   // Grading charges the rows of the tier's top quality, whatever the piece's own.
-  const int tiersAboveRed = EquipConfig->Cycle - kRedTier;
+  const int tiersAboveRed = EquipConfig->Cycle - static_cast<int>(EquipTier::Red);
   const int charged = tiersAboveRed >= 0 ? kRedQuality + tiersAboveRed : Quality;
   for (int layer = 1; layer < Layer; ++layer) {
     if (const auto* step = EquipGradeConfigCategory::Instance().GetStep(Part, layer, charged)) {

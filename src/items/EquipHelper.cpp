@@ -4,14 +4,15 @@
 #include <optional>
 #include <string>
 
-#include "config/tables/EquipTables.h"
-#include "config/tables/ItemTables.h"
-#include "config/tables/RuneTables.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/goods/EquipTables.h"
+#include "config/tables/goods/ItemTables.h"
 #include "core/Numeric.h"
 #include "core/Records.h"
 #include "core/TimeHelper.h"
 #include "game/GameProcessor.h"
 #include "items/Equip.h"
+#include "items/EquipTier.h"
 #include "items/LootOwner.h"
 #include "items/SkillSuitHelper.h"
 #include "items/random/RandomHelper.h"
@@ -20,15 +21,9 @@
 namespace idle::EquipHelper {
 namespace {
 
-constexpr int kChaosCycle = 5;
 constexpr std::array kChaosThresholds{1, 4, 15, 50, 500, 5000, 20000, 100000, 500000};
 constexpr int kPityPerPiece = 3;
 constexpr int kBossFamilyRateFactor = 7;
-
-constexpr int kRuneQuality = 3;
-constexpr int kSuitQuality = 4;
-constexpr int kDarkGoldQuality = 8;
-constexpr int kChaosQuality = 9;
 
 EquipPtr Finish(int configId, int runeId, int suitId, int quality, int seed) {
   auto equip = std::make_shared<Equip>(configId, runeId, suitId, quality);
@@ -58,14 +53,14 @@ int OrdinaryQuality(const EquipConfig& row, int qualityRate, RuleType ruleType) 
 }
 
 int OrdinarySuitId(const EquipConfig& row, const SkillRuneConfig& rune, int quality, int seed) {
-  if (row.SuitId != 0 || quality < kSuitQuality) return row.SuitId;
+  if (row.SuitId != 0 || quality < kLowestSuitQuality) return row.SuitId;
   if (quality != kDarkGoldQuality) return SkillSuitHelper::RandomSuitIdFor(seed, rune);
   return SkillSuitConfigCategory::Instance().GetSuitIdBySkillLayer(rune.SkillLayer);
 }
 
 EquipPtr BuildOrdinary(const EquipConfig& row, int quality, int seed) {
   const SkillRuneConfig* rune = nullptr;
-  if (row.RuneId == 0 && quality >= kRuneQuality) {
+  if (row.RuneId == 0 && quality >= kLowestRuneQuality) {
     rune = SkillRuneConfigCategory::Instance().RandomRune(seed, -1, row.Role, 1, quality,
                                                           row.LevelRequired);
   }
@@ -77,14 +72,14 @@ EquipPtr BuildOrdinary(const EquipConfig& row, int quality, int seed) {
 
 EquipPtr BuildEquip(int configId, int staticQuality, int qualityRate, int seed, RuleType ruleType) {
   const EquipConfig& row = EquipConfigCategory::Instance().Get(configId);
-  if (row.Cycle != kChaosCycle) {
+  if (EquipTier{row.Cycle} != EquipTier::Hundun) {
     const int quality =
         staticQuality > 0 ? staticQuality : OrdinaryQuality(row, qualityRate, ruleType);
     return BuildOrdinary(row, quality, seed);
   }
   if (LootOwner* owner = CurrentLootOwner()) {
     if (const std::optional<int> pitySeed = CountPity(*owner, ruleType)) {
-      return BuildEquipCycle5(row, kChaosQuality, qualityRate, *pitySeed);
+      return BuildEquipCycle5(row, kHundunQuality, qualityRate, *pitySeed);
     }
   }
   return BuildEquipCycle5(row, staticQuality, qualityRate, seed);
@@ -93,7 +88,7 @@ EquipPtr BuildEquip(int configId, int staticQuality, int qualityRate, int seed, 
 EquipPtr BuildEquipCycle5(const EquipConfig& config, int staticQuality, int qualityRate, int seed) {
   const int quality = staticQuality > 0 ? staticQuality : RandomQuanlityCycle5(qualityRate);
   const SkillRuneConfig* rune = nullptr;
-  if (quality >= kRuneQuality) {
+  if (quality >= kLowestRuneQuality) {
     rune = SkillRuneConfigCategory::Instance().GeEquipRuneCycle5(quality, config.Role, seed);
   }
   if (rune == nullptr) return Finish(config.Id, 0, 0, quality, seed);

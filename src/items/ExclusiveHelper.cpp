@@ -2,10 +2,11 @@
 
 #include <array>
 
-#include "config/tables/ExclusiveTables.h"
-#include "config/tables/ItemTables.h"
-#include "config/tables/RuneTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/goods/ExclusiveTables.h"
+#include "config/tables/goods/ItemTables.h"
+#include "items/EquipTier.h"
 #include "items/ExclusiveItem.h"
 #include "items/SkillSuitHelper.h"
 #include "items/random/RandomHelper.h"
@@ -18,8 +19,6 @@ constexpr std::array kOrdinaryThresholds{1, 5, 10, 18, 32};
 constexpr std::array kGoldenThresholds{1, 10, 100, 1000, 10000, 50000, 250000};
 constexpr std::array kDarkThresholds{1, 4, 16, 100, 1000, 10000, 100000, 600000};
 
-constexpr int kRuneQuality = 3;
-constexpr int kSuitQuality = 4;
 constexpr int kDoubleHitQuality = 5;
 
 struct Rolls {
@@ -44,7 +43,7 @@ ExclusiveItemPtr Finish(int configId, const Rolls& rolls, int seed) {
 
 ExclusiveItemPtr BuildOrdinary(const ExclusiveConfig& row, int seed) {
   Rolls rolls{.Quality = RandomQuanlity(), .RuneId = row.RuneId, .SuitId = row.SuitId};
-  if (rolls.Quality < kRuneQuality) return Finish(row.Id, rolls, seed);
+  if (rolls.Quality < kLowestRuneQuality) return Finish(row.Id, rolls, seed);
 
   const auto& runes = SkillRuneConfigCategory::Instance();
   const int role = RandomHelper::RandomRole();
@@ -52,7 +51,7 @@ ExclusiveItemPtr BuildOrdinary(const ExclusiveConfig& row, int seed) {
                                     ? runes.Get(row.RuneId)
                                     : *runes.RandomRune(seed, -1, role, 0, rolls.Quality, 0);
   rolls.RuneId = rune.Id;
-  if (row.SuitId <= 0 && rolls.Quality >= kSuitQuality) {
+  if (row.SuitId <= 0 && rolls.Quality >= kLowestSuitQuality) {
     rolls.SuitId = SkillSuitHelper::RandomSuitIdFor(seed, rune);
   }
   if (rolls.Quality == kDoubleHitQuality) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "config/tables/ExclusiveTables.h"
-#include "config/tables/RuneTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/goods/ExclusiveTables.h"
 
 namespace idle {
 namespace {

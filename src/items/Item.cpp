@@ -1,7 +1,7 @@
 #include "items/Item.h"
 
-#include "config/tables/ItemTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/goods/ItemTables.h"
 #include "items/ItemHelper.h"
 
 namespace idle {

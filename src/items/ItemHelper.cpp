@@ -1,6 +1,6 @@
 #include "items/ItemHelper.h"
 
-#include "config/tables/PetTables.h"
+#include "config/tables/goods/PetTables.h"
 #include "core/AppHelper.h"
 #include "items/Equip.h"
 #include "items/EquipHelper.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "config/ConfigHelper.h"
-#include "config/tables/ItemTables.h"
-#include "config/tables/PetTables.h"
+#include "config/tables/goods/ItemTables.h"
+#include "config/tables/goods/PetTables.h"
 #include "core/Numeric.h"
 #include "items/random/RandomHelper.h"
 

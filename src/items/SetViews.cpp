@@ -1,6 +1,6 @@
 #include "items/SetViews.h"
 
-#include "config/tables/ExclusiveTables.h"
+#include "config/tables/goods/ExclusiveTables.h"
 
 namespace idle {
 

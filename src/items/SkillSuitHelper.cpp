@@ -1,6 +1,6 @@
 #include "items/SkillSuitHelper.h"
 
-#include "config/tables/RuneTables.h"
+#include "config/tables/combat/RuneTables.h"
 #include "items/random/RandomHelper.h"
 
 namespace idle::SkillSuitHelper {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "config/tables/DefendTables.h"
+#include "config/tables/modes/DefendTables.h"
 #include "core/Numeric.h"
 #include "core/PlayerHelper.h"
 #include "core/text/StringHelper.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/Numeric.h"
 #include "core/OrderedMap.h"
 #include "core/Records.h"
 
@@ -10,6 +11,12 @@ namespace idle {
 
 // A level or a count by id.
 using Ledger = OrderedMap<int, MagicData>;
+
+inline std::int64_t TotalLevel(const Ledger& ledger) {
+  std::int64_t total = 0;
+  for (const auto& [id, level] : ledger) total = SaturatingAdd(total, level.Data);
+  return total;
+}
 
 // 0 for an empty ledger.
 inline std::int64_t LowestLevel(const Ledger& ledger) {

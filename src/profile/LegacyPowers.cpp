@@ -1,6 +1,6 @@
 #include "profile/LegacyPowers.h"
 
-#include "config/tables/LegacyTables.h"
+#include "config/tables/modes/LegacyTables.h"
 #include "profile/User.h"
 
 namespace idle {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <array>
 
-#include "config/tables/EquipTables.h"
-#include "config/tables/ExclusiveTables.h"
-#include "config/tables/ItemTables.h"
-#include "config/tables/RuneTables.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/goods/EquipTables.h"
+#include "config/tables/goods/ExclusiveTables.h"
+#include "config/tables/goods/ItemTables.h"
 #include "game/GameProcessor.h"
 #include "items/Equip.h"
+#include "items/EquipTier.h"
 #include "items/ExclusiveItem.h"
 #include "items/Pet.h"
-#include "profile/EquipTier.h"
 #include "profile/User.h"
 
 namespace idle {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
 #include "core/Numeric.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"

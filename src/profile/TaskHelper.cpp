@@ -1,6 +1,6 @@
 #include "profile/TaskHelper.h"
 
-#include "config/tables/GoalTables.h"
+#include "config/tables/growth/GoalTables.h"
 #include "core/events/ShellEvents.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"

@@ -1,6 +1,6 @@
 #include "profile/TowerIncome.h"
 
-#include "config/tables/TowerTables.h"
+#include "config/tables/modes/TowerTables.h"
 #include "core/Numeric.h"
 
 namespace idle::MonsterTowerHelper {

@@ -2,8 +2,8 @@
 #include "profile/User.h"
 
 #include "config/ConfigHelper.h"
-#include "config/tables/ItemTables.h"
-#include "config/tables/LevelTables.h"
+#include "config/tables/goods/ItemTables.h"
+#include "config/tables/growth/LevelTables.h"
 #include "core/Numeric.h"
 #include "core/events/PlayerEvents.h"
 #include "engine/Engine.h"

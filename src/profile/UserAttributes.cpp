@@ -4,27 +4,27 @@
 
 #include "config/ConfigHelper.h"
 #include "config/Required.h"
-#include "config/tables/CardTables.h"
-#include "config/tables/CraftTables.h"
-#include "config/tables/EquipTables.h"
-#include "config/tables/ExclusiveTables.h"
-#include "config/tables/FashionTables.h"
-#include "config/tables/ForgeTables.h"
-#include "config/tables/GoalTables.h"
-#include "config/tables/GrowthTables.h"
-#include "config/tables/LegacyTables.h"
-#include "config/tables/LevelTables.h"
-#include "config/tables/MineTables.h"
-#include "config/tables/PhantomTables.h"
-#include "config/tables/PillTables.h"
-#include "config/tables/SoulTables.h"
+#include "config/tables/goods/CraftTables.h"
+#include "config/tables/goods/EquipTables.h"
+#include "config/tables/goods/ExclusiveTables.h"
+#include "config/tables/goods/ForgeTables.h"
+#include "config/tables/growth/CardTables.h"
+#include "config/tables/growth/FashionTables.h"
+#include "config/tables/growth/GoalTables.h"
+#include "config/tables/growth/GrowthTables.h"
+#include "config/tables/growth/LevelTables.h"
+#include "config/tables/growth/MineTables.h"
+#include "config/tables/growth/PillTables.h"
+#include "config/tables/growth/SoulTables.h"
+#include "config/tables/modes/LegacyTables.h"
+#include "config/tables/modes/PhantomTables.h"
 #include "core/Numeric.h"
 #include "items/Equip.h"
+#include "items/EquipTier.h"
 #include "items/ExclusiveItem.h"
 #include "items/Pet.h"
 #include "items/SetViews.h"
 #include "items/random/MathHelper.h"
-#include "profile/EquipTier.h"
 #include "profile/ProfileEvents.h"
 #include "profile/TowerIncome.h"
 #include "profile/User.h"
@@ -34,7 +34,6 @@ namespace {
 
 using From = AttributeFrom;
 
-constexpr int kRoleCount = 3;
 constexpr int kRebirthsPerTrack = 10;
 constexpr int kExclusivesInSet = 6;
 // Positions apart from those of their source's single items. Bonuses that share a position and an
@@ -116,7 +115,7 @@ void AddEquipmentSets(User& user, Writer& out) {
   for (const EquipGroupConfig* row : user.GetEquipGroups()) {
     out.SetPlain(From::EquipSuit, row->Position, *row);
   }
-  for (int role = 1; role <= kRoleCount; ++role) {
+  for (int role = 1; role <= ConfigHelper::kRoleCount; ++role) {
     for (const int quality : {kRedQuality, kGoldenQuality, kDarkGoldQuality}) {
       for (const auto& [level, count, row] : user.GetEquipRedConfig(role, quality).List) {
         if (level < 1) continue;

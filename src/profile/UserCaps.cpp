@@ -2,21 +2,20 @@
 #include <algorithm>
 
 #include "config/ConfigHelper.h"
-#include "config/tables/ArtifactTables.h"
-#include "config/tables/CardTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/growth/ArtifactTables.h"
+#include "config/tables/growth/CardTables.h"
 #include "core/Numeric.h"
 #include "profile/User.h"
 
 namespace idle {
 namespace {
 
-constexpr std::int64_t kLevelsPerTier = 5000;
 constexpr std::int64_t kStrengthBeforeReform = 300'000;
 constexpr std::int64_t kStrengthPerReform = 1000;
 
-int Cap(User& user, ArtifactType artifact, int base, int perTier) {
-  return Saturate<int>(user.GetArtifactValue(artifact) + perTier * user.GetLimitLevel() + base);
+int Cap(User& user, ArtifactType artifact, ConfigHelper::TierCap cap) {
+  return Saturate<int>(user.GetArtifactValue(artifact) + cap.At(user.GetLimitLevel()));
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ int User::GetArtifactValue(ArtifactType type) {
 std::int64_t User::GetLimitLevel() const {
   // A reborn hero keeps the tier of the cap it had reached.
   const std::int64_t reached = Cycle.Data > 0 ? GetMaxLevel() - ConfigHelper::Cycle_Level : 0;
-  return std::max(MagicLevel.Data, reached) / kLevelsPerTier + 1;
+  return ConfigHelper::TierOf(std::max(MagicLevel.Data, reached));
 }
 
 int User::GetSkillLimit(const SkillConfig& skillConfig) {
@@ -49,19 +48,29 @@ int User::GetSkillLimit(const SkillConfig& skillConfig) {
   return Saturate<int>(limit * (GetArtifactValue(ArtifactType::SkillLimit) + 100.0) / 100);
 }
 
-int User::GetSoulRingLimit() { return Cap(*this, ArtifactType::SoulRingLimit, 25, 2); }
+int User::GetSoulRingLimit() {
+  return Cap(*this, ArtifactType::SoulRingLimit, ConfigHelper::kSoulRingCap);
+}
 
-int User::GetWingLimit() { return Cap(*this, ArtifactType::WingLimit, 30, 2); }
+int User::GetWingLimit() { return Cap(*this, ArtifactType::WingLimit, ConfigHelper::kWingCap); }
 
-int User::GetStrengthLimit() { return Cap(*this, ArtifactType::StrengthLimit, 10'000, 5000); }
+int User::GetStrengthLimit() {
+  return Cap(*this, ArtifactType::StrengthLimit, ConfigHelper::kStrengthCap);
+}
 
-int User::GetRefineLimit() { return Cap(*this, ArtifactType::RefintLimit, 50, 25); }
+int User::GetRefineLimit() {
+  return Cap(*this, ArtifactType::RefintLimit, ConfigHelper::kRefineCap);
+}
 
 int User::GetExclusiveLimit() { return GetArtifactValue(ArtifactType::ExclusiveLimit); }
 
-int User::GetHolidomLimit() { return Cap(*this, ArtifactType::HolidomLimit, 4, 0); }
+int User::GetHolidomLimit() {
+  return Cap(*this, ArtifactType::HolidomLimit, ConfigHelper::kHalidomCap);
+}
 
-int User::GetLimitMineCount() { return Cap(*this, ArtifactType::MineCount, -4, 1); }
+int User::GetLimitMineCount() {
+  return Cap(*this, ArtifactType::MineCount, ConfigHelper::kMineAllowance);
+}
 
 int User::GetLimitMineCount2() { return GetArtifactValue(ArtifactType::MineCount2); }
 

@@ -2,18 +2,19 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "config/tables/CraftTables.h"
-#include "config/tables/EquipTables.h"
-#include "config/tables/ExclusiveTables.h"
-#include "config/tables/ItemTables.h"
+#include "config/tables/goods/CraftTables.h"
+#include "config/tables/goods/EquipTables.h"
+#include "config/tables/goods/ExclusiveTables.h"
+#include "config/tables/goods/ItemTables.h"
+#include "core/Lists.h"
 #include "core/Numeric.h"
 #include "items/BoxItem.h"
 #include "items/Equip.h"
+#include "items/EquipTier.h"
 #include "items/ExclusiveItem.h"
 #include "items/ItemHelper.h"
 #include "items/Pet.h"
 #include "items/random/MathHelper.h"
-#include "profile/EquipTier.h"
 #include "profile/User.h"
 #include "profile/bag/Bag.h"
 #include "profile/bag/Materials.h"
@@ -158,7 +159,7 @@ ItemList User::CheckRecovery(ItemList& items, std::int64_t& gold, int& recoveryC
   recoveryCount = static_cast<int>(items.size() - kept.size());
   ItemList materials = BuildMaterials(yield);
   items = std::move(kept);
-  items.insert(items.end(), materials.begin(), materials.end());
+  Append(items, materials);
   return materials;
 }
 

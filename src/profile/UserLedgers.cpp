@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "config/Required.h"
-#include "config/tables/CardTables.h"
-#include "config/tables/FestiveTables.h"
-#include "config/tables/ForgeTables.h"
-#include "config/tables/MineTables.h"
-#include "config/tables/SoulTables.h"
+#include "config/tables/goods/FestiveTables.h"
+#include "config/tables/goods/ForgeTables.h"
+#include "config/tables/growth/CardTables.h"
+#include "config/tables/growth/MineTables.h"
+#include "config/tables/growth/SoulTables.h"
 #include "core/Numeric.h"
 #include "profile/User.h"
 
@@ -17,12 +17,6 @@ namespace {
 constexpr int kSpecialCardsInGroup = 5;
 constexpr int kRelicsInGroup = 8;
 constexpr int kNoFestiveStep = 99;
-
-std::int64_t TotalLevel(const Ledger& ledger) {
-  std::int64_t total = 0;
-  for (const auto& [id, level] : ledger) total += level.Data;
-  return total;
-}
 
 }  // namespace
 

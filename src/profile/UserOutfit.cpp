@@ -4,15 +4,15 @@
 #include <functional>
 #include <stdexcept>
 
-#include "config/tables/EquipTables.h"
-#include "config/tables/ExclusiveTables.h"
-#include "config/tables/RuneTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/goods/EquipTables.h"
+#include "config/tables/goods/ExclusiveTables.h"
 #include "items/Equip.h"
+#include "items/EquipTier.h"
 #include "items/ExclusiveItem.h"
 #include "items/Pet.h"
 #include "items/SetViews.h"
-#include "profile/EquipTier.h"
 #include "profile/SkillData.h"
 #include "profile/User.h"
 

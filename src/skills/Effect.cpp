@@ -4,7 +4,7 @@
 
 #include "battle/DamageResult.h"
 #include "battle/units/APlayer.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
 
 namespace idle {
 namespace {

@@ -1,6 +1,6 @@
 #include "skills/EffectData.h"
 
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
 
 namespace idle {
 

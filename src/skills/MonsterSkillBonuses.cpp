@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "config/tables/RuneTables.h"
+#include "config/tables/combat/RuneTables.h"
 #include "items/SkillSuitHelper.h"
 #include "skills/SkillRune.h"
 

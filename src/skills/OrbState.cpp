@@ -1,7 +1,7 @@
 #include "skills/OrbState.h"
 
 #include "battle/units/APlayer.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
 #include "core/TimeHelper.h"
 
 namespace idle {

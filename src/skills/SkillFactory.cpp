@@ -1,7 +1,7 @@
 #include "skills/SkillFactory.h"
 
 #include "battle/units/APlayer.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
 #include "skills/attacks/AreaAttacks.h"

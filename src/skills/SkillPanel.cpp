@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "config/tables/GrowthTables.h"
-#include "config/tables/RuneTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/growth/GrowthTables.h"
 #include "core/Numeric.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"

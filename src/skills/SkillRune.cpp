@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/tables/RuneTables.h"
+#include "config/tables/combat/RuneTables.h"
 
 namespace idle {
 namespace {

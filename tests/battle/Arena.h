@@ -10,7 +10,7 @@
 #include "battle/PlayerManager.h"
 #include "battle/monsters/AMonster.h"
 #include "battle/units/Hero.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
 #include "support/GameTest.h"
 #include "support/Rows.h"
 

@@ -1,7 +1,7 @@
 #include "battle/ABattleRule.h"
 #include "battle/Arena.h"
 #include "battle/monsters/Monster_Tower.h"
-#include "config/tables/TowerTables.h"
+#include "config/tables/modes/TowerTables.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "skills/SkillPanel.h"

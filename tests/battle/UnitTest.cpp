@@ -3,7 +3,7 @@
 #include "battle/display/PlayerUI.h"
 #include "battle/units/Auras.h"
 #include "battle/units/HalfLife.h"
-#include "config/tables/SoulTables.h"
+#include "config/tables/growth/SoulTables.h"
 #include "skills/Effect.h"
 #include "skills/SkillPanel.h"
 #include "skills/SkillState.h"

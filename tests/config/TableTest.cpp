@@ -4,11 +4,11 @@
 
 #include "config/archive/Catalog.h"
 #include "config/archive/ProtobufHelper.h"
-#include "config/tables/EquipTables.h"
-#include "config/tables/ItemTables.h"
-#include "config/tables/LevelTables.h"
-#include "config/tables/SkillTables.h"
-#include "config/tables/SoulTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/goods/EquipTables.h"
+#include "config/tables/goods/ItemTables.h"
+#include "config/tables/growth/LevelTables.h"
+#include "config/tables/growth/SoulTables.h"
 #include "support/Rows.h"
 
 namespace idle {

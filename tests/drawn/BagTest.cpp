@@ -1,7 +1,7 @@
 #include <QQuickView>
 #include <QTest>
 
-#include "config/tables/EquipTables.h"
+#include "config/tables/goods/EquipTables.h"
 #include "drawn/DrawnTest.h"
 #include "items/Equip.h"
 #include "items/ItemHelper.h"

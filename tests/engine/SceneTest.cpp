@@ -98,7 +98,8 @@ TEST_F(Scene, AwaitedRoutinesRunInTurnAndEndWithAFailureOrTheirOwner) {
   Node& moved = Root().Add<Node>("moved");
   Node& owner = Root().Add<Node>("owner");
   const auto failing = moved.StartRoutine(MoveThenFail(&moved));
-  const auto orphaned = owner.StartRoutine(FadeTo(&moved, 0, 1));
+  const auto orphaned = owner.StartRoutine(
+      Tween(&moved, 1, Ease::Linear, [](Node& node, double t) { node.SetAlpha(1 - t); }));
   Advance(0.5);
   owner.Destroy();
   Advance(1);

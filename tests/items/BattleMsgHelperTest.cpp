@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/tables/ItemTables.h"
+#include "config/tables/goods/ItemTables.h"
 #include "items/Item.h"
 
 namespace idle {

@@ -1,6 +1,6 @@
 #include "items/Equip.h"
 
-#include "config/tables/ForgeTables.h"
+#include "config/tables/goods/ForgeTables.h"
 #include "core/TimeHelper.h"
 #include "items/EquipHelper.h"
 #include "items/ItemHelper.h"

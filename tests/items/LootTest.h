@@ -1,11 +1,11 @@
 #pragma once
 
-#include "config/tables/EquipTables.h"
-#include "config/tables/ExclusiveTables.h"
-#include "config/tables/ItemTables.h"
-#include "config/tables/PetTables.h"
-#include "config/tables/RuneTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/goods/EquipTables.h"
+#include "config/tables/goods/ExclusiveTables.h"
+#include "config/tables/goods/ItemTables.h"
+#include "config/tables/goods/PetTables.h"
 #include "core/enums/ItemEnums.h"
 #include "support/GameTest.h"
 #include "support/Rows.h"

@@ -1,8 +1,8 @@
 #include <climits>
 #include <cmath>
 
-#include "config/tables/RuneTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/combat/SkillTables.h"
 #include "items/random/MathHelper.h"
 #include "items/random/RandomHelper.h"
 #include "items/random/RandomTableHelper.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/tables/DefendTables.h"
+#include "config/tables/modes/DefendTables.h"
 
 namespace idle {
 namespace {

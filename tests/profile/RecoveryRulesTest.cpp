@@ -1,4 +1,4 @@
-#include "config/tables/ItemTables.h"
+#include "config/tables/goods/ItemTables.h"
 #include "profile/SkillData.h"
 #include "support/ProfileTest.h"
 

@@ -1,7 +1,7 @@
 #include "profile/records/CalendarRecords.h"
 
-#include "config/tables/PhantomTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/modes/PhantomTables.h"
 #include "core/TimeHelper.h"
 #include "profile/records/StoneRecord.h"
 #include "support/GameTest.h"

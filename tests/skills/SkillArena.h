@@ -5,7 +5,7 @@
 #include "battle/Arena.h"
 #include "battle/PlayerManager.h"
 #include "battle/units/APlayer.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
 #include "skills/SkillPanel.h"
 #include "skills/SkillState.h"
 #include "support/GameTest.h"

@@ -1,5 +1,5 @@
-#include "config/tables/GrowthTables.h"
-#include "config/tables/RuneTables.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/growth/GrowthTables.h"
 #include "items/SkillSuitHelper.h"
 #include "profile/SkillData.h"
 #include "skills/SkillArena.h"

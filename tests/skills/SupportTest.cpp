@@ -1,6 +1,6 @@
 #include "battle/grid/MapData.h"
 #include "battle/units/Valet.h"
-#include "config/tables/MonsterTables.h"
+#include "config/tables/combat/MonsterTables.h"
 #include "core/events/UnitEvents.h"
 #include "skills/SkillArena.h"
 

@@ -1,13 +1,13 @@
 #include "support/ProfileTest.h"
 
-#include "config/tables/ArtifactTables.h"
-#include "config/tables/EquipTables.h"
-#include "config/tables/ExclusiveTables.h"
-#include "config/tables/ItemTables.h"
-#include "config/tables/LevelTables.h"
-#include "config/tables/PetTables.h"
-#include "config/tables/RuneTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/goods/EquipTables.h"
+#include "config/tables/goods/ExclusiveTables.h"
+#include "config/tables/goods/ItemTables.h"
+#include "config/tables/goods/PetTables.h"
+#include "config/tables/growth/ArtifactTables.h"
+#include "config/tables/growth/LevelTables.h"
 #include "game/save/UserData.h"
 
 namespace idle {

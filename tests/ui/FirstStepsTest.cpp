@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/ABattleRule.h"
-#include "config/tables/GoalTables.h"
-#include "config/tables/MapTables.h"
+#include "config/tables/combat/MapTables.h"
+#include "config/tables/growth/GoalTables.h"
 #include "items/BoxItem.h"
 #include "items/Equip.h"
 #include "items/ItemHelper.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "config/tables/GoalTables.h"
+#include "config/tables/growth/GoalTables.h"
 #include "core/TimeHelper.h"
 #include "game/GameProcessor.h"
 #include "playthrough/Milestones.h"

@@ -8,7 +8,7 @@
 #include "battle/PlayerManager.h"
 #include "battle/units/Hero.h"
 #include "config/ConfigHelper.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
 #include "skills/SkillPanel.h"

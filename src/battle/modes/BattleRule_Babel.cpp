@@ -8,7 +8,7 @@
 #include "battle/PlayerManager.h"
 #include "battle/modes/monsters/Monster_Babel.h"
 #include "config/Required.h"
-#include "config/tables/TowerTables.h"
+#include "config/tables/modes/TowerTables.h"
 #include "core/AppHelper.h"
 #include "core/Numeric.h"
 #include "core/events/BattleEvents.h"

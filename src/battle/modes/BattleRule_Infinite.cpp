@@ -5,7 +5,7 @@
 
 #include "battle/PlayerManager.h"
 #include "battle/modes/monsters/Monster_Infinite.h"
-#include "config/tables/InfiniteTables.h"
+#include "config/tables/modes/InfiniteTables.h"
 #include "core/Numeric.h"
 #include "core/TimeHelper.h"
 #include "core/events/BattleEvents.h"

@@ -5,7 +5,7 @@
 #include "battle/BattleParams.h"
 #include "battle/PlayerManager.h"
 #include "battle/modes/monsters/Monster_Legacy.h"
-#include "config/tables/LegacyTables.h"
+#include "config/tables/modes/LegacyTables.h"
 #include "core/events/BattleEvents.h"
 #include "game/GameProcessor.h"
 #include "profile/LegacyPowers.h"

@@ -5,7 +5,7 @@
 #include "battle/PlayerManager.h"
 #include "battle/modes/monsters/Monster_Myth.h"
 #include "battle/units/HeroMyth.h"
-#include "config/tables/MythTables.h"
+#include "config/tables/modes/MythTables.h"
 #include "core/events/BagEvents.h"
 #include "core/events/BattleEvents.h"
 #include "game/GameProcessor.h"

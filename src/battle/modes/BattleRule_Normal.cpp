@@ -8,7 +8,7 @@
 #include "battle/monsters/MonsterTowerHelper.h"
 #include "battle/units/Hero.h"
 #include "config/ConfigHelper.h"
-#include "config/tables/TowerTables.h"
+#include "config/tables/modes/TowerTables.h"
 #include "core/events/BagEvents.h"
 #include "core/events/BattleEvents.h"
 #include "game/GameProcessor.h"

@@ -5,7 +5,7 @@
 #include "battle/BattleParams.h"
 #include "battle/PlayerManager.h"
 #include "battle/modes/monsters/Monster_Phantom.h"
-#include "config/tables/PhantomTables.h"
+#include "config/tables/modes/PhantomTables.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "game/GameProcessor.h"

@@ -8,7 +8,7 @@
 #include "battle/BattleRewards.h"
 #include "battle/PlayerManager.h"
 #include "battle/modes/monsters/Monster_World.h"
-#include "config/tables/WorldTables.h"
+#include "config/tables/modes/WorldTables.h"
 #include "game/GameProcessor.h"
 #include "items/BattleMsgHelper.h"
 #include "items/ItemHelper.h"

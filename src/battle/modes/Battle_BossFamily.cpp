@@ -5,7 +5,7 @@
 #include "battle/BattleParams.h"
 #include "battle/PlayerManager.h"
 #include "battle/monsters/Monster.h"
-#include "config/tables/MonsterTables.h"
+#include "config/tables/combat/MonsterTables.h"
 #include "core/events/BattleEvents.h"
 #include "game/GameProcessor.h"
 #include "profile/TaskHelper.h"

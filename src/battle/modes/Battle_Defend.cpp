@@ -8,7 +8,7 @@
 #include "battle/modes/monsters/Monster_DefendNew.h"
 #include "battle/units/Defend.h"
 #include "config/Required.h"
-#include "config/tables/DefendTables.h"
+#include "config/tables/modes/DefendTables.h"
 #include "core/AppHelper.h"
 #include "core/Numeric.h"
 #include "core/events/BattleEvents.h"

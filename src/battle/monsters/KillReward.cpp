@@ -3,8 +3,9 @@
 #include "battle/BattleRewards.h"
 #include "battle/units/APlayer.h"
 #include "config/ConfigHelper.h"
-#include "config/tables/DropTables.h"
-#include "config/tables/MonsterTables.h"
+#include "config/tables/combat/MonsterTables.h"
+#include "config/tables/goods/DropTables.h"
+#include "core/Lists.h"
 #include "core/Numeric.h"
 #include "game/GameProcessor.h"
 #include "items/BattleMsgHelper.h"
@@ -22,10 +23,6 @@ constexpr int kMapsPerBossShard = 10;
 constexpr int kBossShardFactor = 2;
 constexpr int kNewcomerExpRate = 2;
 constexpr int kUnlimited = 9'999'999;
-
-void Append(ItemList& list, const ItemList& more) {
-  list.insert(list.end(), more.begin(), more.end());
-}
 
 // One kill, with the player's bonuses of the moment.
 struct Kill {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "config/ConfigHelper.h"
-#include "config/tables/MapTables.h"
-#include "config/tables/MonsterTables.h"
+#include "config/tables/combat/MapTables.h"
+#include "config/tables/combat/MonsterTables.h"
 #include "core/Numeric.h"
 #include "core/text/StringHelper.h"
 #include "items/random/RandomHelper.h"

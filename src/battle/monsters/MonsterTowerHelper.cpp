@@ -5,7 +5,7 @@
 
 #include "battle/monsters/Monster_Tower.h"
 #include "config/ConfigHelper.h"
-#include "config/tables/TowerTables.h"
+#include "config/tables/modes/TowerTables.h"
 #include "core/Numeric.h"
 
 namespace idle::MonsterTowerHelper {

@@ -1,8 +1,8 @@
 #include "battle/monsters/Monster_Specail.h"
 
 #include "battle/BattleRewards.h"
-#include "config/tables/DropTables.h"
-#include "config/tables/MonsterTables.h"
+#include "config/tables/combat/MonsterTables.h"
+#include "config/tables/goods/DropTables.h"
 #include "items/BattleMsgHelper.h"
 #include "items/drops/DropHelper.h"
 

@@ -1,7 +1,7 @@
 #include "battle/monsters/Monster_Tower.h"
 
 #include "battle/monsters/MonsterTowerHelper.h"
-#include "config/tables/TowerTables.h"
+#include "config/tables/modes/TowerTables.h"
 
 namespace idle {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "battle/units/SkillLoadout.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
 #include "core/events/UnitEvents.h"
 #include "items/ExclusiveItem.h"
 #include "items/random/RandomHelper.h"

@@ -7,7 +7,7 @@
 #include "battle/grid/MapData.h"
 #include "battle/units/APlayer.h"
 #include "battle/units/SkillLoadout.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
 #include "skills/Effect.h"
 #include "skills/SkillPanel.h"
 #include "skills/SkillState.h"

@@ -2,7 +2,7 @@
 
 #include "battle/PlayerManager.h"
 #include "battle/units/APlayer.h"
-#include "config/tables/SoulTables.h"
+#include "config/tables/growth/SoulTables.h"
 
 namespace idle {
 namespace {

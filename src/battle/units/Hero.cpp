@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "config/tables/GrowthTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/growth/GrowthTables.h"
 #include "core/Numeric.h"
 #include "core/events/PlayerEvents.h"
 #include "core/events/UnitEvents.h"

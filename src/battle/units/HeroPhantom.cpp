@@ -7,8 +7,8 @@
 #include "battle/units/Hero.h"
 #include "battle/units/Inheritance.h"
 #include "battle/units/SkillLoadout.h"
-#include "config/tables/PhantomTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/modes/PhantomTables.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
 

@@ -5,8 +5,8 @@
 
 #include "battle/RoleAttributes.h"
 #include "battle/units/APlayer.h"
-#include "config/tables/RuneTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/combat/SkillTables.h"
 #include "items/SkillSuitHelper.h"
 #include "profile/SkillData.h"
 #include "profile/User.h"

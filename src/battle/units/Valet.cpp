@@ -6,8 +6,8 @@
 
 #include "battle/units/Inheritance.h"
 #include "battle/units/SkillLoadout.h"
-#include "config/tables/MonsterTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/MonsterTables.h"
+#include "config/tables/combat/SkillTables.h"
 #include "core/Numeric.h"
 #include "core/events/PlayerEvents.h"
 #include "game/GameProcessor.h"

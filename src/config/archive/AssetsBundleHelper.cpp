@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/Log.h"
+#include "core/text/Utf8.h"
 #include "engine/Engine.h"
 
 namespace idle {
@@ -25,14 +26,6 @@ using Archive = std::unique_ptr<archive, decltype(&archive_free)>;
 using Entry = std::unique_ptr<archive_entry, decltype(&archive_entry_free)>;
 
 constexpr int kReadableByAll = 0644;
-
-std::string LowerCase(std::string_view name) {
-  std::string lower(name);
-  for (char& letter : lower) {
-    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-  }
-  return lower;
-}
 
 std::optional<std::string> ReadShipped(const std::string& fileName) {
   const IFileSystem& files = Engine::Get().Files();
@@ -80,7 +73,7 @@ void Require(bool succeeded) {
 }  // namespace
 
 AssetMap LoadBundle(std::string_view name) {
-  const std::string fileName = LowerCase(name);
+  const std::string fileName = Utf8::LowerCase(name);
   if (const auto bytes = ReadShipped(fileName)) {
     if (auto assets = Unpack(*bytes)) return std::move(*assets);
   }

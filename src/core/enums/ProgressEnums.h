@@ -45,6 +45,7 @@ enum class AchievementRewardType : int {
 // A change that the player object is asked to act on.
 enum class UserChangeType : int {
   LevelUp = 0,
+  AttrChange = 1,
 };
 
 // The lifetime counters.

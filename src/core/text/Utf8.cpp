@@ -17,6 +17,15 @@ std::size_t OffsetOf(std::string_view text, std::size_t position) {
   return offset;
 }
 
+// Turns the alphabet that starts at `from` into the one that starts at `to`.
+std::string WithLetters(std::string_view text, char from, char to) {
+  std::string changed(text);
+  for (char& byte : changed) {
+    if (byte >= from && byte <= from + ('z' - 'a')) byte = static_cast<char>(byte - from + to);
+  }
+  return changed;
+}
+
 bool IsSpace(std::string_view character) {
   return character == "\u3000" || character.find_first_not_of(" \t\r\n\f\v") == character.npos;
 }
@@ -50,5 +59,8 @@ std::string Trim(std::string_view text) {
   const auto last = std::find_if_not(characters.rbegin(), characters.rend(), IsSpace);
   return {first->data(), last->data() + last->size()};
 }
+
+std::string LowerCase(std::string_view text) { return WithLetters(text, 'A', 'a'); }
+std::string UpperCase(std::string_view text) { return WithLetters(text, 'a', 'A'); }
 
 }  // namespace idle::Utf8

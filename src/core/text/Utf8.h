@@ -19,4 +19,8 @@ std::string Insert(std::string_view text, std::size_t position, std::string_view
 // Without leading and trailing white space, the full-width blank included.
 std::string Trim(std::string_view text);
 
+// These change the letters A to Z only, whatever the locale.
+std::string LowerCase(std::string_view text);
+std::string UpperCase(std::string_view text);
+
 }  // namespace idle::Utf8

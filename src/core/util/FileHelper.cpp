@@ -1,11 +1,11 @@
 #include "core/util/FileHelper.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 
 #include "core/EncryptionHelper.h"
+#include "core/text/Utf8.h"
 
 namespace idle::FileHelper {
 namespace {
@@ -20,9 +20,7 @@ std::vector<fs::directory_entry> EntriesOf(const fs::path& dir) {
 
 // Ends in a separator, so that "save2" does not count as lying inside "save".
 std::string FolderKey(const fs::path& dir) {
-  auto key = (fs::weakly_canonical(fs::absolute(dir)) / "").string();
-  std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::tolower(c); });
-  return key;
+  return Utf8::LowerCase((fs::weakly_canonical(fs::absolute(dir)) / "").string());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "battle/PlayerManager.h"
 #include "battle/units/Hero.h"
+#include "config/ConfigHelper.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/ShellEvents.h"
 #include "core/events/UnitEvents.h"
@@ -14,9 +15,6 @@
 namespace idle {
 namespace {
 
-constexpr int kRevivalSeconds = 10;
-constexpr int kExitSeconds = 2;
-constexpr int kRestartSeconds = 2;
 // The boosted rates of the two modes before artifacts raise them.
 constexpr int kBaseCopyRate = 5;
 constexpr int kBaseBossRate = 1;
@@ -43,12 +41,13 @@ void BattleCountdowns::OfferRestart(RuleType ruleType) {
     restart_.Stop();
     game_.AutoRunMap(ruleType);
   };
-  game_.ShowSecondaryConfirmationDialog(RestartText(kRestartSeconds), true, restartNow, cancel);
+  game_.ShowSecondaryConfirmationDialog(RestartText(ConfigHelper::AutoStartMapTime), true,
+                                        restartNow, cancel);
   Replace(restart_, CountDownToRestart(ruleType));
 }
 
 Routine BattleCountdowns::AutoResurrection() {
-  for (int seconds = kRevivalSeconds; seconds > 0; --seconds) {
+  for (int seconds = ConfigHelper::AutoResurrectionTime; seconds > 0; --seconds) {
     ShowOverHero(fmt::format("{0}秒后复活", seconds));
     co_await WaitSeconds(1);
   }
@@ -60,7 +59,7 @@ Routine BattleCountdowns::AutoResurrection() {
 }
 
 Routine BattleCountdowns::AutoExitMap(RuleType ruleType, std::int64_t time) {
-  for (int seconds = kExitSeconds; seconds > 0; --seconds) {
+  for (int seconds = ConfigHelper::AutoExitMapTime; seconds > 0; --seconds) {
     ShowOverHero(fmt::format("{0}秒后退出", seconds));
     co_await WaitSeconds(1);
   }
@@ -70,7 +69,7 @@ Routine BattleCountdowns::AutoExitMap(RuleType ruleType, std::int64_t time) {
 }
 
 Routine BattleCountdowns::CountDownToRestart(RuleType ruleType) {
-  for (int seconds = kRestartSeconds; seconds > 0; --seconds) {
+  for (int seconds = ConfigHelper::AutoStartMapTime; seconds > 0; --seconds) {
     game_.EventCenter.Raise(SecondaryConfirmTextEvent{.Text = RestartText(seconds)});
     co_await WaitSeconds(1);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/ConfigHelper.h"
 #include "core/TimeHelper.h"
 #include "core/events/BattleEvents.h"
 #include "game/GameProcessor.h"
@@ -29,7 +30,8 @@ IdleIncome IdleIncomeOf(const User& user, std::int64_t seconds) {
 void PayIdleIncome(User& user) {
   const auto now = TimeHelper::ClientNowSeconds();
   if (user.SecondExpTick <= 0) user.SecondExpTick = now;
-  const auto steps = std::min(now - user.SecondExpTick, TimeHelper::kSecondsPerDay) / kStepSeconds;
+  const auto steps =
+      std::min(now - user.SecondExpTick, ConfigHelper::MaxOfflineTime) / kStepSeconds;
   if (steps <= 0) return;
   user.SecondExpTick += steps * kStepSeconds;
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "config/ConfigHelper.h"
 #include "core/TimeHelper.h"
 #include "profile/User.h"
 
@@ -13,13 +14,12 @@ struct BabelAllowance {
   int attempts;
 };
 constexpr BabelAllowance kBabelAllowances[] = {{10'000, 500}, {20'000, 400}};
-constexpr int kFewestBabelAttempts = 300;
 
 int BabelAttempts(std::int64_t progress) {
   for (const auto& allowance : kBabelAllowances) {
     if (progress < allowance.belowProgress) return allowance.attempts;
   }
-  return kFewestBabelAttempts;
+  return ConfigHelper::BabelCount;
 }
 
 // Each part of the date counts on its own, so a player whose clock once ran far ahead does not have

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config/tables/DropTables.h"
-#include "config/tables/MapTables.h"
-#include "config/tables/MonsterTables.h"
+#include "config/tables/combat/MapTables.h"
+#include "config/tables/combat/MonsterTables.h"
+#include "config/tables/goods/DropTables.h"
+#include "core/Lists.h"
 #include "core/Numeric.h"
 #include "core/TimeHelper.h"
 #include "core/text/QualityConfigHelper.h"
@@ -162,7 +163,7 @@ class Reckoning {
     for (const auto& [id, number] : picks) {
       const auto items =
           ItemHelper::BuildItems(static_cast<ItemType>(group.ItemType), id, 1, number);
-      gains_.Items.insert(gains_.Items.end(), items.begin(), items.end());
+      Append(gains_.Items, items);
     }
   }
 

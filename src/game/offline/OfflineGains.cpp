@@ -9,8 +9,9 @@
 #include "battle/monsters/MonsterTowerHelper.h"
 #include "battle/units/SkillLoadout.h"
 #include "config/ConfigHelper.h"
-#include "config/tables/MapTables.h"
-#include "config/tables/TowerTables.h"
+#include "config/tables/combat/MapTables.h"
+#include "config/tables/modes/TowerTables.h"
+#include "core/Lists.h"
 #include "core/TimeHelper.h"
 #include "core/text/StringHelper.h"
 #include "game/controller/IdleIncome.h"
@@ -73,7 +74,7 @@ void AddIdleIncome(const User& user, std::int64_t seconds, IdleGains& gains) {
 std::string Settle(User& user) {
   const std::int64_t now = TimeHelper::ClientNowSeconds();
   const auto away = std::max<std::int64_t>(now - user.SecondExpTick, 0);
-  const std::int64_t seconds = std::min(away, TimeHelper::kSecondsPerDay);
+  const std::int64_t seconds = std::min(away, ConfigHelper::MaxOfflineTime);
 
   IdleGains gains{.Message = fmt::format("离线时间{}S", away)};
   if (seconds < away) gains.Message += fmt::format("，实际计算{}S)", seconds);
@@ -104,7 +105,7 @@ void BuildOfflineTower(User& user, std::int64_t seconds, IdleGains& gains) {
   std::size_t pieces = 0;
   for (std::int64_t floor = start; floor < start + floors; ++floor) {
     const ItemList found = DropHelper::TowerEquip(floor, equipLevel);
-    gains.Items.insert(gains.Items.end(), found.begin(), found.end());
+    Append(gains.Items, found);
     pieces += found.size();
   }
   user.MagicTowerFloor.Data = std::min(start + floors, kTopFloor + 1);

@@ -9,6 +9,7 @@
 #include "core/AppHelper.h"
 #include "core/BuildSettings.h"
 #include "core/EncryptionHelper.h"
+#include "core/Lists.h"
 #include "core/Log.h"
 #include "core/OrderedMap.h"
 #include "core/events/ShellEvents.h"
@@ -36,7 +37,7 @@ HttpRequest SignedRequest(const std::string& action, std::string body, const Hea
                   {"level", std::to_string(user.MagicLevel.Data)},
                   {"version", std::to_string(AppHelper::kClientVersion)},
                   {"sign", BuildSign()}};
-  headers.insert(headers.end(), extra.begin(), extra.end());
+  Append(headers, extra);
   return {.url = home() + action, .headers = std::move(headers), .body = std::move(body)};
 }
 

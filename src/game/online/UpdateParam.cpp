@@ -1,5 +1,6 @@
 // The player's profile as the online service takes it.
 
+#include "config/ConfigHelper.h"
 #include "core/Numeric.h"
 #include "core/TimeHelper.h"
 #include "core/json/JsonWriter.h"
@@ -14,11 +15,7 @@ namespace {
 constexpr int kMetalArtifactId = 30;
 constexpr std::int64_t kTalentExpUnit = 10'000;
 
-std::string LevelSum(const Ledger& ledger) {
-  std::int64_t sum = 0;
-  for (const auto& [id, level] : ledger) sum = SaturatingAdd(sum, level.Data);
-  return std::to_string(sum);
-}
+std::string LevelSum(const Ledger& ledger) { return std::to_string(TotalLevel(ledger)); }
 
 std::string GemLevelSum(const User& user) {
   std::int64_t sum = 0;
@@ -64,7 +61,7 @@ std::string BuildUpdateParam(User& user) {
       {"stone", GemLevelSum(user)},
       {"talent", std::to_string(user.TalentExp.Data / kTalentExpUnit)},
       {"artifactMetal", std::to_string(user.GetArtifactLevel(kMetalArtifactId))},
-      {"channel", "1"},
+      {"channel", std::to_string(ConfigHelper::Channel)},
   };
   if (user.First_Create_Time > 0) {
     profile["accountTime"] = TimeHelper::SecondsToDate(user.First_Create_Time).DateText();

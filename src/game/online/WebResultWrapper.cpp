@@ -1,19 +1,13 @@
 #include "game/online/WebResultWrapper.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/Log.h"
 #include "core/json/JsonReader.h"
+#include "core/text/Utf8.h"
 
 namespace idle {
 namespace {
-
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower;
-}
 
 // Servers differ in whether they quote their numbers.
 std::string ReadText(const json::Value& value) {
@@ -40,7 +34,7 @@ WebResultWrapper ReadReply(const json::Value& root) {
   WebResultWrapper reply;
   for (const auto& member : root.GetObject()) {
     if (member.value.IsNull()) continue;
-    const auto name = LowerCase(json::TextOf(member.name));
+    const auto name = Utf8::LowerCase(json::TextOf(member.name));
     if (name == "code") reply.Code = ReadNumber(member.value);
     if (name == "msg") reply.Msg = ReadText(member.value);
     if (name == "version") reply.Version = ReadNumber(member.value);

@@ -6,12 +6,14 @@
 #include <exception>
 #include <set>
 
+#include "config/ConfigHelper.h"
 #include "core/AppHelper.h"
 #include "core/Log.h"
 #include "core/TimeHelper.h"
 #include "game/GameProcessor.h"
 #include "game/save/SaveSlot.h"
 #include "profile/User.h"
+#include "profile/bag/Wearing.h"
 
 namespace idle::UserData {
 namespace {
@@ -23,10 +25,6 @@ constexpr std::string_view backPath = "back";
 constexpr std::array<std::string_view, kBackupCount> BackFileName{"back1.json", "back2.json",
                                                                   "back3.json"};
 constexpr std::array<std::string_view, kBackupCount> BackKeyList{"key1", "key2", "key3"};
-
-constexpr int kPlanCount = 7;
-constexpr int kRoleCount = 3;
-constexpr int kStartingCopyTickets = 300;
 
 SaveSlot MainSlot() { return {fmt::format("{}/{}", savePath, fileName), ppKey}; }
 
@@ -97,7 +95,7 @@ std::unique_ptr<User> NewPlayer() {
   user->Name = "传奇";
   user->MagicLevel.Data = 1;
   user->MagicTowerFloor.Data = 1;
-  user->MagicCopyTikerCount.Data = kStartingCopyTickets;
+  user->MagicCopyTikerCount.Data = ConfigHelper::CopyTicketFirstCount;
   user->HeroPhatomData.Count.Data = 1;
   user->First_Create_Time = TimeHelper::ClientNowSeconds();
   return user;
@@ -126,14 +124,14 @@ std::unique_ptr<User> ReadAnyPlayer() {
 
 template <class Plan>
 void AddMissingPlans(OrderedMap<int, Plan>& plans) {
-  if (plans.size() >= kPlanCount) return;
-  for (int index = 0; index < kPlanCount; ++index) plans.try_emplace(index);
+  if (plans.size() >= Wearing::kPlanCount) return;
+  for (int index = 0; index < Wearing::kPlanCount; ++index) plans.try_emplace(index);
 }
 
 void PrepareLegacyQueues(LegacyData& legacy) {
   if (!legacy.DropIdList.empty()) return;
-  for (int role = 1; role <= kRoleCount; ++role) legacy.GetDropId(role);
-  for (int role = 1; role <= kRoleCount; ++role) legacy.GetDropLayer(role, 1);
+  for (int role = 1; role <= ConfigHelper::kRoleCount; ++role) legacy.GetDropId(role);
+  for (int role = 1; role <= ConfigHelper::kRoleCount; ++role) legacy.GetDropLayer(role, 1);
 }
 
 std::string TouchedPath(const SaveSlot& slot) {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "config/tables/DropTables.h"
-#include "config/tables/TowerTables.h"
+#include "config/tables/goods/DropTables.h"
+#include "config/tables/modes/TowerTables.h"
 #include "core/AppHelper.h"
+#include "core/Lists.h"
 #include "core/Numeric.h"
 #include "items/Equip.h"
 #include "items/ItemHelper.h"
@@ -12,10 +13,6 @@
 
 namespace idle {
 namespace {
-
-void Append(ItemList& list, const ItemList& more) {
-  list.insert(list.end(), more.begin(), more.end());
-}
 
 void AddOrMerge(ItemList& list, const ItemPtr& item) {
   const auto stack = std::ranges::find_if(list, [&item](const ItemPtr& held) {

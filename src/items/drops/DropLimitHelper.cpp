@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "config/tables/DropTables.h"
+#include "config/tables/goods/DropTables.h"
+#include "core/Lists.h"
 #include "core/Numeric.h"
 #include "core/Records.h"
 #include "core/TimeHelper.h"
@@ -55,8 +56,7 @@ ItemList Build(int type, int mapId, double rateRise, double modelRise, int /*lim
     if (!rate) continue;
     if (row->Id > kLastEarlyRowId) modelRise = std::min(modelRise, kLateRowRiseCap);
     if (!RandomHelper::RandomResult(*rate / modelRise / dropFinal)) continue;
-    const ItemList won = PayOut(*row, pity);
-    items.insert(items.end(), won.begin(), won.end());
+    Append(items, PayOut(*row, pity));
   }
   return items;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/tables/MineTables.h"
+#include "config/tables/growth/MineTables.h"
 #include "core/AppHelper.h"
 #include "core/Numeric.h"
 #include "items/LootOwner.h"

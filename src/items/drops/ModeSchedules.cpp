@@ -5,21 +5,18 @@
 #include <string>
 #include <unordered_map>
 
-#include "config/tables/ArtifactTables.h"
-#include "config/tables/DefendTables.h"
-#include "config/tables/InfiniteTables.h"
-#include "config/tables/LegacyTables.h"
-#include "config/tables/WorldTables.h"
+#include "config/ConfigHelper.h"
+#include "config/tables/growth/ArtifactTables.h"
+#include "config/tables/modes/DefendTables.h"
+#include "config/tables/modes/InfiniteTables.h"
+#include "config/tables/modes/LegacyTables.h"
+#include "config/tables/modes/WorldTables.h"
 #include "core/Numeric.h"
 #include "items/LootOwner.h"
 #include "items/random/RandomHelper.h"
 
 namespace idle {
 namespace {
-
-constexpr int kDefendWaves = 100;
-constexpr int kInfiniteLevels = 5000;
-constexpr int kWorldSteps = 800;
 
 constexpr int kFirstArtifactId = 180001;
 constexpr int kLastArtifactId = 180100;
@@ -45,7 +42,7 @@ bool RecursAt(const auto& row, int level) {
 
 std::vector<int> DefendDropConfigCategory::GetAllDropIdList(int layer) const {
   std::vector<int> schedule;
-  for (int wave = 1; wave <= kDefendWaves; ++wave) {
+  for (int wave = 1; wave <= ConfigHelper::kDefendWaves; ++wave) {
     schedule.push_back(RandomDropId(GetLevelList(layer, wave, schedule)));
   }
   return schedule;
@@ -69,7 +66,7 @@ std::vector<int> InfiniteDropConfigCategory::GetAllDropIdList() const {
   std::unordered_map<int, int> timesDrawn;
   std::vector<const InfiniteDropConfig*> open;
   std::vector<int> schedule;
-  for (int level = 1; level <= kInfiniteLevels; ++level) {
+  for (int level = 1; level <= ConfigHelper::Infinit_Max; ++level) {
     open.clear();
     for (const auto* row : pool) {
       if (RecursAt(*row, level)) open.push_back(row);
@@ -92,7 +89,7 @@ const InfiniteModelConfig& InfiniteModelConfigCategory::RandomConfig() const {
 
 std::vector<int> WorldDropConfigCategory::GetAllDropIdList(int mapId, int seed) const {
   std::vector<int> schedule;
-  for (int level = 1; level <= kWorldSteps; ++level) {
+  for (int level = 1; level <= ConfigHelper::MaxWorld; ++level) {
     if (seed > 0) seed = WrapSeed(std::int64_t{seed} + 1);
     const auto open = FindAll([&](const WorldDropConfig& row) {
       const bool excluded = level >= row.ExcludeStart && IsMultiple(level, row.ExcludeLevel);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/tables/EquipTables.h"
+#include "config/tables/goods/EquipTables.h"
 #include "core/Numeric.h"
 #include "items/ItemFwd.h"
 #include "items/random/RandomHelper.h"

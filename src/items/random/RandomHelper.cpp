@@ -4,6 +4,7 @@
 #include <climits>
 #include <stdexcept>
 
+#include "config/ConfigHelper.h"
 #include "core/Numeric.h"
 #include "engine/Engine.h"
 #include "items/random/Seeds.h"
@@ -11,7 +12,6 @@
 namespace idle::RandomHelper {
 namespace {
 
-constexpr int kRoleCount = 3;
 // Chances better than one in this many are rolled as a percentage.
 constexpr double kShortOdds = 10;
 
@@ -58,7 +58,7 @@ int RandomRareQuality(std::span<const int> thresholds, double rate) {
   return std::min(RandomTier(thresholds, rate), best);
 }
 
-int RandomRole() { return RandomNumber(1, kRoleCount + 1); }
+int RandomRole() { return RandomNumber(1, ConfigHelper::kRoleCount + 1); }
 
 int DrawWeight(int seed, std::int64_t total) {
   if (total < 0 || total >= INT_MAX) throw std::overflow_error("A sum of weights is out of range");

@@ -4,8 +4,9 @@
 #include <span>
 
 #include "config/ConfigHelper.h"
-#include "config/tables/RuneTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "items/EquipTier.h"
 #include "items/random/RandomHelper.h"
 
 namespace idle {
@@ -19,12 +20,6 @@ constexpr int kChaosRune = 5;
 
 // The `type` with which equipment asks for its rune.
 constexpr int kForEquipment = 1;
-constexpr int kOrangeQuality = 5;
-constexpr int kGoldenQuality = 7;
-constexpr int kDarkGoldQuality = 8;
-
-constexpr int kSkillIdsPerRole = 1000;
-constexpr int kFirstRingSkillId = 4000;
 
 // Better and later equipment opens more of its role's skills.
 std::span<const int> SkillTiers(int type, int quality, int level) {
@@ -54,8 +49,8 @@ const SkillRuneConfig* SkillRuneConfigCategory::RandomRune(int seed, int indexSe
   if (type == kForEquipment && quality == kDarkGoldQuality) return Random7(kDarkGoldRune, 0);
   if (type == kForEquipment && quality == kGoldenQuality) return Random7(kGoldenRune, role);
 
-  const int skillId =
-      role * kSkillIdsPerRole + RandomHelper::RandomTier(SkillTiers(type, quality, level), 1, seed);
+  const int skillId = role * ConfigHelper::kSkillIdsPerRole +
+                      RandomHelper::RandomTier(SkillTiers(type, quality, level), 1, seed);
   const auto runes = FindAll([skillId](const SkillRuneConfig& rune) {
     return rune.SkillId == skillId && rune.Type == kOrdinaryRune;
   });
@@ -89,7 +84,7 @@ std::vector<int> SkillConfigCategory::RandomList(int count, int progress) const 
   constexpr int kTopLayer = 12;
   const int layer = progress < kTopLayerProgress ? kTopLayer - 1 : kTopLayer;
   auto candidates = FindAll([layer](const SkillConfig& skill) {
-    return skill.Id < kFirstRingSkillId && skill.SkillLayer <= layer &&
+    return ConfigHelper::IsRoleSkill(skill.Id) && skill.SkillLayer <= layer &&
            std::ranges::count(exclusiveList, skill.Id) == 0;
   });
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "config/tables/CraftTables.h"
+#include "config/tables/goods/CraftTables.h"
 #include "core/Numeric.h"
 #include "items/BoxItem.h"
+#include "items/EquipTier.h"
 #include "items/ExclusiveItem.h"
 #include "items/ItemHelper.h"
-#include "profile/EquipTier.h"
 #include "profile/User.h"
 #include "profile/bag/Bag.h"
 #include "profile/bag/Materials.h"

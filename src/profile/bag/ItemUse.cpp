@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "config/ConfigHelper.h"
-#include "config/tables/ItemTables.h"
+#include "config/tables/goods/ItemTables.h"
+#include "core/Lists.h"
 #include "core/Numeric.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/PlayerEvents.h"
@@ -53,8 +54,7 @@ ItemList Contents(const Item& item, std::int64_t count) {
   for (std::size_t i = 0; i < row.ItemTypeList.size(); ++i) {
     const ItemType type{row.ItemTypeList[i]};
     const std::int64_t number = SaturatingMultiply(count, row.ItemCountList.at(i));
-    std::ranges::move(BuildGains(type, row.ItemIdList.at(i), 1, number),
-                      std::back_inserter(contents));
+    Append(contents, BuildGains(type, row.ItemIdList.at(i), 1, number));
   }
   return contents;
 }

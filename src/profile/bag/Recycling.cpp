@@ -4,9 +4,10 @@
 #include <functional>
 
 #include "config/ConfigHelper.h"
-#include "config/tables/ExclusiveTables.h"
-#include "config/tables/PetTables.h"
-#include "config/tables/RuneTables.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/goods/ExclusiveTables.h"
+#include "config/tables/goods/PetTables.h"
+#include "core/Lists.h"
 #include "core/Numeric.h"
 #include "core/events/BattleEvents.h"
 #include "game/GameProcessor.h"
@@ -117,7 +118,7 @@ Restoration RestoreExclusive(const ExclusiveItem& item) {
     spent[ItemHelper::SpecialId_Exclusive_Stone] += levels * kStonesPerLevel;
     spent[ItemHelper::SpecialId_Exclusive_Heart] += levels * kHeartsPerLevel;
   }
-  std::ranges::move(BuildMaterials(spent), std::back_inserter(returned));
+  Append(returned, BuildMaterials(spent));
   return {.returned = returned};
 }
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "config/tables/PhantomTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/ConfigHelper.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/modes/PhantomTables.h"
 #include "core/TimeHelper.h"
 #include "items/random/RandomHelper.h"
 
@@ -12,12 +13,8 @@ namespace {
 
 using Skills = std::vector<const SkillConfig*>;
 
-constexpr int kRoleCount = 3;
-constexpr int kFirstRingSkillId = 4000;
 constexpr int kFirstBarredLayer = 12;
 constexpr std::size_t kPhantomSkillCount = 6;
-// A skill's id is its role x 1000 plus its rank.
-constexpr int kIdsPerRole = 1000;
 constexpr int kIndispensableRank = 5;
 constexpr int kFirstAdvancedRank = 7;
 
@@ -38,7 +35,9 @@ void KeepOneOfEachRepeatGroup(Skills& skills) {
 // left.
 void Prune(Skills& skills) {
   bool advancedRemoved = false;
-  const auto rankOf = [](const SkillConfig* skill) { return skill->Id % kIdsPerRole; };
+  const auto rankOf = [](const SkillConfig* skill) {
+    return skill->Id % ConfigHelper::kSkillIdsPerRole;
+  };
   const auto removable = [&](const SkillConfig* skill) {
     return rankOf(skill) != kIndispensableRank &&
            (rankOf(skill) < kFirstAdvancedRank || !advancedRemoved);
@@ -72,9 +71,10 @@ void HeroPhatomRecord::Next() {
 }
 
 std::vector<int> HeroPhatomRecord::RandomSkillList() {
-  const int role = RandomHelper::RandomNumber(1, kRoleCount + 1);
+  const int role = RandomHelper::RandomRole();
   Skills skills = SkillConfigCategory::Instance().FindAll([role](const SkillConfig& row) {
-    return row.Role == role && row.Id < kFirstRingSkillId && row.SkillLayer < kFirstBarredLayer;
+    return row.Role == role && ConfigHelper::IsRoleSkill(row.Id) &&
+           row.SkillLayer < kFirstBarredLayer;
   });
   KeepOneOfEachRepeatGroup(skills);
   Prune(skills);

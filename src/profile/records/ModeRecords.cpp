@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "config/tables/DefendTables.h"
-#include "config/tables/InfiniteTables.h"
-#include "config/tables/LegacyTables.h"
-#include "config/tables/WorldTables.h"
+#include "config/ConfigHelper.h"
+#include "config/tables/modes/DefendTables.h"
+#include "config/tables/modes/InfiniteTables.h"
+#include "config/tables/modes/LegacyTables.h"
+#include "config/tables/modes/WorldTables.h"
 #include "core/Numeric.h"
 #include "core/TimeHelper.h"
 #include "game/GameProcessor.h"
@@ -19,7 +20,6 @@ namespace {
 // The schedule in use and the one after it.
 constexpr std::size_t kSchedulesKept = 2;
 
-constexpr int kDefendHp = 2000;
 constexpr int kDefendStarts = 10;
 constexpr int kInfiniteLives = 100;
 constexpr int kCycleWorlds = 4;
@@ -57,7 +57,7 @@ DefendRecord* DefendData::GetCurrentRecord(int level) {
 }
 
 void DefendData::BuildCurrent() {
-  for (int level = 1; level <= kLevelCount; ++level) {
+  for (int level = 1; level <= ConfigHelper::DefendMaxLevel; ++level) {
     const DefendRecord* attempt = GetCurrentRecord(level);
     if (attempt != nullptr && attempt->Count.Data <= 0) CurrentDict.erase(level);
     CountDict.try_emplace(level, MagicData{1});
@@ -68,7 +68,7 @@ void DefendData::BuildCurrent() {
 void DefendData::OpenAttempt(int level) {
   DefendRecord& attempt = CurrentDict[level];
   attempt.Progress.Data = 1;
-  attempt.Hp.Data = kDefendHp;
+  attempt.Hp.Data = ConfigHelper::DefendHp;
   attempt.Count.Data = kDefendStarts;
   --CountDict[level].Data;
   if (DropDict.contains(level)) DropFirst(DropDict[level]);

@@ -33,8 +33,6 @@ struct DefendRecord {
 // The defend mode: a daily entry, an open attempt and wave schedules for each of its levels.
 class DefendData {
  public:
-  static constexpr int kLevelCount = 8;
-
   // Attempts. The pointer is null without one, and is good until attempts open or close.
   DefendRecord* GetCurrentRecord(int level);
   // Opens an attempt at every level that has none and has an entry left.

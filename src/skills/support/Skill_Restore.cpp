@@ -5,7 +5,7 @@
 
 #include "battle/PlayerManager.h"
 #include "battle/units/APlayer.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
 
 namespace idle {
 namespace {

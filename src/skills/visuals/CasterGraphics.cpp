@@ -3,7 +3,7 @@
 #include "battle/display/PlayerUI.h"
 #include "battle/grid/MapData.h"
 #include "battle/units/APlayer.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
 #include "engine/Tween.h"
 #include "skills/SkillPanel.h"
 #include "skills/visuals/EffectAnimation.h"

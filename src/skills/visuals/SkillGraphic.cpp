@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "battle/units/APlayer.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
 #include "skills/SkillPanel.h"
 
 namespace idle {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/ConfigHelper.h"
-#include "config/tables/MapTables.h"
+#include "config/tables/combat/MapTables.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"

@@ -2,8 +2,8 @@
 #include <random>
 #include <set>
 
-#include "config/tables/CraftTables.h"
-#include "config/tables/ItemTables.h"
+#include "config/tables/goods/CraftTables.h"
+#include "config/tables/goods/ItemTables.h"
 #include "profile/bag/Crafting.h"
 #include "profile/bag/ItemUse.h"
 #include "profile/bag/Recycling.h"

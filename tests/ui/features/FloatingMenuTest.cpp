@@ -1,5 +1,5 @@
-#include "config/tables/DropTables.h"
-#include "config/tables/FestiveTables.h"
+#include "config/tables/goods/DropTables.h"
+#include "config/tables/goods/FestiveTables.h"
 #include "core/TimeHelper.h"
 #include "game/host/RewardedAd.h"
 #include "items/BoxItem.h"

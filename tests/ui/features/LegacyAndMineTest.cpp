@@ -1,5 +1,5 @@
-#include "config/tables/LegacyTables.h"
-#include "config/tables/MineTables.h"
+#include "config/tables/growth/MineTables.h"
+#include "config/tables/modes/LegacyTables.h"
 #include "core/TimeHelper.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/ModeEvents.h"

@@ -1,6 +1,6 @@
 #include "ForgeTest.h"
-#include "config/tables/EquipTables.h"
-#include "config/tables/ForgeTables.h"
+#include "config/tables/goods/EquipTables.h"
+#include "config/tables/goods/ForgeTables.h"
 #include "items/Equip.h"
 
 namespace idle {

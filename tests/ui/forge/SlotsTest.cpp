@@ -1,6 +1,6 @@
 #include "ForgeTest.h"
-#include "config/tables/CraftTables.h"
-#include "config/tables/ForgeTables.h"
+#include "config/tables/goods/CraftTables.h"
+#include "config/tables/goods/ForgeTables.h"
 #include "ui/forge/ViewForgeProcessor.h"
 #include "ui/forge/slots/StrenthBox.h"
 

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
 #include "config/ConfigHelper.h"
-#include "config/tables/EquipTables.h"
-#include "config/tables/ForgeTables.h"
-#include "config/tables/ItemTables.h"
+#include "config/tables/goods/EquipTables.h"
+#include "config/tables/goods/ForgeTables.h"
+#include "config/tables/goods/ItemTables.h"
 #include "core/events/BagEvents.h"
 #include "support/ProfileTest.h"
 #include "ui/shell/details/Dialog_EquipDetail.h"

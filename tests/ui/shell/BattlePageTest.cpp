@@ -1,5 +1,5 @@
-#include "config/tables/GoalTables.h"
-#include "config/tables/ItemTables.h"
+#include "config/tables/goods/ItemTables.h"
+#include "config/tables/growth/GoalTables.h"
 #include "core/TimeHelper.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/ModeEvents.h"

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "config/Required.h"
-#include "config/tables/ItemTables.h"
+#include "config/tables/goods/ItemTables.h"
 #include "core/events/BagEvents.h"
 #include "gallery/Gallery.h"
 #include "game/GameProcessor.h"

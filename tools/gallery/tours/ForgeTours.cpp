@@ -1,4 +1,4 @@
-#include "config/tables/CraftTables.h"
+#include "config/tables/goods/CraftTables.h"
 #include "gallery/Gallery.h"
 #include "game/GameProcessor.h"
 #include "items/Equip.h"

@@ -6,7 +6,7 @@
 #include "battle/grid/MapData.h"
 #include "battle/units/APlayer.h"
 #include "battle/units/SkillLoadout.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
 #include "gallery/Gallery.h"
 #include "game/GameProcessor.h"
 #include "items/ItemHelper.h"

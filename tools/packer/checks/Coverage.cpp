@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "config/ConfigHelper.h"
-#include "config/tables/PillTables.h"
+#include "config/tables/growth/PillTables.h"
+#include "core/Lists.h"
 #include "items/ItemHelper.h"
 #include "packer/checks/Checks.h"
 #include "packer/checks/Queries.h"
@@ -14,7 +15,6 @@ namespace {
 using namespace ConfigHelper;
 
 constexpr int kMapCount = 6 * 35;
-constexpr int kDefendWaves = 100;
 
 // Bands that must run from 1 (or 0) to at least `last`, with no gap and no overlap.
 struct Ladder {
@@ -29,15 +29,15 @@ struct Ladder {
 std::vector<Ladder> Ladders(const GameData& data) {
   const Key soulRings{"Sid", ValuesOf(data["SoulRingConfig"], "Id")};
   const std::int64_t topLevel = Max_Level + Cycle_Max * Cycle_Level;
-  // The caps of User::GetRefineLimit and its like, at the top level and with every artifact.
-  const std::int64_t tier = topLevel / 5000 + 1;
-  const std::int64_t topRefine = ArtifactTotal(data, ArtifactType::RefintLimit) + 25 * tier + 50;
-  const std::int64_t topSoulRing = ArtifactTotal(data, ArtifactType::SoulRingLimit) + 2 * tier + 25;
-  const std::int64_t topWing = ArtifactTotal(data, ArtifactType::WingLimit) + 2 * tier + 30;
+  // A cap at the top level and with every artifact.
+  const auto top = [&](TierCap cap, ArtifactType artifact) {
+    return cap.At(TierOf(topLevel)) + ArtifactTotal(data, artifact);
+  };
+  const std::int64_t topSoulRing = top(kSoulRingCap, ArtifactType::SoulRingLimit);
   return {
       {"BabelConfig", BabelMax, {}, "Start", "End"},
       {"DefendConfig", kDefendWaves, {"Layer", Run(1, DefendMaxLevel)}},
-      {"EquipRefineConfig", topRefine},
+      {"EquipRefineConfig", top(kRefineCap, ArtifactType::RefintLimit)},
       {"EquipReformFeeConfig"},
       {"EquipStrengthFeeConfig"},
       {"InfiniteConfig", Infinit_Max},
@@ -47,7 +47,7 @@ std::vector<Ladder> Ladders(const GameData& data) {
       {"SoulBoneConfig", topSoulRing, soulRings},
       {"SoulRingAttrConfig", topSoulRing, soulRings},
       {"TowerConfig", Max_Floor},
-      {"WingConfig", topWing},
+      {"WingConfig", top(kWingCap, ArtifactType::WingLimit)},
   };
 }
 
@@ -117,7 +117,7 @@ Values NamedItems() {
              SpecialId_Stone_Set,
              SpecialId_Talent_Book,
              SpecialId_Wing_Stone};
-  ids.insert(ids.end(), Specail_Pet_Layer.begin(), Specail_Pet_Layer.end());
+  Append(ids, Specail_Pet_Layer);
   return ids;
 }
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "config/tables/SkillTables.h"
+#include "config/ConfigHelper.h"
+#include "config/tables/combat/SkillTables.h"
 #include "core/enums/BattleEnums.h"
 #include "core/text/StringHelper.h"
 #include "packer/checks/Checks.h"
@@ -12,7 +13,6 @@
 namespace idle::packer {
 namespace {
 
-constexpr int kFirstRingSkill = 4001;
 constexpr int kBasicAttack = 9001;
 constexpr int kAttack = 1;
 constexpr int kSummon = 2;
@@ -92,7 +92,7 @@ void CheckRandomLists(GameData& data) {
   constexpr int kLongestList = 5;
   constexpr int kFirstTopLayer = 11;
   const auto mayBeDrawn = [](const SheetRow& skill) {
-    return skill.Id() < kFirstRingSkill && skill.Int("SkillLayer") <= kFirstTopLayer &&
+    return ConfigHelper::IsRoleSkill(skill.Id()) && skill.Int("SkillLayer") <= kFirstTopLayer &&
            std::ranges::count(SkillConfigCategory::exclusiveList, skill.Id()) == 0;
   };
   if (std::ranges::count_if(data["SkillConfig"].Rows(), mayBeDrawn) < kLongestList) {

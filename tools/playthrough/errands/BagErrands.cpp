@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "config/tables/ItemTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/goods/ItemTables.h"
 #include "game/GameProcessor.h"
 #include "items/BoxItem.h"
 #include "items/Item.h"

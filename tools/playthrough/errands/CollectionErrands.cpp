@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <map>
 
-#include "config/tables/CardTables.h"
-#include "config/tables/FashionTables.h"
-#include "config/tables/GrowthTables.h"
+#include "config/tables/growth/CardTables.h"
+#include "config/tables/growth/FashionTables.h"
+#include "config/tables/growth/GrowthTables.h"
 #include "game/GameProcessor.h"
 #include "items/ItemHelper.h"
 #include "playthrough/Session.h"

@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <array>
 
-#include "config/tables/CraftTables.h"
-#include "config/tables/EquipTables.h"
-#include "config/tables/ForgeTables.h"
+#include "config/tables/goods/CraftTables.h"
+#include "config/tables/goods/EquipTables.h"
+#include "config/tables/goods/ForgeTables.h"
 #include "game/GameProcessor.h"
 #include "items/BoxItem.h"
 #include "items/Equip.h"
+#include "items/EquipTier.h"
 #include "playthrough/Session.h"
 #include "playthrough/errands/BagTaps.h"
 #include "playthrough/errands/Shopping.h"
-#include "profile/EquipTier.h"
 #include "profile/User.h"
 #include "profile/bag/Bag.h"
 #include "profile/bag/Crafting.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "config/tables/ExclusiveTables.h"
+#include "config/tables/goods/ExclusiveTables.h"
 #include "game/GameProcessor.h"
 #include "items/ExclusiveItem.h"
 #include "items/ItemHelper.h"

@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <array>
 
-#include "config/tables/CraftTables.h"
-#include "config/tables/EquipTables.h"
-#include "config/tables/ForgeTables.h"
+#include "config/tables/goods/CraftTables.h"
+#include "config/tables/goods/EquipTables.h"
+#include "config/tables/goods/ForgeTables.h"
 #include "game/GameProcessor.h"
 #include "items/Equip.h"
+#include "items/EquipTier.h"
 #include "items/ItemHelper.h"
 #include "playthrough/Session.h"
 #include "playthrough/errands/Shopping.h"
-#include "profile/EquipTier.h"
 #include "profile/User.h"
 
 namespace idle {

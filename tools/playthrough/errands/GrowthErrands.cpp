@@ -7,10 +7,10 @@
 #include <array>
 #include <map>
 
-#include "config/tables/GrowthTables.h"
-#include "config/tables/LegacyTables.h"
-#include "config/tables/SkillTables.h"
-#include "config/tables/SoulTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/growth/GrowthTables.h"
+#include "config/tables/growth/SoulTables.h"
+#include "config/tables/modes/LegacyTables.h"
 #include "game/GameProcessor.h"
 #include "items/ItemHelper.h"
 #include "playthrough/Session.h"

@@ -1,6 +1,6 @@
 // The guide tasks.
 
-#include "config/tables/GoalTables.h"
+#include "config/tables/growth/GoalTables.h"
 #include "game/GameProcessor.h"
 #include "playthrough/Session.h"
 #include "playthrough/errands/Errands.h"

@@ -6,7 +6,7 @@
 #include <numeric>
 
 #include "config/ConfigHelper.h"
-#include "config/tables/GoalTables.h"
+#include "config/tables/growth/GoalTables.h"
 #include "game/GameProcessor.h"
 #include "playthrough/Session.h"
 #include "playthrough/errands/Errands.h"

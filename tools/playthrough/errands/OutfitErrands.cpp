@@ -6,17 +6,17 @@
 #include <map>
 #include <tuple>
 
-#include "config/tables/EquipTables.h"
-#include "config/tables/ExclusiveTables.h"
-#include "config/tables/RuneTables.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/goods/EquipTables.h"
+#include "config/tables/goods/ExclusiveTables.h"
 #include "game/GameProcessor.h"
 #include "items/BoxItem.h"
 #include "items/Equip.h"
+#include "items/EquipTier.h"
 #include "items/ExclusiveItem.h"
 #include "playthrough/Session.h"
 #include "playthrough/errands/BagTaps.h"
 #include "playthrough/errands/Errands.h"
-#include "profile/EquipTier.h"
 #include "profile/User.h"
 #include "profile/bag/Bag.h"
 #include "profile/bag/Wearing.h"

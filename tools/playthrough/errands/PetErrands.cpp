@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "config/ConfigHelper.h"
-#include "config/tables/PetTables.h"
+#include "config/tables/goods/PetTables.h"
 #include "core/TimeHelper.h"
 #include "game/GameProcessor.h"
 #include "items/BoxItem.h"

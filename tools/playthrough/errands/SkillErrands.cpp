@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
 #include "game/GameProcessor.h"
 #include "playthrough/Session.h"
 #include "playthrough/errands/Errands.h"

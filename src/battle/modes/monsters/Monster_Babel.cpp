@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "config/Required.h"
-#include "config/tables/SkillTables.h"
-#include "config/tables/TowerTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/modes/TowerTables.h"
 #include "core/AppHelper.h"
 
 namespace idle {

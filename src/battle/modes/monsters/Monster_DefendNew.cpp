@@ -5,8 +5,8 @@
 #include "battle/PlayerManager.h"
 #include "battle/units/Hero.h"
 #include "config/Required.h"
-#include "config/tables/DefendTables.h"
-#include "config/tables/MonsterTables.h"
+#include "config/tables/combat/MonsterTables.h"
+#include "config/tables/modes/DefendTables.h"
 #include "core/text/StringHelper.h"
 #include "items/random/RandomHelper.h"
 

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "config/Required.h"
-#include "config/tables/InfiniteTables.h"
-#include "config/tables/MonsterTables.h"
-#include "config/tables/RuneTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/MonsterTables.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/modes/InfiniteTables.h"
 #include "core/text/StringHelper.h"
 #include "items/SkillSuitHelper.h"
 #include "profile/SkillData.h"

@@ -4,7 +4,7 @@
 
 #include "battle/BattleRewards.h"
 #include "config/Required.h"
-#include "config/tables/LegacyTables.h"
+#include "config/tables/modes/LegacyTables.h"
 #include "core/events/PlayerEvents.h"
 #include "core/text/QualityConfigHelper.h"
 #include "core/text/StringHelper.h"

@@ -1,7 +1,7 @@
 #include "battle/modes/monsters/Monster_Myth.h"
 
 #include "config/Required.h"
-#include "config/tables/MythTables.h"
+#include "config/tables/modes/MythTables.h"
 #include "core/text/StringHelper.h"
 
 namespace idle {

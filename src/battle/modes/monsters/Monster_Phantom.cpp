@@ -5,7 +5,7 @@
 #include "battle/BattleRewards.h"
 #include "battle/PlayerManager.h"
 #include "config/Required.h"
-#include "config/tables/PhantomTables.h"
+#include "config/tables/modes/PhantomTables.h"
 #include "core/Numeric.h"
 #include "core/text/StringHelper.h"
 #include "items/random/MathHelper.h"

@@ -2,7 +2,7 @@
 
 #include "battle/BattleRewards.h"
 #include "config/Required.h"
-#include "config/tables/PillTables.h"
+#include "config/tables/growth/PillTables.h"
 #include "core/Numeric.h"
 #include "core/text/StringHelper.h"
 #include "items/BattleMsgHelper.h"

@@ -4,7 +4,7 @@
 
 #include "battle/PlayerManager.h"
 #include "config/Required.h"
-#include "config/tables/WorldTables.h"
+#include "config/tables/modes/WorldTables.h"
 #include "core/Numeric.h"
 #include "core/text/StringHelper.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/tables/GoalTables.h"
+#include "config/tables/growth/GoalTables.h"
 #include "core/events/FeatureEvents.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"

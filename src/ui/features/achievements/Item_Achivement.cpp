@@ -1,6 +1,6 @@
 #include "ui/features/achievements/Item_Achivement.h"
 
-#include "config/tables/GoalTables.h"
+#include "config/tables/growth/GoalTables.h"
 #include "core/enums/ProgressEnums.h"
 #include "core/events/FeatureEvents.h"
 #include "core/text/StringHelper.h"

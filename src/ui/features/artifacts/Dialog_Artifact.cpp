@@ -1,6 +1,6 @@
 #include "ui/features/artifacts/Dialog_Artifact.h"
 
-#include "config/tables/ArtifactTables.h"
+#include "config/tables/growth/ArtifactTables.h"
 #include "core/Log.h"
 #include "core/text/QualityConfigHelper.h"
 #include "core/text/StringHelper.h"

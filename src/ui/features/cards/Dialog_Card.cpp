@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "config/tables/CardTables.h"
+#include "config/tables/growth/CardTables.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
 #include "ui/shell/common/Upgrade.h"

@@ -1,6 +1,6 @@
 #include "ui/features/cards/Panel_Card.h"
 
-#include "config/tables/CardTables.h"
+#include "config/tables/growth/CardTables.h"
 #include "core/Log.h"
 #include "core/Numeric.h"
 #include "core/text/QualityConfigHelper.h"

@@ -1,6 +1,6 @@
 #include "ui/features/cards/Panel_Card_Special.h"
 
-#include "config/tables/CardTables.h"
+#include "config/tables/growth/CardTables.h"
 #include "core/Log.h"
 #include "core/text/StringHelper.h"
 #include "core/text/Utf8.h"

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "config/Required.h"
-#include "config/tables/ItemTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/goods/ItemTables.h"
 #include "core/events/FeatureEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/text/StringHelper.h"

@@ -6,7 +6,7 @@
 
 #include "config/ConfigHelper.h"
 #include "config/Required.h"
-#include "config/tables/PhantomTables.h"
+#include "config/tables/modes/PhantomTables.h"
 #include "core/AppHelper.h"
 #include "core/TimeHelper.h"
 #include "core/text/StringHelper.h"

@@ -6,7 +6,7 @@
 
 #include "config/Curves.h"
 #include "config/Required.h"
-#include "config/tables/FashionTables.h"
+#include "config/tables/growth/FashionTables.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
 #include "profile/bag/Bag.h"

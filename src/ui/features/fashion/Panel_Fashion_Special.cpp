@@ -1,6 +1,6 @@
 #include "ui/features/fashion/Panel_Fashion_Special.h"
 
-#include "config/tables/FashionTables.h"
+#include "config/tables/growth/FashionTables.h"
 #include "core/Log.h"
 #include "core/PrefabHelper.h"
 #include "core/events/FeatureEvents.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/ConfigHelper.h"
-#include "config/tables/GrowthTables.h"
+#include "config/tables/growth/GrowthTables.h"
 #include "core/text/QualityConfigHelper.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"

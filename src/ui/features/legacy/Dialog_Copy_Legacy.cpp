@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "config/ConfigHelper.h"
-#include "config/tables/LegacyTables.h"
+#include "config/tables/modes/LegacyTables.h"
 #include "core/Numeric.h"
 #include "core/TimeHelper.h"
 #include "core/events/ModeEvents.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "config/ConfigHelper.h"
-#include "config/tables/LegacyTables.h"
+#include "config/tables/modes/LegacyTables.h"
 #include "core/Numeric.h"
 #include "core/events/ModeEvents.h"
 #include "game/GameProcessor.h"

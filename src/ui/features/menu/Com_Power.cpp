@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "config/tables/MapTables.h"
+#include "config/tables/combat/MapTables.h"
 #include "core/TimeHelper.h"
 #include "core/events/ModeEvents.h"
 #include "game/GameProcessor.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "config/tables/ItemTables.h"
+#include "config/tables/goods/ItemTables.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/FeatureEvents.h"
 #include "game/GameProcessor.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "config/tables/DropTables.h"
-#include "config/tables/FestiveTables.h"
+#include "config/tables/goods/DropTables.h"
+#include "config/tables/goods/FestiveTables.h"
 #include "core/TimeHelper.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"

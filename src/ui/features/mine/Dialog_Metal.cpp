@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "config/tables/MineTables.h"
+#include "config/tables/growth/MineTables.h"
 #include "core/Numeric.h"
 #include "core/text/QualityConfigHelper.h"
 #include "core/text/StringHelper.h"

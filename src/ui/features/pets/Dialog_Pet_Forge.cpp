@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config/tables/ItemTables.h"
-#include "config/tables/PetTables.h"
+#include "config/tables/goods/ItemTables.h"
+#include "config/tables/goods/PetTables.h"
 #include "core/events/FeatureEvents.h"
 #include "game/GameProcessor.h"
 #include "items/ItemHelper.h"

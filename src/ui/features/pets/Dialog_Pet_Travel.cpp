@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "config/tables/MapTables.h"
+#include "config/tables/combat/MapTables.h"
 #include "core/Log.h"
 #include "core/TimeHelper.h"
 #include "core/events/BagEvents.h"

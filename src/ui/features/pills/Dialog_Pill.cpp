@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/tables/PillTables.h"
+#include "config/tables/growth/PillTables.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"

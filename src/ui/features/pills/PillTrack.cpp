@@ -1,7 +1,7 @@
 #include "ui/features/pills/PillTrack.h"
 
 #include "config/ConfigHelper.h"
-#include "config/tables/PillTables.h"
+#include "config/tables/growth/PillTables.h"
 #include "items/ItemHelper.h"
 #include "profile/UserDocument.h"
 

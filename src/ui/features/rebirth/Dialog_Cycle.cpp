@@ -6,7 +6,7 @@
 #include <array>
 
 #include "config/ConfigHelper.h"
-#include "config/tables/LevelTables.h"
+#include "config/tables/growth/LevelTables.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
 #include "ui/shell/common/Upgrade.h"

@@ -1,6 +1,6 @@
 #include "ui/features/relics/Dialog_Relic.h"
 
-#include "config/tables/GrowthTables.h"
+#include "config/tables/growth/GrowthTables.h"
 #include "core/Log.h"
 #include "core/events/FeatureEvents.h"
 #include "core/text/StringHelper.h"

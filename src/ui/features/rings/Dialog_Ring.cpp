@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "config/tables/GrowthTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/growth/GrowthTables.h"
 #include "core/events/PlayerEvents.h"
 #include "game/GameProcessor.h"
 #include "profile/SkillData.h"

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "config/Required.h"
-#include "config/tables/ItemTables.h"
-#include "config/tables/SoulTables.h"
+#include "config/tables/goods/ItemTables.h"
+#include "config/tables/growth/SoulTables.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
 #include "ui/shell/common/Upgrade.h"

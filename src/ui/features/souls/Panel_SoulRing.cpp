@@ -1,7 +1,7 @@
 #include "ui/features/souls/Panel_SoulRing.h"
 
 #include "config/Required.h"
-#include "config/tables/SoulTables.h"
+#include "config/tables/growth/SoulTables.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
 #include "items/ItemHelper.h"

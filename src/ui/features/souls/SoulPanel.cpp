@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "config/tables/SoulTables.h"
+#include "config/tables/growth/SoulTables.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
 

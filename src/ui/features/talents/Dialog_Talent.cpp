@@ -1,6 +1,6 @@
 #include "ui/features/talents/Dialog_Talent.h"
 
-#include "config/tables/GrowthTables.h"
+#include "config/tables/growth/GrowthTables.h"
 #include "core/events/FeatureEvents.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"

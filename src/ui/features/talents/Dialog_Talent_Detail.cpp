@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "config/tables/GrowthTables.h"
+#include "config/tables/growth/GrowthTables.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
@@ -12,15 +12,10 @@
 namespace idle {
 namespace {
 
-std::int64_t TotalLevel() {
-  std::int64_t total = 0;
-  for (const auto& [id, level] : Player().TalentData) total += level.Data;
-  return total;
-}
-
 bool CanBuy(const TalentConfig& talent) {
   return Player().GetTalentLevel(talent.Id) < talent.MaxLevel &&
-         TotalLevel() >= talent.RequireLevel && Dialog_Talent::FreePoints() >= talent.Fee;
+         TotalLevel(Player().TalentData) >= talent.RequireLevel &&
+         Dialog_Talent::FreePoints() >= talent.Fee;
 }
 
 std::string Requirement(std::int64_t reached, std::int64_t needed) {
@@ -55,7 +50,8 @@ void Dialog_Talent_Detail::Show() {
   Txt_Next.SetText(level > 0 ? fmt::format("升级提高：{}{}", talent.RiseValue, talent.RiseUnit)
                              : fmt::format("激活提高：{}{}", talent.AttrValue, talent.RiseUnit));
   Txt_Cost.SetText("需求天赋点：" + Requirement(Dialog_Talent::FreePoints(), talent.Fee));
-  Txt_Require.SetText("前置天赋总等级：" + Requirement(TotalLevel(), talent.RequireLevel));
+  Txt_Require.SetText("前置天赋总等级：" +
+                      Requirement(TotalLevel(Player().TalentData), talent.RequireLevel));
   Btn_OK.SetActive(CanBuy(talent));
   Btn_OK_Batch.SetActive(CanBuy(talent));
 }

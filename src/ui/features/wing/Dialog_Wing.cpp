@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "config/tables/GrowthTables.h"
+#include "config/tables/growth/GrowthTables.h"
 #include "game/GameProcessor.h"
 #include "items/ItemHelper.h"
 #include "profile/User.h"

@@ -1,6 +1,6 @@
 #include "ui/forge/common/MaterialNeeds.h"
 
-#include "config/tables/ItemTables.h"
+#include "config/tables/goods/ItemTables.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"

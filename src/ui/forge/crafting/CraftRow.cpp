@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "config/tables/EquipTables.h"
-#include "config/tables/ItemTables.h"
+#include "config/tables/goods/EquipTables.h"
+#include "config/tables/goods/ItemTables.h"
 #include "core/text/StringHelper.h"
 #include "core/text/Utf8.h"
 #include "game/GameProcessor.h"

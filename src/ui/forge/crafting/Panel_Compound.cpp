@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "config/tables/CraftTables.h"
-#include "config/tables/EquipTables.h"
+#include "config/tables/goods/CraftTables.h"
+#include "config/tables/goods/EquipTables.h"
 #include "core/events/ForgeEvents.h"
 #include "core/text/QualityConfigHelper.h"
 #include "core/text/StringHelper.h"

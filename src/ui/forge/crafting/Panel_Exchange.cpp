@@ -1,11 +1,11 @@
 #include "ui/forge/crafting/Panel_Exchange.h"
 
-#include "config/tables/CraftTables.h"
+#include "config/tables/goods/CraftTables.h"
 #include "core/events/ForgeEvents.h"
 #include "core/text/QualityConfigHelper.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
-#include "profile/EquipTier.h"
+#include "items/EquipTier.h"
 #include "profile/User.h"
 #include "profile/bag/Crafting.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/enums/UiEnums.h"
 #include "engine/Widgets.h"
-#include "profile/EquipTier.h"
+#include "items/EquipTier.h"
 #include "ui/forge/common/ForgePanel.h"
 #include "ui/forge/common/MaterialNeeds.h"
 #include "ui/forge/common/WornItems.h"

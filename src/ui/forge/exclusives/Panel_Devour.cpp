@@ -1,7 +1,7 @@
 #include "ui/forge/exclusives/Panel_Devour.h"
 
-#include "config/tables/ExclusiveTables.h"
-#include "config/tables/RuneTables.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/goods/ExclusiveTables.h"
 #include "game/GameProcessor.h"
 #include "items/ExclusiveItem.h"
 #include "profile/User.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "config/tables/ExclusiveTables.h"
-#include "config/tables/RuneTables.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/goods/ExclusiveTables.h"
 #include "game/GameProcessor.h"
 #include "items/ExclusiveItem.h"
 #include "items/ItemHelper.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "config/tables/CraftTables.h"
+#include "config/tables/goods/CraftTables.h"
 #include "game/GameProcessor.h"
 #include "items/ItemHelper.h"
 #include "profile/User.h"

@@ -1,6 +1,6 @@
 #include "ui/forge/gems/StoneCells.h"
 
-#include "config/tables/CraftTables.h"
+#include "config/tables/goods/CraftTables.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
 

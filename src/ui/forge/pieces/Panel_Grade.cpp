@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <array>
 
-#include "config/tables/EquipTables.h"
-#include "config/tables/ForgeTables.h"
+#include "config/tables/goods/EquipTables.h"
+#include "config/tables/goods/ForgeTables.h"
 #include "core/events/ForgeEvents.h"
 #include "game/GameProcessor.h"
 #include "items/BoxItem.h"
 #include "items/Equip.h"
+#include "items/EquipTier.h"
 #include "items/ItemHelper.h"
-#include "profile/EquipTier.h"
 #include "profile/User.h"
 #include "profile/bag/Bag.h"
 #include "ui/shell/common/Upgrade.h"

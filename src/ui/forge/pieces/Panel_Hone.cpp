@@ -1,11 +1,11 @@
 #include "ui/forge/pieces/Panel_Hone.h"
 
-#include "config/tables/ForgeTables.h"
+#include "config/tables/goods/ForgeTables.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
 #include "items/Equip.h"
+#include "items/EquipTier.h"
 #include "items/ItemHelper.h"
-#include "profile/EquipTier.h"
 #include "profile/User.h"
 #include "ui/forge/common/MaterialNeeds.h"
 #include "ui/shell/common/Upgrade.h"

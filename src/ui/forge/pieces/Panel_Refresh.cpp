@@ -7,9 +7,9 @@
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
 #include "items/Equip.h"
+#include "items/EquipTier.h"
 #include "items/ItemHelper.h"
 #include "items/random/RandomHelper.h"
-#include "profile/EquipTier.h"
 #include "profile/User.h"
 #include "ui/shell/common/Upgrade.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "config/tables/EquipTables.h"
+#include "config/tables/goods/EquipTables.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "config/tables/ForgeTables.h"
+#include "config/tables/goods/ForgeTables.h"
 #include "core/enums/Attributes.h"
 #include "core/events/ForgeEvents.h"
 #include "items/ItemHelper.h"

@@ -1,6 +1,6 @@
 #include "ui/forge/slots/Panel_Reform.h"
 
-#include "config/tables/ForgeTables.h"
+#include "config/tables/goods/ForgeTables.h"
 #include "core/events/ForgeEvents.h"
 #include "core/text/StringHelper.h"
 #include "items/ItemHelper.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "config/tables/ForgeTables.h"
-#include "config/tables/LevelTables.h"
+#include "config/tables/goods/ForgeTables.h"
+#include "config/tables/growth/LevelTables.h"
 #include "core/events/ForgeEvents.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"

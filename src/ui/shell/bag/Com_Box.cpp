@@ -1,14 +1,14 @@
 #include "ui/shell/bag/Com_Box.h"
 
-#include "config/tables/ItemTables.h"
+#include "config/tables/goods/ItemTables.h"
 #include "core/events/BagEvents.h"
 #include "core/text/QualityConfigHelper.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
 #include "items/BoxItem.h"
 #include "items/Equip.h"
+#include "items/EquipTier.h"
 #include "items/ExclusiveItem.h"
-#include "profile/EquipTier.h"
 #include "ui/shell/bag/Slots.h"
 
 namespace idle {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/tables/ExclusiveTables.h"
+#include "config/tables/goods/ExclusiveTables.h"
 #include "core/events/BagEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/text/StringHelper.h"

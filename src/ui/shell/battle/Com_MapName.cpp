@@ -1,6 +1,6 @@
 #include "ui/shell/battle/Com_MapName.h"
 
-#include "config/tables/MapTables.h"
+#include "config/tables/combat/MapTables.h"
 #include "core/Log.h"
 #include "core/events/ModeEvents.h"
 #include "game/GameProcessor.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "config/tables/GoalTables.h"
+#include "config/tables/growth/GoalTables.h"
 #include "core/TimeHelper.h"
 #include "core/events/BattleEvents.h"
 #include "core/text/QualityConfigHelper.h"

@@ -1,6 +1,6 @@
 #include "ui/shell/battle/ViewEndlessTower.h"
 
-#include "config/tables/TowerTables.h"
+#include "config/tables/modes/TowerTables.h"
 #include "core/events/ShellEvents.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"

@@ -1,7 +1,7 @@
 #include "ui/shell/common/ItemBoxes.h"
 
 #include "config/ConfigHelper.h"
-#include "config/tables/RuneTables.h"
+#include "config/tables/combat/RuneTables.h"
 #include "core/events/BagEvents.h"
 #include "core/events/ForgeEvents.h"
 #include "core/text/Utf8.h"

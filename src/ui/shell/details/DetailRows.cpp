@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "config/tables/EquipTables.h"
-#include "config/tables/RuneTables.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/goods/EquipTables.h"
 #include "core/Numeric.h"
 #include "core/text/QualityConfigHelper.h"
 #include "core/text/StringHelper.h"
+#include "items/EquipTier.h"
 #include "items/SetViews.h"
-#include "profile/EquipTier.h"
 #include "ui/shell/common/ItemBoxes.h"
 
 namespace idle {

@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "config/tables/ItemTables.h"
+#include "config/tables/goods/ItemTables.h"
 #include "core/events/BagEvents.h"
 #include "core/text/QualityConfigHelper.h"
 #include "core/text/StringHelper.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "config/tables/ExclusiveTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/goods/ExclusiveTables.h"
 #include "core/events/BagEvents.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"

@@ -6,8 +6,8 @@
 #include "core/events/BagEvents.h"
 #include "game/GameProcessor.h"
 #include "items/BoxItem.h"
+#include "items/EquipTier.h"
 #include "items/Pet.h"
-#include "profile/EquipTier.h"
 
 namespace idle {
 namespace {

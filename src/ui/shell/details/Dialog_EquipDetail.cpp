@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "config/tables/EquipTables.h"
-#include "config/tables/ForgeTables.h"
+#include "config/tables/goods/EquipTables.h"
+#include "config/tables/goods/ForgeTables.h"
 #include "core/Numeric.h"
 #include "core/PlayerHelper.h"
 #include "core/events/BagEvents.h"
@@ -12,8 +12,8 @@
 #include "game/GameProcessor.h"
 #include "items/BoxItem.h"
 #include "items/Equip.h"
+#include "items/EquipTier.h"
 #include "items/SetViews.h"
-#include "profile/EquipTier.h"
 #include "profile/User.h"
 #include "ui/shell/bag/Slots.h"
 #include "ui/shell/common/ItemBoxes.h"

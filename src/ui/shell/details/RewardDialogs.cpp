@@ -1,6 +1,6 @@
 #include "ui/shell/details/RewardDialogs.h"
 
-#include "config/tables/ItemTables.h"
+#include "config/tables/goods/ItemTables.h"
 #include "core/events/BagEvents.h"
 #include "game/GameProcessor.h"
 #include "items/BoxItem.h"

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "battle/BattleRewards.h"
-#include "config/tables/MapTables.h"
-#include "config/tables/MythTables.h"
+#include "config/tables/combat/MapTables.h"
+#include "config/tables/modes/MythTables.h"
 #include "core/TimeHelper.h"
 #include "core/events/BagEvents.h"
 #include "core/events/ModeEvents.h"

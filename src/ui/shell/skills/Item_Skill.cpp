@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "battle/units/SkillLoadout.h"
-#include "config/tables/ItemTables.h"
-#include "config/tables/RuneTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/RuneTables.h"
+#include "config/tables/combat/SkillTables.h"
+#include "config/tables/goods/ItemTables.h"
 #include "core/events/FeatureEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/text/StringHelper.h"

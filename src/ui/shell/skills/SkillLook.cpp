@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "config/tables/MonsterTables.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/MonsterTables.h"
+#include "config/tables/combat/SkillTables.h"
 #include "core/PrefabHelper.h"
 #include "core/text/Utf8.h"
 #include "skills/SkillEnums.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/ConfigHelper.h"
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
 #include "core/events/PlayerEvents.h"
 #include "game/GameProcessor.h"
 #include "profile/SkillData.h"

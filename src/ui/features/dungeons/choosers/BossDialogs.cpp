@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "config/tables/MapTables.h"
-#include "config/tables/MonsterTables.h"
+#include "config/tables/combat/MapTables.h"
+#include "config/tables/combat/MonsterTables.h"
 #include "core/events/ModeEvents.h"
 #include "items/ItemHelper.h"
 #include "profile/User.h"

@@ -5,7 +5,7 @@
 #include "battle/BattleRewards.h"
 #include "battle/PlayerManager.h"
 #include "battle/units/Hero.h"
-#include "config/tables/DefendTables.h"
+#include "config/tables/modes/DefendTables.h"
 #include "core/Log.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/UnitEvents.h"

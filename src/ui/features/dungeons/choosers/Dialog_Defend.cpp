@@ -5,7 +5,7 @@
 #include <array>
 
 #include "config/Required.h"
-#include "config/tables/DefendTables.h"
+#include "config/tables/modes/DefendTables.h"
 #include "core/AppHelper.h"
 #include "core/events/BagEvents.h"
 #include "core/events/ModeEvents.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "config/tables/PhantomTables.h"
+#include "config/tables/modes/PhantomTables.h"
 #include "core/events/ModeEvents.h"
 #include "core/text/StringHelper.h"
 #include "profile/User.h"

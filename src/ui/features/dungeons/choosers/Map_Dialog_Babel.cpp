@@ -6,7 +6,7 @@
 
 #include "config/ConfigHelper.h"
 #include "config/Required.h"
-#include "config/tables/TowerTables.h"
+#include "config/tables/modes/TowerTables.h"
 #include "core/AppHelper.h"
 #include "game/online/NetworkHelper.h"
 #include "game/online/WebResultWrapper.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "config/tables/MythTables.h"
+#include "config/tables/modes/MythTables.h"
 #include "items/Item.h"
 #include "items/ItemHelper.h"
 #include "profile/User.h"

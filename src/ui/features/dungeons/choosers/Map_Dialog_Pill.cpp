@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "config/tables/PillTables.h"
+#include "config/tables/growth/PillTables.h"
 #include "profile/User.h"
 #include "ui/shell/modes/ViewMore.h"
 

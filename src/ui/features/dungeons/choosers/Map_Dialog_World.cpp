@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "config/ConfigHelper.h"
-#include "config/tables/WorldTables.h"
+#include "config/tables/modes/WorldTables.h"
 #include "core/PrefabHelper.h"
 #include "core/TimeHelper.h"
 #include "engine/Engine.h"

@@ -4,9 +4,9 @@
 
 #include "battle/BattleParams.h"
 #include "config/ConfigHelper.h"
-#include "config/tables/LegacyTables.h"
-#include "config/tables/PhantomTables.h"
-#include "config/tables/WorldTables.h"
+#include "config/tables/modes/LegacyTables.h"
+#include "config/tables/modes/PhantomTables.h"
+#include "config/tables/modes/WorldTables.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/ModeEvents.h"
 #include "game/GameProcessor.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "battle/BattleParams.h"
-#include "config/tables/MapTables.h"
+#include "config/tables/combat/MapTables.h"
 #include "core/AppHelper.h"
 #include "core/Numeric.h"
 #include "core/events/BattleEvents.h"

@@ -1,4 +1,4 @@
-#include "config/tables/FashionTables.h"
+#include "config/tables/growth/FashionTables.h"
 
 #include "config/Curves.h"
 

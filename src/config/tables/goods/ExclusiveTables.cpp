@@ -1,4 +1,4 @@
-#include "config/tables/ExclusiveTables.h"
+#include "config/tables/goods/ExclusiveTables.h"
 
 #include <fmt/format.h>
 

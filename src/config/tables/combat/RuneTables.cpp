@@ -1,4 +1,4 @@
-#include "config/tables/RuneTables.h"
+#include "config/tables/combat/RuneTables.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "config/tables/TowerTables.h"
+#include "config/tables/modes/TowerTables.h"
 
 #include <fmt/format.h>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "config/tables/PillTables.h"
+#include "config/tables/growth/PillTables.h"
 
 #include <array>
 

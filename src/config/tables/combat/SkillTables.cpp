@@ -1,4 +1,4 @@
-#include "config/tables/SkillTables.h"
+#include "config/tables/combat/SkillTables.h"
 
 namespace idle {
 

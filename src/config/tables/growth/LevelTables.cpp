@@ -1,4 +1,4 @@
-#include "config/tables/LevelTables.h"
+#include "config/tables/growth/LevelTables.h"
 
 #include <fmt/format.h>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "config/tables/EquipTables.h"
+#include "config/tables/goods/EquipTables.h"
 
 #include <algorithm>
 

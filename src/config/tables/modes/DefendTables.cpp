@@ -1,4 +1,4 @@
-#include "config/tables/DefendTables.h"
+#include "config/tables/modes/DefendTables.h"
 
 namespace idle {
 

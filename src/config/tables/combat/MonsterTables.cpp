@@ -1,4 +1,4 @@
-#include "config/tables/MonsterTables.h"
+#include "config/tables/combat/MonsterTables.h"
 
 #include <fmt/format.h>
 

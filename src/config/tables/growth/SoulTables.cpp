@@ -1,4 +1,4 @@
-#include "config/tables/SoulTables.h"
+#include "config/tables/growth/SoulTables.h"
 
 #include "config/Curves.h"
 

@@ -1,4 +1,4 @@
-#include "config/tables/PhantomTables.h"
+#include "config/tables/modes/PhantomTables.h"
 
 #include "config/Curves.h"
 

@@ -1,4 +1,4 @@
-#include "config/tables/ForgeTables.h"
+#include "config/tables/goods/ForgeTables.h"
 
 #include <fmt/format.h>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "config/tables/CardTables.h"
+#include "config/tables/growth/CardTables.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "config/tables/MineTables.h"
+#include "config/tables/growth/MineTables.h"
 
 #include "core/Numeric.h"
 

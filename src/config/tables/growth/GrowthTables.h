@@ -28,7 +28,7 @@ struct RingConfig {
 
 class RingConfigCategory : public Table<RingConfigCategory, RingConfig> {
  public:
-  // Under the earlier cost rule: the items for the step from `level`, and for all steps up to it.
+  // At a price of 1, 2 and then 3 items a level: the step from `level`, and all steps up to it.
   static std::int64_t GetOldNeedNumber(std::int64_t level);
   static std::int64_t ConvertOldToNew(std::int64_t level);
 };

@@ -1,4 +1,4 @@
-#include "config/tables/CraftTables.h"
+#include "config/tables/goods/CraftTables.h"
 
 #include "config/Curves.h"
 #include "core/Numeric.h"

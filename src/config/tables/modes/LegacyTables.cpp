@@ -1,4 +1,4 @@
-#include "config/tables/LegacyTables.h"
+#include "config/tables/modes/LegacyTables.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -12,4 +12,8 @@ inline constexpr int kGoldenQuality = 7;
 inline constexpr int kDarkGoldQuality = 8;
 inline constexpr int kHundunQuality = 9;
 
+// From these qualities on, a rolled piece or exclusive item carries a rune, and a suit as well.
+inline constexpr int kLowestRuneQuality = 3;
+inline constexpr int kLowestSuitQuality = 4;
+
 }  // namespace idle

@@ -1,4 +1,4 @@
-#include "config/tables/GoalTables.h"
+#include "config/tables/growth/GoalTables.h"
 
 namespace idle {
 

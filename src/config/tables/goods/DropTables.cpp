@@ -1,7 +1,7 @@
-#include "config/tables/DropTables.h"
+#include "config/tables/goods/DropTables.h"
 
 #include "config/DateText.h"
-#include "config/tables/MapTables.h"
+#include "config/tables/combat/MapTables.h"
 #include "core/TimeHelper.h"
 
 namespace idle {

@@ -1,4 +1,4 @@
-#include "config/tables/MapTables.h"
+#include "config/tables/combat/MapTables.h"
 
 namespace idle {
 

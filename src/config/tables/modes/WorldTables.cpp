@@ -1,4 +1,4 @@
-#include "config/tables/WorldTables.h"
+#include "config/tables/modes/WorldTables.h"
 
 namespace idle {
 

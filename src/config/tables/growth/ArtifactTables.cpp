@@ -1,4 +1,4 @@
-#include "config/tables/ArtifactTables.h"
+#include "config/tables/growth/ArtifactTables.h"
 
 namespace idle {
 

@@ -1,4 +1,4 @@
-#include "config/tables/GrowthTables.h"
+#include "config/tables/growth/GrowthTables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "config/tables/PetTables.h"
+#include "config/tables/goods/PetTables.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "config/tables/InfiniteTables.h"
+#include "config/tables/modes/InfiniteTables.h"
 
 namespace idle {
 

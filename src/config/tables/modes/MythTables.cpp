@@ -1,4 +1,4 @@
-#include "config/tables/MythTables.h"
+#include "config/tables/modes/MythTables.h"
 
 namespace idle {
 
