@@ -23,6 +23,11 @@ if(IDLE_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+if(IDLE_FUZZ)
+  # Clang 14 cannot compile a coroutine with the check of function types.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER

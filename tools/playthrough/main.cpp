@@ -9,6 +9,7 @@
 
 #include "playthrough/Milestones.h"
 #include "playthrough/Playthrough.h"
+#include "playthrough/random/RandomTaps.h"
 
 namespace idle {
 namespace {
@@ -72,7 +73,12 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", options.dataDir, "Keep the saved game in this new or empty folder");
   app.add_option("--csv", options.csvPath, "Write each day's figures to this file");
   app.add_flag("--check", options.check, "Also fail when a target of the game's pace is missed");
+  idle::RandomTapOptions random;
+  app.add_option("--random-taps", random.taps, "Instead, work this many controls at random");
+  app.add_flag("--list-unworked", random.listUnworked, "Name the controls that those never reach");
   CLI11_PARSE(app, argc, argv);
+  random.seed = options.seed;
+  if (random.taps > 0) return idle::TapAtRandom(random, std::cout) ? 0 : 1;
   try {
     return idle::Play(options);
   } catch (const std::exception& error) {

@@ -36,7 +36,26 @@ std::optional<std::string> ReadShipped(const std::string& fileName) {
   return std::nullopt;
 }
 
-// Nothing if the bytes are not a whole archive.
+la_ssize_t AppendTo(archive* /*writer*/, void* bytes, const void* block, std::size_t length) {
+  static_cast<std::string*>(bytes)->append(static_cast<const char*>(block), length);
+  return static_cast<la_ssize_t>(length);
+}
+
+void Require(bool succeeded) {
+  if (!succeeded) throw std::runtime_error("the archive could not be written");
+}
+
+}  // namespace
+
+AssetMap LoadBundle(std::string_view name) {
+  const std::string fileName = Utf8::LowerCase(name);
+  if (const auto bytes = ReadShipped(fileName)) {
+    if (auto assets = Unpack(*bytes)) return std::move(*assets);
+  }
+  Log::Warning("assets bundle not found: " + fileName);
+  return {};
+}
+
 std::optional<AssetMap> Unpack(std::string_view bytes) {
   const Archive reader(archive_read_new(), archive_free);
   archive_read_support_format_tar(reader.get());
@@ -59,26 +78,6 @@ std::optional<AssetMap> Unpack(std::string_view bytes) {
   }
   if (status != ARCHIVE_EOF) return std::nullopt;
   return assets;
-}
-
-la_ssize_t AppendTo(archive* /*writer*/, void* bytes, const void* block, std::size_t length) {
-  static_cast<std::string*>(bytes)->append(static_cast<const char*>(block), length);
-  return static_cast<la_ssize_t>(length);
-}
-
-void Require(bool succeeded) {
-  if (!succeeded) throw std::runtime_error("the archive could not be written");
-}
-
-}  // namespace
-
-AssetMap LoadBundle(std::string_view name) {
-  const std::string fileName = Utf8::LowerCase(name);
-  if (const auto bytes = ReadShipped(fileName)) {
-    if (auto assets = Unpack(*bytes)) return std::move(*assets);
-  }
-  Log::Warning("assets bundle not found: " + fileName);
-  return {};
 }
 
 std::string Pack(const AssetMap& assets) {

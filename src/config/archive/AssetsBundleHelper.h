@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ namespace AssetsBundleHelper {
 // gives no assets. Throws if two assets have one name.
 AssetMap LoadBundle(std::string_view name);
 
+// Nothing if the bytes are not a whole archive. Throws if two assets have one name.
+std::optional<AssetMap> Unpack(std::string_view bytes);
 // The same assets always give the same bytes.
 std::string Pack(const AssetMap& assets);
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace idle {
+
+class User;
+class Widget;
+
+// What must hold whatever the player does. Each check throws, saying what does not.
+namespace Checks {
+
+// The purse and the power are finite and not below 0. Cheap enough for every tap.
+void Totals(const User& user);
+// No text shows a number that is not finite.
+void Readable(const Widget& widget);
+// No cell is empty or holds two entries, and no piece is in two places.
+void Belongings(const User& user);
+// Every number of a saved document is finite, and no count is below 0.
+void Numbers(const std::string& document);
+// The main save holds this document, and the player read from it would write the same again.
+void ReadsBack(const std::string& document);
+
+}  // namespace Checks
+}  // namespace idle

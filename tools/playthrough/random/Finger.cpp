@@ -1,0 +1,185 @@
+#include "playthrough/random/Finger.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "game/startup/Canvas.h"
+#include "playthrough/random/Checks.h"
+#include "ui/features/dungeons/screens/DungeonScreen.h"
+#include "ui/features/menu/Com_Power.h"
+#include "ui/shell/common/Dialog.h"
+
+namespace idle {
+namespace {
+
+// Of a longer list, one look sees only a few rows.
+constexpr int kLongestListSeenWhole = 16;
+constexpr int kRowsSeen = 6;
+
+constexpr int kOneRunIn = 12;
+constexpr int kLongestRun = 12;
+
+constexpr std::array kCounts{"", "0", "1", "2", "7", "007", "50", "999", "86000", "-1", "1.5",
+                             "2147483647", "2147483648", "9223372036854775807",
+                             "99999999999999999999999999"};
+constexpr std::array kTexts{"", " ", "青云", "abcdef", "player0001", "一二三四五六七八九十一二三四五六",
+                            "{0}{", "%s%n", "\"},\\", "<color=#FF0000>", "</color><b>", "a\r\nb\tcde",
+                            "😀😀😀😀😀😀", "\xE9\x9D", "\xFF\xFE\x80 abc", "../../x", "\u202Eabcde"};
+
+bool IsRow(const Node& node) {
+  const std::string& name = node.GetName();
+  const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
+  return !name.empty() && std::ranges::all_of(name, isDigit) &&
+         !dynamic_cast<const Tabs*>(node.Parent());
+}
+
+bool CoversEverything(const Node& window) {
+  return dynamic_cast<const Dialog*>(&window) || dynamic_cast<const Com_Power*>(&window);
+}
+
+}  // namespace
+
+std::string Finger::WorkSomething() {
+  Look();
+  Control* control = Choose();
+  if (!control) return "";
+  std::string kind = KindOf(*control);
+  ++timesWorked_[kind];
+  last_ = control;
+  Work(*control);
+  return kind;
+}
+
+std::string Finger::KindOf(const Node& control) {
+  std::string kind = IsRow(control) ? "*" : control.GetName();
+  const Node* above = control.Parent();
+  const bool isWindow = !control.View.empty() && !IsRow(control);
+  return isWindow || !above ? kind : KindOf(*above) + "/" + kind;
+}
+
+// A slider that nobody listens to is a bar.
+bool Finger::TakesInput(const Control& control) {
+  const auto* slider = dynamic_cast<const Slider*>(&control);
+  return control.IsInteractable() && !(slider && slider->OnValueChanged.Empty());
+}
+
+void Finger::Look() {
+  seen_.clear();
+  dungeon_ = nullptr;
+  std::erase_if(dialogs_, [](const OpenDialog& open) { return !open.node || !open.node->IsShown(); });
+  for (const UILayer layer : {UILayer::Bottom, UILayer::Center, UILayer::Top}) {
+    Look(Canvas::Get().Layer(layer), nullptr, layer == UILayer::Top);
+  }
+}
+
+void Finger::Look(Node& node, const Node* cover, bool inTopLayer) {
+  if (!node.View.empty() && CoversEverything(node)) {
+    NoteDialog(node, inTopLayer);
+    cover = &node;
+  } else if (!node.View.empty() && dynamic_cast<DungeonScreen*>(&node)) {
+    cover = dungeon_ = &node;
+  }
+  if (auto* widget = dynamic_cast<Widget*>(&node)) {
+    Checks::Readable(*widget);
+    auto* control = dynamic_cast<Control*>(widget);
+    if (control && TakesInput(*control)) seen_.push_back({control, cover, inTopLayer});
+  }
+  for (Node* child : ChildrenToSee(node)) {
+    if (child->IsActive()) Look(*child, cover, inTopLayer);
+  }
+}
+
+// A dialog lies over those that opened before it, but not over those of the top layer.
+void Finger::NoteDialog(Node& dialog, bool inTopLayer) {
+  const auto same = [&](const OpenDialog& open) { return open.node == &dialog; };
+  if (std::ranges::any_of(dialogs_, same)) return;
+  const auto place =
+      inTopLayer ? dialogs_.end() : std::ranges::find_if(dialogs_, &OpenDialog::inTopLayer);
+  dialogs_.insert(place, {&dialog, inTopLayer});
+}
+
+// Lists fill from the front, so that is where most looks go.
+std::vector<Node*> Finger::ChildrenToSee(const Node& node) {
+  const std::vector<Node*>& children = node.Children();
+  const int count = static_cast<int>(children.size());
+  if (count <= kLongestListSeenWhole || !IsRow(*children.back())) return children;
+  std::vector<Node*> some;
+  for (int row = 0; row < kRowsSeen; ++row) {
+    some.push_back(children[dice_.Range(0, std::max(count >> row, kLongestListSeenWhole))]);
+  }
+  return some;
+}
+
+bool Finger::Reaches(const Sighting& seen) const {
+  const bool isFloating = seen.inTopLayer && !seen.cover;
+  if (dialogs_.empty()) return isFloating || seen.cover == dungeon_;
+  const OpenDialog& top = dialogs_.back();
+  return top.node == seen.cover || (isFloating && !top.inTopLayer);
+}
+
+// Now and then a control is tapped many times over, which is how caps and empty purses are met.
+Control* Finger::Choose() {
+  std::map<std::string, std::vector<Control*>> kinds;
+  std::erase_if(seen_, [this](const Sighting& seen) { return !Reaches(seen); });
+  for (const Sighting& seen : seen_) {
+    if (repeatsLeft_ > 0 && last_ == seen.control) {
+      --repeatsLeft_;
+      return seen.control;
+    }
+    kinds[KindOf(*seen.control)].push_back(seen.control);
+  }
+  repeatsLeft_ = dice_.OneIn(kOneRunIn) ? dice_.Range(1, kLongestRun) : 0;
+
+  Control* chosen = nullptr;
+  double total = 0;
+  for (const auto& [kind, controls] : kinds) {
+    const double weight = static_cast<double>(std::min<std::size_t>(controls.size(), kRowsSeen)) /
+                          (1 + timesWorked_[kind]);
+    total += weight;
+    if (dice_.NextDouble() * total < weight) chosen = dice_.Pick(controls);
+  }
+  return chosen;
+}
+
+void Finger::Work(Control& control) {
+  if (auto* field = dynamic_cast<InputField*>(&control)) return Type(*field);
+  if (auto* area = dynamic_cast<PointerArea*>(&control)) return Drag(*area);
+  if (auto* list = dynamic_cast<Dropdown*>(&control)) {
+    const int option = dice_.Range(0, static_cast<int>(list->GetOptions().size()));
+    trail_.Add(fmt::format("choose {} in {}", option, list->Path()));
+    return list->Choose(option);
+  }
+  if (auto* slider = dynamic_cast<Slider*>(&control)) {
+    const double share = dice_.Pick(std::array{0.0, 1.0, dice_.NextDouble()});
+    trail_.Add(fmt::format("slide {} to {:.2f}", slider->Path(), share));
+    return slider->Slide(slider->GetMin() + share * (slider->GetMax() - slider->GetMin()));
+  }
+  trail_.Add("tap " + control.Path());
+  if (auto* toggle = dynamic_cast<Toggle*>(&control)) return toggle->Tap();
+  dynamic_cast<Button&>(control).Tap();
+}
+
+void Finger::Type(InputField& field) {
+  const bool isCount = field.GetContent() == InputField::Content::Integer;
+  std::string text = isCount ? dice_.Pick(kCounts) : dice_.Pick(kTexts);
+  if (dice_.OneIn(4)) text += dice_.Pick(kTexts);
+  trail_.Add(fmt::format("type {:?} into {}", text, field.Path()));
+  const Ref<InputField> stillThere = &field;
+  field.Type(text);
+  if (stillThere) field.FinishEditing();
+}
+
+void Finger::Drag(PointerArea& area) {
+  constexpr int kFarthest = 600;
+  const auto along = [this] { return static_cast<double>(dice_.Range(-kFarthest, kFarthest)); };
+  const Vector2 end = dice_.OneIn(3) ? Vector2{along(), along()} : Vector2{};
+  trail_.Add(fmt::format("drag {} by {}, {}", area.Path(), end.x, end.y));
+  area.Press({});
+  area.Move(end);
+  area.Release(end);
+}
+
+}  // namespace idle

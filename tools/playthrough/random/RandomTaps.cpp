@@ -1,0 +1,55 @@
+#include "playthrough/random/RandomTaps.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ostream>
+
+#include "playthrough/random/Round.h"
+
+namespace idle {
+namespace {
+
+constexpr std::int64_t kTapsPerRound = 2000;
+
+bool PlayRound(std::uint64_t seed, std::int64_t taps, Tally& tally, std::ostream& out) {
+  const std::string title = fmt::format("--random-taps {} --seed {}", taps, seed);
+  Trail trail(title);
+  try {
+    Round(seed, trail, tally).Play(taps);
+    return true;
+  } catch (const std::exception& fault) {
+    out << "FAULT: " << fault.what() << '\n' << trail.Text() << std::endl;
+    return false;
+  }
+}
+
+void ListUnworked(const Tally& tally, std::ostream& out) {
+  for (const std::string& control : tally.existing) {
+    if (!tally.worked.contains(control)) out << "never worked: " << control << '\n';
+  }
+}
+
+}  // namespace
+
+bool TapAtRandom(const RandomTapOptions& options, std::ostream& out) {
+  const auto start = std::chrono::steady_clock::now();
+  Tally tally;
+  int faults = 0;
+  std::uint64_t seed = options.seed;
+  for (std::int64_t left = options.taps; left > 0; left -= kTapsPerRound) {
+    if (!PlayRound(seed++, std::min(left, kTapsPerRound), tally, out)) ++faults;
+  }
+
+  if (options.listUnworked) ListUnworked(tally, out);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  out << fmt::format(
+      "{} taps in {} rounds worked {} of {} controls (the rows of a list count as one).\n"
+      "{} frames, {} clock jumps, {} restarts, {} saves read back. {} faults, in {:.0f} s.\n",
+      tally.taps, seed - options.seed, tally.worked.size(), tally.existing.size(), tally.frames,
+      tally.clockJumps, tally.restarts, tally.saves, faults, took.count());
+  return faults == 0;
+}
+
+}  // namespace idle

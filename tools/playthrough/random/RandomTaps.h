@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+namespace idle {
+
+struct RandomTapOptions {
+  std::int64_t taps = 0;
+  // Of the first round; each further round takes the next number.
+  std::uint64_t seed = 1;
+  // Also name the controls that were never worked.
+  bool listUnworked = false;
+};
+
+// Works the interface at random, in rounds that each start a game of their own, and checks the
+// game as it goes. A fault ends its round and is printed with the round's seed, which alone repeats
+// it. Returns whether there was none.
+bool TapAtRandom(const RandomTapOptions& options, std::ostream& out);
+
+}  // namespace idle

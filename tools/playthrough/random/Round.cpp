@@ -1,0 +1,171 @@
+#include "playthrough/random/Round.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+#include "game/GameProcessor.h"
+#include "game/save/UserData.h"
+#include "playthrough/random/Checks.h"
+#include "playthrough/random/Starts.h"
+#include "profile/User.h"
+
+namespace idle {
+namespace {
+
+constexpr double kFrameSeconds = 0.125;
+constexpr double kHour = 3600;
+constexpr double kDay = 24 * kHour;
+
+// How many taps go to one of each.
+constexpr int kTapsPerFrame = 3;
+constexpr int kTapsPerPause = 150;
+constexpr int kDungeonTapsPerPause = 5;
+constexpr int kTapsPerReply = 5;
+constexpr int kTapsPerClockJump = 250;
+constexpr int kTapsPerRestart = 1000;
+
+constexpr int kLongestPauseFrames = 100;
+// Longer than any countdown that the player has to sit through.
+constexpr int kMostFramesStuck = 500;
+
+constexpr std::array kClockJumps{-400 * kDay, -8 * kDay, -kDay, -kHour,   -7.0,     30.0,
+                                 kHour,       kDay,      kDay,  3 * kDay, 11 * kDay, 400 * kDay};
+constexpr std::array kAbsences{-kDay, 0.0, 90.0, 90.0, kHour, 30 * kHour};
+
+constexpr std::array kReplies{
+    R"({"code":200})",
+    R"({"code":200,"msg":"好","data":{"name":"<b>{0}","time":"1749614400","rank":"37"}})",
+    R"({"code":200,"data":{"name":null,"time":"-9223372036854775807","rank":"2147483647"}})",
+    R"({"code":200,"data":{"time":"9223372036854775807","rank":"x"}})",
+    R"({"code":200,"version":9999})",
+    R"({"code":403,"msg":"不行"})",
+    "<html>",
+    ""};
+
+}  // namespace
+
+Round::Round(std::uint64_t seed, Trail& trail, Tally& tally)
+    : seed_(seed), trail_(trail), tally_(tally), dice_(~seed), game_(seed) {
+  game_.FrameSeconds = kFrameSeconds;
+}
+
+void Round::Play(std::int64_t taps) {
+  // Any day of a year, so that the weekends and the festivals come up.
+  game_.Clock().Move(dice_.NextDouble() * 365 * kDay);
+  trail_.Add("start as " + StartAsSamplePlayer(game_, seed_));
+  game_.Logged().Lines.clear();
+  WatchSaves();
+  MaybeGoOnline();
+  for (const std::int64_t goal = tally_.taps + taps; tally_.taps < goal;) {
+    Tap();
+    PassTime();
+    if (game_.HasQuit() || dice_.OneIn(kTapsPerRestart)) Restart();
+  }
+  game_.Quit();
+  Check();
+  ListControls();
+}
+
+void Round::Tap() {
+  std::string kind = finger_.WorkSomething();
+  if (kind.empty()) {
+    if (++framesStuck_ > kMostFramesStuck) throw std::runtime_error("nothing can be tapped");
+    return Wait(1);
+  }
+  framesStuck_ = 0;
+  ++tally_.taps;
+  tally_.existing.insert(kind);
+  tally_.worked.insert(std::move(kind));
+  Check();
+}
+
+// Many taps share a frame with the one before, as two fingers can.
+void Round::PassTime() {
+  if (game_.Http().OpenCount() > 0 && dice_.OneIn(kTapsPerReply)) Reply();
+  if (dice_.OneIn(kTapsPerClockJump)) JumpClock();
+  if (dice_.OneIn(finger_.IsInDungeon() ? kDungeonTapsPerPause : kTapsPerPause)) {
+    Wait(dice_.Range(2, kLongestPauseFrames));
+  } else if (dice_.OneIn(kTapsPerFrame)) {
+    Wait(1);
+  }
+}
+
+void Round::Wait(int frames) {
+  trail_.Add(fmt::format("wait {} s", frames * kFrameSeconds));
+  for (int frame = 0; frame < frames && !game_.HasQuit(); ++frame) {
+    game_.Step();
+    ++tally_.frames;
+    Check();
+  }
+}
+
+void Round::JumpClock() {
+  const double seconds = dice_.Pick(kClockJumps);
+  trail_.Add(fmt::format("move the clock by {} s", seconds));
+  game_.Clock().Move(seconds);
+  ++tally_.clockJumps;
+}
+
+// Half of the downloads get the last upload; all else gets any reply at all.
+void Round::Reply() {
+  FakeHttp& http = game_.Http();
+  const HttpRequest& request = http.Requests.at(http.Requests.size() - http.OpenCount());
+  if (request.url.ends_with("save_user_file")) cloudCopy_ = request.body;
+  const bool getsCopy = request.url.ends_with("down_user_file") && dice_.OneIn(2);
+  const int status = dice_.Pick(std::array{200, 200, 200, 200, 500, 0});
+  const std::string body = getsCopy ? cloudCopy_ : dice_.Pick(kReplies);
+  trail_.Add(fmt::format("answer {} with {} {:.80}", request.url, status, body));
+  http.Reply({.status = status, .body = body});
+}
+
+void Round::Restart() {
+  const bool killed = !game_.HasQuit() && dice_.OneIn(3);
+  const double away = dice_.Pick(kAbsences);
+  trail_.Add(fmt::format("{} and start {} s later", killed ? "kill" : "quit", away));
+  if (!killed) game_.Quit();
+  Check();
+  game_.Kill();
+  game_.Clock().Move(away);
+  game_.Start();
+  ++tally_.restarts;
+  Check();
+  MaybeGoOnline();
+}
+
+void Round::MaybeGoOnline() {
+  if (dice_.OneIn(2)) return;
+  Game().ServerUrl = "http://server.invalid";
+  Game().Yundang = true;
+}
+
+void Round::WatchSaves() {
+  game_.Files().BeforeChange = [this, file = UserData::GetSavePath()](WatchedFiles::Change change,
+                                                                      const std::string& path) {
+    if (change == WatchedFiles::Change::Rename && path == file) saved_ = UserData::ToJson(Player());
+  };
+}
+
+// The save store only warns of a save that it could not write or read.
+void Round::Check() {
+  const RecordedLog log = std::exchange(game_.Logged(), {});
+  if (!log.Errors.empty()) throw std::runtime_error(log.Errors.front());
+  if (log.Has("saved Error") || log.Has("读取备份文件:0") ) throw std::runtime_error("a save failed");
+  Checks::Totals(Player());
+  if (const auto document = std::exchange(saved_, std::nullopt)) {
+    Checks::Belongings(Player());
+    Checks::Numbers(*document);
+    Checks::ReadsBack(*document);
+    ++tally_.saves;
+  }
+}
+
+void Round::ListControls() {
+  for (const Control* control : HeadlessGame::Root().FindAll<Control>()) {
+    if (Finger::TakesInput(*control)) tally_.existing.insert(Finger::KindOf(*control));
+  }
+}
+
+}  // namespace idle

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "headless/HeadlessGame.h"
+#include "playthrough/random/Finger.h"
+
+namespace idle {
+
+// What the rounds have done so far.
+struct Tally {
+  std::int64_t taps = 0;
+  std::int64_t frames = 0;
+  int clockJumps = 0;
+  int restarts = 0;
+  int saves = 0;
+  // Kinds of control.
+  std::set<std::string> worked;
+  std::set<std::string> existing;
+};
+
+// One game of random taps, and all that happens between them: frames, jumps of the clock, the
+// server's replies, restarts. The seed decides everything.
+class Round {
+ public:
+  Round(std::uint64_t seed, Trail& trail, Tally& tally);
+
+  // Throws at the first fault.
+  void Play(std::int64_t taps);
+
+ private:
+  void Tap();
+  void PassTime();
+  void Wait(int frames);
+  void JumpClock();
+  void Reply();
+  void Restart();
+  void MaybeGoOnline();
+
+  void WatchSaves();
+  void Check();
+  void ListControls();
+
+  std::uint64_t seed_;
+  Trail& trail_;
+  Tally& tally_;
+  Dice dice_;
+  Finger finger_{dice_, trail_};
+  // The player as of a save that has not been read back yet.
+  std::optional<std::string> saved_;
+  std::string cloudCopy_;
+  int framesStuck_ = 0;
+  HeadlessGame game_;
+};
+
+}  // namespace idle

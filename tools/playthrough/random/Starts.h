@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace idle {
+
+class HeadlessGame;
+
+// Starts the game with the player that the seed stands for, and says who that is. Six seeds in a
+// row give an early, a middle and a late player, each as they are and with means to buy anything.
+std::string StartAsSamplePlayer(HeadlessGame& game, std::uint64_t seed);
+
+}  // namespace idle
