@@ -1,5 +1,5 @@
-// The archive of tables. No mutation gets through the cipher, so the bytes are handed to each of the
-// three layers: the container, a sealed table, and a table's rows.
+// The archive of tables. No mutation gets through the cipher, so the bytes are handed to each of
+// the three layers: the container, a sealed table, and a table's rows.
 
 #include <protozero/exception.hpp>
 #include <protozero/pbf_reader.hpp>

@@ -82,7 +82,8 @@ void RequireSame(std::string_view expected, std::string_view actual, std::string
   constexpr std::ptrdiff_t kContext = 60;
   const auto at = std::ranges::mismatch(expected, actual).in1 - expected.begin();
   const auto from = std::max<std::ptrdiff_t>(at - kContext, 0);
-  throw std::runtime_error(fmt::format("{}: {} became {}", what, expected.substr(from, 2 * kContext),
+  throw std::runtime_error(fmt::format("{}: {} became {}", what,
+                                       expected.substr(from, 2 * kContext),
                                        actual.substr(from, 2 * kContext)));
 }
 

@@ -22,15 +22,43 @@ constexpr int kRowsSeen = 6;
 constexpr int kOneRunIn = 12;
 constexpr int kLongestRun = 12;
 
-constexpr std::array kCounts{"", "0", "1", "2", "7", "007", "50", "999", "86000", "-1", "1.5",
-                             "2147483647", "2147483648", "9223372036854775807",
+constexpr std::array kCounts{"",
+                             "0",
+                             "1",
+                             "2",
+                             "7",
+                             "007",
+                             "50",
+                             "999",
+                             "86000",
+                             "-1",
+                             "1.5",
+                             "2147483647",
+                             "2147483648",
+                             "9223372036854775807",
                              "99999999999999999999999999"};
-constexpr std::array kTexts{"", " ", "青云", "abcdef", "player0001", "一二三四五六七八九十一二三四五六",
-                            "{0}{", "%s%n", "\"},\\", "<color=#FF0000>", "</color><b>", "a\r\nb\tcde",
-                            "😀😀😀😀😀😀", "\xE9\x9D", "\xFF\xFE\x80 abc", "../../x", "\u202Eabcde"};
+constexpr std::array kTexts{"",
+                            " ",
+                            "青云",
+                            "abcdef",
+                            "player0001",
+                            "一二三四五六七八九十一二三四五六",
+                            "{0}{",
+                            "%s%n",
+                            "\"},\\",
+                            "<color=#FF0000>",
+                            "</color><b>",
+                            "a\r\nb\tcde",
+                            "😀😀😀😀😀😀",
+                            "\xE9\x9D",
+                            "\xFF\xFE\x80 abc",
+                            "../../x",
+                            "\u202Eabcde"};
 
+// One of many alike: "7" in a list, "Enemy_7" on a field. Tabs each lead somewhere else.
 bool IsRow(const Node& node) {
-  const std::string& name = node.GetName();
+  const std::string_view name =
+      std::string_view(node.GetName()).substr(node.GetName().rfind('_') + 1);
   const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
   return !name.empty() && std::ranges::all_of(name, isDigit) &&
          !dynamic_cast<const Tabs*>(node.Parent());
@@ -69,7 +97,8 @@ bool Finger::TakesInput(const Control& control) {
 void Finger::Look() {
   seen_.clear();
   dungeon_ = nullptr;
-  std::erase_if(dialogs_, [](const OpenDialog& open) { return !open.node || !open.node->IsShown(); });
+  std::erase_if(dialogs_,
+                [](const OpenDialog& open) { return !open.node || !open.node->IsShown(); });
   for (const UILayer layer : {UILayer::Bottom, UILayer::Center, UILayer::Top}) {
     Look(Canvas::Get().Layer(layer), nullptr, layer == UILayer::Top);
   }

@@ -20,18 +20,18 @@ constexpr double kHour = 3600;
 constexpr double kDay = 24 * kHour;
 
 // How many taps go to one of each.
-constexpr int kTapsPerFrame = 3;
-constexpr int kTapsPerPause = 150;
-constexpr int kDungeonTapsPerPause = 5;
+constexpr int kTapsPerFrame = 4;
+constexpr int kTapsPerPause = 200;
+constexpr int kDungeonTapsPerPause = 12;
 constexpr int kTapsPerReply = 5;
 constexpr int kTapsPerClockJump = 250;
 constexpr int kTapsPerRestart = 1000;
 
-constexpr int kLongestPauseFrames = 100;
+constexpr std::array kPauseFrames{3, 5, 8, 8, 16, 24, 48, 160};
 // Longer than any countdown that the player has to sit through.
 constexpr int kMostFramesStuck = 500;
 
-constexpr std::array kClockJumps{-400 * kDay, -8 * kDay, -kDay, -kHour,   -7.0,     30.0,
+constexpr std::array kClockJumps{-400 * kDay, -8 * kDay, -kDay, -kHour,   -7.0,      30.0,
                                  kHour,       kDay,      kDay,  3 * kDay, 11 * kDay, 400 * kDay};
 constexpr std::array kAbsences{-kDay, 0.0, 90.0, 90.0, kHour, 30 * kHour};
 
@@ -87,7 +87,7 @@ void Round::PassTime() {
   if (game_.Http().OpenCount() > 0 && dice_.OneIn(kTapsPerReply)) Reply();
   if (dice_.OneIn(kTapsPerClockJump)) JumpClock();
   if (dice_.OneIn(finger_.IsInDungeon() ? kDungeonTapsPerPause : kTapsPerPause)) {
-    Wait(dice_.Range(2, kLongestPauseFrames));
+    Wait(dice_.Pick(kPauseFrames));
   } else if (dice_.OneIn(kTapsPerFrame)) {
     Wait(1);
   }
@@ -152,7 +152,8 @@ void Round::WatchSaves() {
 void Round::Check() {
   const RecordedLog log = std::exchange(game_.Logged(), {});
   if (!log.Errors.empty()) throw std::runtime_error(log.Errors.front());
-  if (log.Has("saved Error") || log.Has("读取备份文件:0") ) throw std::runtime_error("a save failed");
+  if (log.Has("saved Error") || log.Has("读取备份文件:0"))
+    throw std::runtime_error("a save failed");
   Checks::Totals(Player());
   if (const auto document = std::exchange(saved_, std::nullopt)) {
     Checks::Belongings(Player());
