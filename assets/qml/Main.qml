@@ -6,7 +6,7 @@ Rectangle {
     id: window
     width: Theme.canvasWidth
     height: Theme.canvasHeight
-    color: "black"
+    color: Theme.night
 
     Rectangle {
         id: canvas

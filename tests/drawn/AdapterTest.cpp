@@ -12,9 +12,10 @@ using testing::HasSubstr;
 
 TEST(Markup, ConvertsColourTagsAndEscapesTheRest) {
   const std::pair<const char*, const char*> cases[] = {
-      {"<color=#FF0000>a<color=white>b</color></color>",
-       R"(<font color="#ffff0000">a<font color="#ffffffff">b</font></font>)"},
+      {"<color=#76B0FF>a<color=white>b</color></color>",
+       R"(<font color="#ff76b0ff">a<font color="#ffffffff">b</font></font>)"},
       {"<color=#11223344>open", R"(<font color="#44112233">open</font>)"},
+      {"<color=#E60000>lifted", R"(<font color="#ffff5a52">lifted</font>)"},
       {"<img src=x>&\n", "&lt;img src=x&gt;&amp;<br>"},
       {"</color><color=nothing>", "&lt;/color&gt;&lt;color=nothing&gt;"},
   };

@@ -6,17 +6,19 @@ View {
     id: root
     property string text: node.text
     property bool selected: node.on
-    property color color: node.color || (selected ? Theme.paleGold : Theme.text)
+    property bool primary: false
+    // Keeps this width instead of sharing the row's.
+    property int fixedWidth: 0
+    property color color: primary ? Theme.ink : node.color || (selected ? Theme.paleGold : Theme.text)
     property int size: Theme.bodySize
-    property bool bold: selected
-    property alias colors: face.colors
+    property bool bold: selected || primary
 
-    Layout.fillWidth: true
-    implicitWidth: 72
+    Layout.fillWidth: fixedWidth === 0
+    implicitWidth: fixedWidth || 72
     implicitHeight: Theme.touch
     opacity: node.interactable ? 1 : 0.45
 
-    Face { id: face; selected: root.selected }
+    Face { selected: root.selected; primary: root.primary }
     PlainText {
         anchors { fill: parent; leftMargin: 3; rightMargin: 3 }
         text: root.text

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 
 // A framed list of StrenthAttrItem rows under the captions of its three columns.
 Panel {
@@ -8,12 +7,14 @@ Panel {
     property alias rowHeight: list.rowHeight
     property string caption: "属性"
 
-    spacing: 2
+    padding: Theme.margin - 2
+    spacing: 6
 
-    RowLayout {
-        Caption { text: root.caption; size: Theme.smallSize; color: Theme.gold; Layout.fillWidth: true; Layout.preferredWidth: 30 }
-        Caption { text: "当前"; size: Theme.smallSize; align: Text.AlignHCenter; Layout.preferredWidth: 40 }
-        Caption { text: "下一级"; size: Theme.smallSize; align: Text.AlignRight; Layout.preferredWidth: 30 }
+    AttrColumns {
+        size: Theme.smallSize
+        name { text: root.caption; color: Theme.gold }
+        value { text: "当前"; color: Theme.quiet }
+        rise { text: "下一级"; color: Theme.quiet }
     }
     AttrList { id: list; rowHeight: 38 }
 }

@@ -23,6 +23,6 @@ View {
         text: root.text
         font.pixelSize: Theme.tinySize + 1
         style: Text.Outline
-        styleColor: "black"
+        styleColor: Theme.night
     }
 }

@@ -1,11 +1,25 @@
 import QtQuick
 import QtQuick.Layouts
 
-// A row of main buttons that keeps its height while they are hidden, so that nothing jumps.
+// The place of large buttons. While all are hidden it shows `text` in a dim outline, so nothing jumps.
 Item {
+    id: root
     default property alias content: row.data
+    property string text
 
     Layout.fillWidth: true
+    implicitWidth: 72
     implicitHeight: Theme.mainButton
-    children: RowLayout { id: row; anchors.fill: parent; spacing: Theme.margin }
+    children: [
+        Rectangle {
+            anchors.fill: parent
+            visible: row.visibleChildren.length === 0
+            radius: Theme.radius
+            color: Theme.well
+            border.color: Theme.line
+
+            PlainText { anchors.centerIn: parent; text: root.text; color: Theme.dim }
+        },
+        ButtonRow { id: row; anchors.fill: parent }
+    ]
 }

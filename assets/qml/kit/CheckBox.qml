@@ -19,7 +19,14 @@ View {
         color: root.node.on ? Theme.gold : Theme.well
         border.color: root.node.on ? Theme.paleGold : Theme.quiet
 
-        PlainText { anchors.centerIn: parent; visible: root.node.on; text: "✓"; color: Theme.ink; font.bold: true; font.pixelSize: 19 }
+        PlainText {
+            anchors.centerIn: parent
+            visible: root.node.on
+            text: "✓"
+            color: Theme.ink
+            font.bold: true
+            font.pixelSize: 19
+        }
     }
     PlainText {
         id: label

@@ -13,6 +13,8 @@ View {
     property string outsideWidget
     // As high as the canvas allows; otherwise as high as its content.
     property bool tall: false
+    // Hangs from the top bar, so that its tabs stay under the finger when its height changes.
+    property bool hanging: tall
     property int frameWidth: width - 2 * Theme.margin
     property alias spacing: body.spacing
 
@@ -25,8 +27,9 @@ View {
             TapArea { widget: root.outsideWidget; enabled: bound }
         },
         Rectangle {
-            readonly property int highest: root.height - 2 * Theme.bottomBarHeight
-            anchors.centerIn: parent
+            readonly property int highest: root.height - Theme.topBarHeight - Theme.bottomBarHeight + Theme.gap
+            x: Math.round((root.width - width) / 2)
+            y: Theme.topBarHeight + 2 + (root.hanging ? 0 : Math.round((highest - height) / 2))
             width: root.frameWidth
             height: root.tall ? highest : Math.min(highest, header.height + body.implicitHeight)
             radius: Theme.radius + 4
@@ -53,7 +56,9 @@ View {
                     text: "×"
                     size: 24
                 }
-                Divider { anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 1 } }
+                Divider {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 1 }
+                }
             }
             Stack {
                 id: body

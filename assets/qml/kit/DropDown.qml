@@ -12,14 +12,24 @@ View {
     opacity: node.interactable ? 1 : 0.45
     onVisibleChanged: menu.active = false
 
-    Rectangle { anchors.fill: parent; radius: Theme.radius; color: box.pressed ? Theme.panel : Theme.well; border.color: menu.active ? Theme.gold : Theme.line }
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: box.pressed ? Theme.panel : Theme.well
+        border.color: menu.active ? Theme.gold : Theme.line
+    }
     PlainText {
         anchors { fill: parent; leftMargin: 10; rightMargin: 28 }
         text: root.node.options[root.node.value] ?? ""
         fontSizeMode: Text.HorizontalFit
         elide: Text.ElideRight
     }
-    PlainText { anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter } text: "▼"; color: Theme.gold; font.pixelSize: Theme.tinySize }
+    PlainText {
+        anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+        text: "▼"
+        color: Theme.gold
+        font.pixelSize: Theme.tinySize
+    }
     MouseArea { id: box; anchors.fill: parent; enabled: root.node.interactable; onClicked: menu.active = true }
 
     Loader {
@@ -50,7 +60,7 @@ View {
                     model: root.node.options
                     currentIndex: root.node.value
                     highlightMoveDuration: 0
-                    T.ScrollBar.vertical: ScrollMark {}
+                    T.ScrollBar.vertical: ScrollMark { x: options.width - width }
                     delegate: MouseArea {
                         id: option
                         required property int index
@@ -60,7 +70,11 @@ View {
                         onClicked: { root.node.choose(index); menu.active = false }
 
                         Face { visible: option.pressed || option.index === root.node.value; selected: true }
-                        PlainText { anchors { fill: parent; leftMargin: 8 } text: option.modelData; fontSizeMode: Text.HorizontalFit }
+                        PlainText {
+                            anchors { fill: parent; leftMargin: 8 }
+                            text: option.modelData
+                            fontSizeMode: Text.HorizontalFit
+                        }
                     }
                 }
             }

@@ -4,7 +4,8 @@ import QtQuick
 Rectangle {
     id: root
     property bool selected: false
-    property var colors: selected ? Theme.selectedFace : Theme.plainFace
+    property bool primary: false
+    readonly property var colors: primary ? Theme.primaryFace : selected ? Theme.selectedFace : Theme.plainFace
 
     anchors.fill: parent
     radius: Theme.radius

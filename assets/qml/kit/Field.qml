@@ -14,7 +14,12 @@ View {
 
     Caption { id: name; text: root.caption; size: root.size; anchors.verticalCenter: parent.verticalCenter }
     Label {
-        anchors { left: name.right; leftMargin: Theme.gap; right: parent.right; verticalCenter: parent.verticalCenter }
+        anchors {
+            left: name.right
+            leftMargin: Theme.gap
+            right: parent.right
+            verticalCenter: parent.verticalCenter
+        }
         text: root.node.text
         color: root.node.color || root.color
         size: root.size

@@ -31,13 +31,17 @@ View {
         validator: RegularExpressionValidator { regularExpression: root.node.digitsOnly ? /[0-9]*/ : /.*/ }
         onTextEdited: root.node.type(text)
         onEditingFinished: root.node.finishEditing()
-        background: Rectangle { radius: Theme.radius; color: Theme.well; border.color: field.activeFocus ? Theme.gold : Theme.line }
+        background: Rectangle {
+            radius: Theme.radius
+            color: Theme.well
+            border.color: field.activeFocus ? Theme.gold : Theme.line
+        }
 
         PlainText {
             anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
             visible: field.length === 0 && field.preeditText === ""
             text: root.placeholder
-            color: Theme.faded(Theme.quiet, 0.7)
+            color: Theme.dim
             fontSizeMode: Text.HorizontalFit
             horizontalAlignment: field.horizontalAlignment
         }

@@ -10,7 +10,7 @@ ItemFrame {
     property string bottomRight
 
     component Corner: PlainText {
-        anchors { margins: 2; leftMargin: 5; rightMargin: 5 }
+        anchors { margins: 3; leftMargin: 6; rightMargin: 6 }
         visible: text !== ""
         font.pixelSize: Theme.tinySize
     }
@@ -18,8 +18,8 @@ ItemFrame {
     PlainText {
         anchors { fill: parent; leftMargin: 4; rightMargin: 4; topMargin: 14; bottomMargin: 14 }
         text: root.name
-        color: root.quality > 0 ? root.tint : Theme.faded(Theme.quiet, 0.6)
-        font.pixelSize: 15
+        color: root.quality > 0 ? root.tint : Theme.dim
+        font.pixelSize: Theme.denseSize
         font.weight: Font.Medium
         fontSizeMode: Text.Fit
         lineHeight: 0.85

@@ -7,21 +7,17 @@ Rectangle {
     property bool selected: false
     readonly property color tint: Theme.quality(quality)
 
+    function washed(strength: real): color {
+        return quality > 0 ? Qt.tint(Theme.well, Theme.faded(tint, strength)) : Theme.well
+    }
+
     implicitWidth: Theme.cell
     implicitHeight: Theme.cell
     radius: Theme.radius - 1
-    border.width: quality > 0 ? 2 : 1
-    border.color: quality > 0 ? tint : Theme.line
+    border.width: selected ? 3 : quality > 0 ? 2 : 1
+    border.color: selected ? Theme.highlight : quality > 0 ? tint : Theme.line
     gradient: Gradient {
-        GradientStop { position: 0; color: Theme.well }
-        GradientStop { position: 1; color: root.quality > 0 ? Qt.tint(Theme.well, Theme.faded(root.tint, 0.24)) : Theme.well }
-    }
-
-    Rectangle {
-        visible: root.selected
-        anchors { fill: parent; margins: 3 }
-        radius: root.radius - 2
-        color: Theme.faded(Theme.gold, 0.08)
-        border { width: 2; color: Theme.paleGold }
+        GradientStop { position: 0; color: root.washed(root.selected ? 0.16 : 0) }
+        GradientStop { position: 1; color: root.washed(root.selected ? 0.36 : 0.22) }
     }
 }

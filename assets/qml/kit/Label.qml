@@ -27,7 +27,7 @@ View {
         font.pixelSize: root.size
         font.bold: root.bold
         style: root.outlined ? Text.Outline : Text.Normal
-        styleColor: "black"
+        styleColor: Theme.night
         horizontalAlignment: root.align
         wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
         fontSizeMode: root.wrap ? Text.FixedSize : Text.HorizontalFit

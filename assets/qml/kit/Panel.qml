@@ -7,5 +7,10 @@ Stack {
     property color edge: Theme.line
 
     padding: Theme.margin
-    background: Rectangle { anchors.fill: parent; radius: Theme.radius + 2; color: root.color; border.color: root.edge }
+    background: Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius + 2
+        color: root.color
+        border.color: root.edge
+    }
 }

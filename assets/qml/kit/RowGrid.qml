@@ -10,6 +10,7 @@ View {
     property int spacing: 6
     property real rowHeight: grid.cellWidth - spacing
     property string emptyText: "暂无内容"
+    property string emptySprite
     readonly property alias count: grid.count
 
     Layout.fillWidth: true
@@ -28,8 +29,12 @@ View {
         currentIndex: -1
         boundsBehavior: Flickable.StopAtBounds
         model: root.node.rows
-        delegate: RowSlot { width: grid.cellWidth - root.spacing; height: root.rowHeight; delegate: root.delegate }
-        T.ScrollBar.vertical: ScrollMark {}
+        delegate: RowSlot {
+            width: grid.cellWidth - root.spacing
+            height: root.rowHeight
+            delegate: root.delegate
+        }
+        T.ScrollBar.vertical: ScrollMark { parent: root }
     }
-    EmptyNote { visible: grid.count === 0; text: root.emptyText }
+    EmptyNote { visible: grid.count === 0; text: root.emptyText; sprite: root.emptySprite }
 }

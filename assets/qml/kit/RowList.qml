@@ -8,6 +8,7 @@ View {
     property Component delegate
     property alias spacing: list.spacing
     property string emptyText: "暂无内容"
+    property string emptySprite
     // For a log: keeps the newest row in sight.
     property bool followsEnd: false
     readonly property alias count: list.count
@@ -19,7 +20,11 @@ View {
 
     ListView {
         id: list
-        function showEnd() { if (root.followsEnd && !moving) positionViewAtEnd() }
+        function showEnd() {
+            if (!root.followsEnd || moving) return
+            forceLayout()
+            positionViewAtEnd()
+        }
 
         anchors.fill: parent
         clip: true
@@ -29,12 +34,12 @@ View {
         boundsBehavior: Flickable.StopAtBounds
         model: root.node.rows
         delegate: RowSlot { width: list.width; delegate: root.delegate }
-        T.ScrollBar.vertical: ScrollMark {}
+        T.ScrollBar.vertical: ScrollMark { parent: root }
         onHeightChanged: Qt.callLater(showEnd)
     }
     Connections {
         target: root.node.rows
         function onCountChanged() { Qt.callLater(list.showEnd) }
     }
-    EmptyNote { visible: list.count === 0; text: root.emptyText }
+    EmptyNote { visible: list.count === 0; text: root.emptyText; sprite: root.emptySprite }
 }

@@ -8,11 +8,12 @@ View {
     property int columns: 1
     property int spacing: Theme.gap
     property string emptyText
+    property string emptySprite
     readonly property int count: node.rows.count
 
     Layout.fillWidth: true
     implicitWidth: 100
-    implicitHeight: count > 0 ? grid.implicitHeight : emptyText ? Theme.touch : 0
+    implicitHeight: count > 0 ? grid.implicitHeight : emptyText ? Theme.touch + 2 * note.side : 0
 
     // A layout, not a positioner, since it knows its height before the next frame.
     GridLayout {
@@ -32,5 +33,5 @@ View {
             }
         }
     }
-    EmptyNote { visible: root.count === 0; text: root.emptyText }
+    EmptyNote { id: note; visible: root.count === 0; text: root.emptyText; sprite: root.emptySprite }
 }

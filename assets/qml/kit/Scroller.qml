@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 
 // A column that scrolls when it is higher than its place.
 View {
+    id: root
     default property alias content: column.data
     property alias spacing: column.spacing
 
@@ -17,7 +18,7 @@ View {
         clip: true
         contentHeight: column.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
-        T.ScrollBar.vertical: ScrollMark {}
+        T.ScrollBar.vertical: ScrollMark { parent: root }
 
         ColumnLayout { id: column; width: flickable.width; spacing: Theme.gap }
     }

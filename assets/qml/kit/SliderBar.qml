@@ -18,7 +18,13 @@ View {
         to: root.node.maximum
         value: root.node.value
         onMoved: root.node.slide(value)
-        background: Bar { y: (slider.height - height) / 2; width: slider.width; height: 8; color: Theme.gold; text: "" }
+        background: Bar {
+            y: (slider.height - height) / 2
+            width: slider.width
+            height: 8
+            color: Theme.gold
+            text: ""
+        }
         handle: Rectangle {
             x: slider.visualPosition * (slider.width - width)
             y: (slider.height - height) / 2

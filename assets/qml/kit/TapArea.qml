@@ -8,7 +8,7 @@ View {
 
     anchors.fill: parent
 
-    Rectangle { anchors.fill: parent; radius: root.radius; color: "#38000000"; visible: mouse.pressed }
+    Rectangle { anchors.fill: parent; radius: root.radius; color: Theme.pressShade; visible: mouse.pressed }
     MouseArea {
         id: mouse
         anchors.fill: parent

@@ -10,10 +10,14 @@ QtObject {
     readonly property color track: "#262c3b"
     readonly property color line: "#323a4d"
     readonly property color shade: "#b8000000"
+    readonly property color pressShade: "#38000000"
+    readonly property color night: "#000000"
     readonly property color text: "#e9e2d0"
     readonly property color quiet: "#98a0b3"
+    readonly property color dim: "#6b7386"
     readonly property color gold: "#e0b457"
     readonly property color paleGold: "#f2d488"
+    readonly property color highlight: "#fff6dc"
     readonly property color jade: "#4fb286"
     readonly property color ember: "#f5a05c"
     readonly property color blood: "#d9483b"
@@ -26,8 +30,9 @@ QtObject {
     readonly property var selectedFace: ["#3b3425", "#2a251b", "#e0b457"]
     readonly property var primaryFace: ["#e8c269", "#b98d33", "#f2d488"]
 
-    readonly property var qualityColors: ["#cccccc", "#cbffc2", "#76b0ff", "#ee66ee", "#ff6600",
-                                          "#e60000", "#ffd700", "#a67c40", "#ff80c0"]
+    // As platform/Markup.cpp draws the colour tags of the qualities.
+    readonly property var qualityColors: ["#cccccc", "#cbffc2", "#76b0ff", "#ee66ee", "#ff8a33",
+                                          "#ff5a52", "#ffd700", "#c99c5a", "#ff80c0"]
 
     // The ground and the accent of each dungeon mode, by the name of its emblem.
     readonly property var modeColors: ({
@@ -42,7 +47,9 @@ QtObject {
     readonly property string serif: "Noto Serif CJK SC"
     readonly property int titleSize: 21
     readonly property int largeSize: 18
+    readonly property int rowSize: 17
     readonly property int bodySize: 16
+    readonly property int denseSize: 15
     readonly property int smallSize: 14
     readonly property int tinySize: 12
 

@@ -11,7 +11,12 @@ View {
         width: 400
         spacing: 20
 
-        Picture { sprite: "UI/Player/Fashion1"; implicitWidth: 220; implicitHeight: 220; Layout.alignment: Qt.AlignHCenter }
+        Picture {
+            sprite: "UI/Player/Fashion1"
+            implicitWidth: 220
+            implicitHeight: 220
+            Layout.alignment: Qt.AlignHCenter
+        }
         Title { text: "Idle Tower"; size: 44; align: Text.AlignHCenter }
         Bar { widget: "Progress"; color: Theme.gold; track: Theme.line; implicitHeight: 10 }
         Caption { widget: "Txt_Status"; align: Text.AlignHCenter }

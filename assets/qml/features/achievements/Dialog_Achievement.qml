@@ -7,6 +7,12 @@ Dialog {
     tall: true
     outsideWidget: "Btn_Full"
 
-    RowList { widget: "items"; spacing: 5; emptyText: "所有成就都已达成"; delegate: Item_Achivement {} }
+    RowList {
+        widget: "items"
+        spacing: 5
+        emptyText: "所有成就都已达成"
+        emptySprite: "UI/Growth/Medal"
+        delegate: Item_Achivement {}
+    }
     CheckBox { widget: "toggle_Hide"; text: "隐藏已激活的成就" }
 }

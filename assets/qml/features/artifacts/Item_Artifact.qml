@@ -9,13 +9,7 @@ Panel {
     RowLayout {
         spacing: Theme.margin
 
-        ItemFrame {
-            implicitWidth: 60
-            implicitHeight: 60
-            quality: root.node.child("Quality").value
-
-            Picture { sprite: "UI/Growth/Artifact"; anchors { fill: parent; margins: 5 } }
-        }
+        Icon { widget: "Icon"; quality: root.node.child("Quality").value }
         Stack {
             spacing: 2
 
@@ -24,7 +18,7 @@ Panel {
                 Label { widget: "Txt_Level"; color: Theme.paleGold }
                 Caption { widget: "Txt_Max"; size: Theme.smallSize; align: Text.AlignRight }
             }
-            Label { widget: "Txt_Des"; size: Theme.smallSize + 1; wrap: true }
+            Label { widget: "Txt_Des"; size: Theme.denseSize; wrap: true }
         }
     }
 }

@@ -11,7 +11,7 @@ Dialog {
         widget: "Panel_Card"
         Layout.fillHeight: true
 
-        Caption { text: "点击图鉴即可升级"; size: Theme.smallSize; align: Text.AlignHCenter }
+        Note { text: "点击图鉴即可升级" }
         RowList { widget: "items"; spacing: 6; emptyText: "这一页还没有图鉴"; delegate: Item_Card {} }
     }
     SubView { widget: "Panel_Card_Special"; Panel_Card_Special {} }

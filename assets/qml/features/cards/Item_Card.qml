@@ -2,27 +2,32 @@ import QtQuick
 import QtQuick.Layouts
 import "../../kit"
 
-View {
+Tile {
     id: root
     implicitHeight: 84
+    control: "button"
 
-    Face {}
     RowLayout {
         anchors { fill: parent; margins: Theme.gap; rightMargin: Theme.margin }
         spacing: Theme.margin
 
-        ItemFrame {
-            implicitWidth: 56
-            implicitHeight: 68
+        Icon {
+            sprite: "UI/Growth/Card"
+            side: 68
             quality: root.node.child("Quality").value
 
-            Picture { sprite: "UI/Growth/Card"; anchors { fill: parent; margins: 2 } }
+            PlainText {
+                anchors { centerIn: parent; verticalCenterOffset: -2 }
+                text: name.node.text.replace(/<[^>]*>/g, "").charAt(0)
+                color: Theme.ink
+                font { family: Theme.serif; bold: true; pixelSize: 28 }
+            }
         }
         Stack {
             spacing: 0
 
-            Title { widget: "Txt_Name"; size: Theme.largeSize - 1 }
-            Label { widget: "Txt_Attr_Current"; size: Theme.smallSize + 1; Layout.fillWidth: true }
+            Title { id: name; widget: "Txt_Name"; size: Theme.rowSize }
+            Label { widget: "Txt_Attr_Current"; size: Theme.denseSize; Layout.fillWidth: true }
             Label { widget: "Txt_Attr_Rise"; size: Theme.smallSize; color: Theme.jade }
         }
         Stack {
@@ -30,10 +35,19 @@ View {
             implicitWidth: 140
             spacing: 0
 
-            Label { widget: "Txt_Level"; size: Theme.bodySize + 1; color: Theme.paleGold; align: Text.AlignRight }
-            Caption { widget: "Txt_Limit"; text: "上限 " + node.text; size: Theme.smallSize; align: Text.AlignRight }
-            Caption { widget: "Txt_Fee"; text: "材料 " + node.text; size: Theme.smallSize; align: Text.AlignRight }
+            Label { widget: "Txt_Level"; size: Theme.rowSize; color: Theme.paleGold; align: Text.AlignRight }
+            Caption {
+                widget: "Txt_Limit"
+                text: "上限 " + node.text
+                size: Theme.smallSize
+                align: Text.AlignRight
+            }
+            Caption {
+                widget: "Txt_Fee"
+                text: "材料 " + node.text
+                size: Theme.smallSize
+                align: Text.AlignRight
+            }
         }
     }
-    TapArea { widget: "button" }
 }

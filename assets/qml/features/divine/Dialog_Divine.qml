@@ -27,7 +27,7 @@ Dialog {
         Repeater {
             model: ring.node.rows
 
-            View {
+            Tile {
                 required property var row
                 required property int index
                 readonly property real angle: 2 * Math.PI * index / ring.node.rows.count
@@ -36,16 +36,20 @@ Dialog {
                 y: Math.round((ring.height - height) / 2 - ring.reach * Math.cos(angle))
                 width: 76
                 height: 76
+                radius: 38
 
-                Face { radius: 38; selected: tap.node.on; border.width: selected ? 2 : 1 }
                 ColumnLayout {
                     anchors.centerIn: parent
                     spacing: -4
 
                     Title { widget: "Txt_Name"; size: Theme.largeSize + 1; align: Text.AlignHCenter }
-                    Label { widget: "Txt_Level"; size: Theme.smallSize; color: Theme.paleGold; align: Text.AlignHCenter }
+                    Label {
+                        widget: "Txt_Level"
+                        size: Theme.smallSize
+                        color: Theme.paleGold
+                        align: Text.AlignHCenter
+                    }
                 }
-                TapArea { id: tap; widget: "toggle"; radius: 38 }
             }
         }
     }
@@ -54,12 +58,10 @@ Dialog {
         Label { widget: "Txt_Desc"; wrap: true; color: Theme.paleGold; Layout.minimumHeight: 48 }
     }
     CostLine { widget: "Txt_Fee"; caption: root.node.child("Txt_Metail").text }
-    RowLayout {
-        spacing: Theme.margin
-
+    ButtonRow {
         SecondaryButton { widget: "Btn_Restore"; text: "重置" }
         SecondaryButton { widget: "Btn_Batch"; text: "一键升级" }
         PrimaryButton { widget: "Btn_Ok" }
     }
-    Caption { text: "一键升级另需1京金币；重置需5000兆金币，返还全部材料"; size: Theme.smallSize; align: Text.AlignHCenter }
+    Note { text: "一键升级另需1京金币；重置需5000兆金币，返还全部材料" }
 }

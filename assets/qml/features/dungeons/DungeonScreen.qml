@@ -15,7 +15,14 @@ Page {
             Title { widget: "Txt_Title"; color: plate.accent }
             Label { widget: "Txt_Name"; size: Theme.largeSize; align: Text.AlignRight; Layout.rightMargin: 4 }
         }
-        Bar { widget: "Progress"; implicitHeight: 8; color: plate.accent; track: Theme.well; Layout.margins: 4; Layout.leftMargin: 0 }
+        Bar {
+            widget: "Progress"
+            implicitHeight: 8
+            color: plate.accent
+            track: Theme.well
+            Layout.margins: 4
+            Layout.leftMargin: 0
+        }
     }
     RowStack {
         widget: "Status"

@@ -37,7 +37,12 @@ View {
         },
         ColumnLayout {
             id: column
-            anchors { left: halo.right; right: parent.right; margins: Theme.gap; verticalCenter: parent.verticalCenter }
+            anchors {
+                left: halo.right
+                right: parent.right
+                margins: Theme.gap
+                verticalCenter: parent.verticalCenter
+            }
             spacing: 2
         }
     ]

@@ -2,10 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import "../../kit"
 
-View {
+Tile {
     implicitHeight: 148
 
-    Face { selected: tap.node.on }
     Picture {
         widget: "Icon"
         anchors { fill: parent; topMargin: 20; bottomMargin: 34 }
@@ -24,5 +23,4 @@ View {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 6 }
         align: Text.AlignHCenter
     }
-    TapArea { id: tap; widget: "toggle" }
 }

@@ -22,7 +22,12 @@ Panel {
                     Label { widget: "Txt_Attr"; size: Theme.smallSize; Layout.fillWidth: true }
                 }
             }
-            Label { widget: "Txt_Attr_Active"; size: Theme.smallSize; color: Theme.jade; Layout.fillWidth: true }
+            Label {
+                widget: "Txt_Attr_Active"
+                size: Theme.smallSize
+                color: Theme.jade
+                Layout.fillWidth: true
+            }
         }
         Stack {
             Layout.fillWidth: false

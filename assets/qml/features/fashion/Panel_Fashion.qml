@@ -10,13 +10,11 @@ Stack {
         RowStack { widget: "items"; columns: 4; delegate: Item_Fashion {} }
         AttrTable { rows: "ItemAttrList"; rowHeight: Theme.touch; caption: root.node.child("Txt_Part").text }
         AttrTable { rows: "SuitAttrList"; rowHeight: Theme.touch; caption: root.node.child("Txt_Suit").text }
-        Caption { text: "套装等级取八个部件中最低的一件"; size: Theme.smallSize; align: Text.AlignHCenter }
+        Note { text: "套装等级取八个部件中最低的一件" }
     }
     CostLine { widget: "Txt_Fee"; caption: "消耗"; Layout.bottomMargin: 4 }
-    RowLayout {
-        spacing: 16
-
+    ButtonRow {
         SecondaryButton { widget: "Btn_Batch"; text: "全部升一级" }
-        PrimaryButton { widget: "Btn_Ok"; text: "升级" }
+        LastingButton { button: "Btn_Ok"; text: "升级" }
     }
 }

@@ -16,6 +16,6 @@ Dialog {
     RowList { widget: "items"; spacing: 6; delegate: Item_Halidom {} }
     RowLayout {
         Caption { text: "点击遗物即可激活、升阶或突破"; Layout.fillWidth: true }
-        ActionButton { widget: "btn_Reset"; text: "重生"; Layout.fillWidth: false; implicitWidth: 130 }
+        ActionButton { widget: "btn_Reset"; text: "重生"; fixedWidth: 130 }
     }
 }

@@ -2,13 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import "../../kit"
 
-View {
+Tile {
     id: root
     readonly property bool lit: level.node.value > 0
 
     implicitHeight: 80
+    control: "button"
 
-    Face { colors: [Theme.well, Theme.panel, Theme.line] }
     RowLayout {
         anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.margin }
         spacing: Theme.margin
@@ -38,5 +38,4 @@ View {
             Label { widget: "Txt_Attr_Rise"; color: Theme.jade; align: Text.AlignRight }
         }
     }
-    TapArea { widget: "button" }
 }

@@ -51,7 +51,7 @@ Dialog {
         Offer {
             fee: "Txt_Fee2"
             currency: "祝福值"
-            SecondaryButton { widget: "Btn_Layer_Up"; text: "祝福升阶"; implicitWidth: 170; Layout.fillWidth: false }
+            SecondaryButton { widget: "Btn_Layer_Up"; text: "祝福升阶"; fixedWidth: 170 }
         }
     }
     Panel {
@@ -60,7 +60,7 @@ Dialog {
         Offer {
             fee: "Txt_Fee"
             currency: "传世精华"
-            PrimaryButton { widget: "Btn_Ok"; text: "升级"; implicitWidth: 170; Layout.fillWidth: false }
+            PrimaryButton { widget: "Btn_Ok"; text: "升级"; fixedWidth: 170 }
         }
     }
 }

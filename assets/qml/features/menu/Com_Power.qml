@@ -12,7 +12,13 @@ View {
         Label { widget: "Time"; size: 104; serif: true; align: Text.AlignHCenter }
         Caption { widget: "Date"; size: Theme.titleSize; align: Text.AlignHCenter }
         Spacer {}
-        Picture { sprite: "UI/Menu/Moon"; implicitWidth: 120; implicitHeight: 120; opacity: 0.8; Layout.alignment: Qt.AlignHCenter }
+        Picture {
+            sprite: "UI/Menu/Moon"
+            implicitWidth: 120
+            implicitHeight: 120
+            opacity: 0.8
+            Layout.alignment: Qt.AlignHCenter
+        }
         Title { widget: "Map"; align: Text.AlignHCenter }
         Spacer {}
         // Only the knob takes input, and it springs back: a stray tap on the track unlocks nothing.
@@ -25,7 +31,12 @@ View {
             implicitHeight: 68
 
             Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.well; border.color: Theme.line }
-            Caption { anchors.centerIn: parent; text: "向右滑动解锁"; size: Theme.largeSize; opacity: 1 - slider.node.value }
+            Caption {
+                anchors.centerIn: parent
+                text: "向右滑动解锁"
+                size: Theme.largeSize
+                opacity: 1 - slider.node.value
+            }
             Rectangle {
                 x: slider.node.value * slider.travel
                 width: slider.height
@@ -33,7 +44,12 @@ View {
                 radius: height / 2
                 color: grip.pressed ? Theme.paleGold : Theme.gold
 
-                PlainText { anchors.centerIn: parent; text: "→"; color: Theme.ink; font { pixelSize: 28; bold: true } }
+                PlainText {
+                    anchors.centerIn: parent
+                    text: "→"
+                    color: Theme.ink
+                    font { pixelSize: 28; bold: true }
+                }
                 MouseArea {
                     id: grip
                     property real grabbedAt

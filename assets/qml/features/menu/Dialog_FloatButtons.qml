@@ -35,7 +35,12 @@ View {
         width: entries.implicitWidth + 4
         height: entries.implicitHeight + 4
 
-        Rectangle { anchors.fill: parent; radius: Theme.radius + 2; color: Theme.panel; border.color: Theme.gold }
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius + 2
+            color: Theme.panel
+            border.color: Theme.gold
+        }
         DragArea {}
         RowLayout {
             id: entries
@@ -44,19 +49,45 @@ View {
 
             Entry { icon: "Grip"; text: menu.node.child("Txt_Version").text; implicitWidth: 36; opacity: 0.7 }
             Entry { widget: "btn_AD"; icon: "Gift"; text: "福利"; TapArea {} }
-            Entry { widget: "Btn_Festive"; icon: "Festive"; text: menu.node.child("Txt_Festive").text; TapArea {} }
+            Entry {
+                widget: "Btn_Festive"
+                icon: "Festive"
+                text: menu.node.child("Txt_Festive").text
+                TapArea {}
+            }
             Entry { widget: "Btn_Seven_Day"; icon: "SevenDay"; text: "七日"; TapArea {} }
             Entry { widget: "Btn_Festive_Week"; icon: "Weekend"; text: "周末"; TapArea {} }
-            Entry { widget: "btn_Power"; icon: "Moon"; text: "锁屏"; opacity: power.pressed ? 0.6 : 1; DragArea { id: power } }
-            Entry { widget: "btn_Exit"; icon: "Exit"; text: "退出"; opacity: exit.pressed ? 0.6 : 1; DragArea { id: exit } }
+            Entry {
+                widget: "btn_Power"
+                icon: "Moon"
+                text: "锁屏"
+                opacity: power.pressed ? 0.6 : 1
+                DragArea { id: power }
+            }
+            Entry {
+                widget: "btn_Exit"
+                icon: "Exit"
+                text: "退出"
+                opacity: exit.pressed ? 0.6 : 1
+                DragArea { id: exit }
+            }
         }
     }
-    ActionButton {
+    // A medal rather than one of the bar's buttons, since it floats above dialogs too.
+    View {
         id: toggle
         widget: "Tg_Expend"
-        anchors { right: parent.right; rightMargin: 90; top: parent.top; topMargin: 13 }
-        width: Theme.touch
-        text: selected ? "收起" : "菜单"
-        size: 15
+        anchors { right: parent.right; rightMargin: 90; top: parent.top; topMargin: 10 }
+        width: 50
+        height: width
+
+        Picture { anchors.fill: parent; sprite: "UI/Menu/Medal" }
+        PlainText {
+            anchors.centerIn: parent
+            text: toggle.node.on ? "收起" : "菜单"
+            color: Theme.paleGold
+            font { family: Theme.serif; bold: true; pixelSize: Theme.denseSize }
+        }
+        TapArea { radius: width / 2 }
     }
 }

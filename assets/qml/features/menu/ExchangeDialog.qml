@@ -4,9 +4,9 @@ import "../../kit"
 
 Dialog {
     titleWidget: "Txt_Name"
-    tall: true
+    hanging: true
 
-    Caption { widget: "Txt_Des"; wrap: true; align: Text.AlignHCenter; size: Theme.smallSize }
+    Note { widget: "Txt_Des"; wrap: true }
     RowLayout {
         spacing: 4
 
@@ -15,5 +15,13 @@ Dialog {
         Label { widget: "Txt_Total"; color: Theme.paleGold; bold: true; Layout.fillWidth: true }
         CheckBox { widget: "Toggle_Auto"; text: "隐藏已兑完" }
     }
-    RowList { widget: "itemList"; emptyText: "眼下没有可兑换的奖励"; delegate: Item_Festive {} }
+    RowList {
+        id: offers
+        widget: "itemList"
+        readonly property int rowHeight: 96
+        implicitHeight: Math.max(3, node.rows.count) * (rowHeight + spacing) - spacing
+        emptyText: "眼下没有可兑换的奖励"
+        emptySprite: "UI/Menu/Festive"
+        delegate: Item_Festive { implicitHeight: offers.rowHeight }
+    }
 }

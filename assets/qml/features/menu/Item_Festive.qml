@@ -16,8 +16,8 @@ Panel {
                 Label { widget: "Txt_Limit_Content"; size: Theme.smallSize }
             }
         }
-        ActionButton { widget: "Btn_Batch"; text: "批量兑换"; implicitWidth: 90; Layout.fillWidth: false }
-        ActionButton { widget: "Btn_Ok"; text: "兑换"; selected: true; implicitWidth: 80; Layout.fillWidth: false }
+        ActionButton { widget: "Btn_Batch"; text: "批量兑换"; fixedWidth: 90 }
+        ActionButton { widget: "Btn_Ok"; text: "兑换"; selected: true; fixedWidth: 80 }
         Caption { widget: "Txt_State"; size: Theme.largeSize; Layout.rightMargin: Theme.margin }
     }
 }

@@ -9,6 +9,7 @@ Dialog {
     RowList {
         widget: "items"
         emptyText: "还没有挖到矿石"
+        emptySprite: "UI/Mode/Mine"
         delegate: Panel {
             id: metal
 
@@ -25,7 +26,12 @@ Dialog {
                 }
                 ColumnLayout {
                     spacing: 2
-                    Label { widget: "Txt_Attr_Current"; color: Theme.jade; size: Theme.largeSize; Layout.fillWidth: true }
+                    Label {
+                        widget: "Txt_Attr_Current"
+                        color: Theme.jade
+                        size: Theme.largeSize
+                        Layout.fillWidth: true
+                    }
                     Label { widget: "Txt_Level"; Layout.fillWidth: true }
                     Caption { widget: "Txt_Attr_Rise"; size: Theme.smallSize; Layout.fillWidth: true }
                 }

@@ -17,10 +17,24 @@ Dialog {
 
             Picture { widget: "Miner/img_Effect"; implicitWidth: 150; implicitHeight: 150 }
             ColumnLayout {
-                Field { widget: "Txt_Level1"; caption: "挖矿等级"; color: Theme.paleGold; size: Theme.largeSize }
-                Field { widget: "Txt_LEvel2"; caption: "深掘等级"; color: Theme.paleGold; size: Theme.largeSize }
+                Field {
+                    widget: "Txt_Level1"
+                    caption: "挖矿等级"
+                    color: Theme.paleGold
+                    size: Theme.largeSize
+                }
+                Field {
+                    widget: "Txt_LEvel2"
+                    caption: "深掘等级"
+                    color: Theme.paleGold
+                    size: Theme.largeSize
+                }
                 Divider {}
-                Caption { text: "矿工日夜不停，离线也在开采。矿石无需使用，持有即可提升属性。"; size: Theme.smallSize; wrap: true }
+                Caption {
+                    text: "矿工日夜不停，离线也在开采。矿石无需使用，持有即可提升属性。"
+                    size: Theme.smallSize
+                    wrap: true
+                }
             }
         }
     }

@@ -15,9 +15,7 @@ Dialog {
             ProgressBar { widget: "ExpProgress" }
         }
         Label { widget: "Txt_Cost" }
-        RowLayout {
-            spacing: Theme.margin
-
+        ButtonRow {
             SecondaryButton { widget: "Btn_OK_Batch"; text: "一键喂养" }
             PrimaryButton { widget: "Btn_OK"; text: "喂养" }
         }
@@ -31,7 +29,7 @@ Dialog {
                     Label { widget: "Txt_Cost_Layer" }
                 }
             }
-            SecondaryButton { widget: "Btn_OK_Layer"; text: "进阶"; Layout.fillWidth: false; implicitWidth: 120 }
+            SecondaryButton { widget: "Btn_OK_Layer"; text: "进阶"; fixedWidth: 120 }
         }
     }
 }

@@ -13,7 +13,11 @@ Dialog {
             PetPortrait { widget: "Img_Pet"; side: 84 }
             ColumnLayout {
                 Label { widget: "Txt_Info"; color: Theme.paleGold; wrap: true }
-                Caption { text: "离线也会巡游，最多结算24小时；品质越高去得越远"; size: Theme.smallSize; wrap: true }
+                Caption {
+                    text: "离线也会巡游，最多结算24小时；品质越高去得越远"
+                    size: Theme.smallSize
+                    wrap: true
+                }
             }
         }
         PrimaryButton { widget: "Btn_StopTravel"; text: "结束巡游" }
@@ -27,8 +31,13 @@ Dialog {
             padding: 4
 
             RowLayout {
-                Label { widget: "Txt_MapName"; size: Theme.largeSize; Layout.fillWidth: true; Layout.leftMargin: Theme.margin }
-                ActionButton { widget: "btn_Start"; text: "出发"; Layout.fillWidth: false; implicitWidth: 100 }
+                Label {
+                    widget: "Txt_MapName"
+                    size: Theme.largeSize
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.margin
+                }
+                ActionButton { widget: "btn_Start"; text: "出发"; fixedWidth: 100 }
             }
         }
     }

@@ -5,6 +5,7 @@ import "../../kit"
 Dialog {
     id: root
     title: "修炼"
+    hanging: true
 
     TabBar { widget: "tracks" }
     Scroller {

@@ -42,9 +42,7 @@ Stack {
     }
     AttrTable { rows: "AtrrList"; rowHeight: 34 }
     CostLine { widget: "Txt_Fee"; Layout.margins: 4 }
-    RowLayout {
-        spacing: 16
-
+    ButtonRow {
         SecondaryButton { widget: "Btn_Active_Batch"; text: "修炼百次" }
         PrimaryButton { widget: "Btn_Active"; text: "修炼" }
     }

@@ -5,6 +5,7 @@ import "../../kit"
 Dialog {
     id: root
     title: "轮回"
+    hanging: true
     spacing: Theme.margin
 
     TabBar { widget: "tracks" }
@@ -12,7 +13,7 @@ Dialog {
         sprite: "UI/Growth/Rebirth"
 
         Title { widget: "Txt_Name"; size: 26; align: Text.AlignHCenter }
-        Caption { widget: "Txt_Count"; text: "轮回次数 " + node.text; size: Theme.smallSize; align: Text.AlignHCenter }
+        Note { widget: "Txt_Count"; text: "轮回次数 " + node.text }
     }
     AttrTable { rows: "AttrList" }
     Caption {

@@ -5,6 +5,7 @@ import "../../shell/common"
 
 Dialog {
     title: "神器"
+    hanging: true
 
     TabBar { widget: "toggles" }
     Stack {
@@ -12,8 +13,6 @@ Dialog {
 
         RowStack { widget: "ItemList"; columns: 4; spacing: 6; delegate: LevelCell {} }
         Panel {
-            // The text of an incomplete group is dark grey, and needs a light ground.
-            color: group.node.value > 0 ? Theme.panel : Qt.lighter(Theme.quiet, 1.1)
             edge: group.node.value > 0 ? Theme.gold : Theme.line
 
             Label { id: group; widget: "Txt_Group"; wrap: true; Layout.minimumHeight: 48 }
@@ -21,6 +20,6 @@ Dialog {
         Heading { widget: "Txt_Title"; Layout.topMargin: Theme.gap }
         AttrTable { rows: "AttrList" }
         CostLine { widget: "txt_Fee"; Layout.margins: Theme.gap }
-        ButtonBay { PrimaryButton { widget: "Btn_Active" } }
+        ButtonBay { text: "升级"; PrimaryButton { widget: "Btn_Active" } }
     }
 }

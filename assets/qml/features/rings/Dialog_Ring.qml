@@ -22,5 +22,5 @@ Dialog {
         CheckBox { widget: "Tg_Select"; text: "战斗中不使用这枚特戒的技能" }
     }
     CostLine { widget: "Txt_Metail"; text: node.text + " " + root.node.child("Txt_Fee").text }
-    ButtonBay { PrimaryButton { widget: "Btn_Ok" } }
+    ButtonBay { text: level.node.value > 0 ? "升级" : "激活"; PrimaryButton { widget: "Btn_Ok" } }
 }

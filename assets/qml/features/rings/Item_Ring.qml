@@ -1,18 +1,22 @@
 import QtQuick
 import "../../kit"
 
-View {
+Tile {
     id: root
     readonly property bool lit: level.node.value > 0
 
     implicitHeight: 112
 
-    Face { selected: tap.node.on }
     Column {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
 
         Picture { widget: "image_Background"; opacity: root.lit ? 1 : 0.45; implicitHeight: 60 }
-        Label { widget: "Txt_Name"; width: 64; align: Text.AlignHCenter; color: root.lit ? Theme.text : Theme.quiet }
+        Label {
+            widget: "Txt_Name"
+            width: 64
+            align: Text.AlignHCenter
+            color: root.lit ? Theme.text : Theme.quiet
+        }
         Label {
             id: level
             widget: "Txt_Level"
@@ -23,5 +27,4 @@ View {
             align: Text.AlignHCenter
         }
     }
-    TapArea { id: tap; widget: "toggle" }
 }

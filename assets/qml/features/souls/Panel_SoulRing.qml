@@ -35,6 +35,7 @@ SoulPanel {
     }
     CostLine { widget: "Fee" }
     ButtonBay {
+        text: "升级"
         PrimaryButton { widget: "Btn_Active"; text: "激活" }
         PrimaryButton { widget: "Btn_Strong"; text: "升级" }
     }

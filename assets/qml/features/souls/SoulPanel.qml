@@ -32,6 +32,6 @@ Stack {
             AttrTable { rows: "AttrList" }
             ColumnLayout { id: extras }
         }
-        EmptyNote { visible: !root.picked; text: root.hint }
+        EmptyNote { visible: !root.picked; text: root.hint; sprite: root.sprite }
     }
 }

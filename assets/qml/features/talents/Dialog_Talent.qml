@@ -21,6 +21,6 @@ Dialog {
     RowGrid { widget: "ItemList"; columns: 2; rowHeight: 104; implicitHeight: 440; delegate: Item_Talent {} }
     RowLayout {
         Caption { text: "使用天赋书可获得天赋经验"; Layout.fillWidth: true }
-        ActionButton { widget: "Btn_Reset"; text: "重置天赋"; Layout.fillWidth: false; implicitWidth: 130 }
+        ActionButton { widget: "Btn_Reset"; text: "重置天赋"; fixedWidth: 130 }
     }
 }

@@ -19,9 +19,7 @@ Dialog {
         Label { widget: "Txt_Cost" }
         Label { widget: "Txt_Require" }
     }
-    RowLayout {
-        spacing: Theme.margin
-
+    ButtonRow {
         SecondaryButton { widget: "Btn_OK_Batch"; text: "一键升级" }
         PrimaryButton { widget: "Btn_OK"; text: "升级" }
     }

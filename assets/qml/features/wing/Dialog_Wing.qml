@@ -15,14 +15,14 @@ Dialog {
         dormant: root.node.child("Level").value < 1
 
         Title { widget: "txt_Level"; align: Text.AlignHCenter }
-        Caption { widget: "txt_Limit"; text: "等级上限 " + node.text; size: Theme.smallSize; align: Text.AlignHCenter }
+        Note { widget: "txt_Limit"; text: "等级上限 " + node.text }
     }
     AttrTable { rows: "AtrrList" }
     Stack {
         spacing: 0
 
         CostLine { widget: "txt_Fee" }
-        Caption { widget: "txt_Held"; text: "持有凤凰之羽 " + node.text; size: Theme.smallSize; align: Text.AlignHCenter }
+        Note { widget: "txt_Held"; text: "持有凤凰之羽 " + node.text }
     }
     PrimaryButton { widget: "Btn_Active"; text: "激活" }
     PrimaryButton { widget: "Btn_Strong"; text: "升级" }

@@ -4,7 +4,7 @@ import "../../kit"
 
 View {
     id: root
-    property int size: 17
+    property int size: Theme.rowSize
 
     Layout.fillWidth: true
     implicitHeight: 30

@@ -21,7 +21,7 @@ View {
             name: root.node.child("TargetName").text
             bottomRight: "拥有 " + root.node.child("Txt_Held").text
         }
-        RowStack { widget: "inputs"; spacing: 0; delegate: Item_Metail_Need { size: 15 } }
+        RowStack { widget: "inputs"; spacing: 0; delegate: Item_Metail_Need { size: Theme.denseSize } }
         ColumnLayout {
             Layout.fillWidth: false
             spacing: 6

@@ -17,6 +17,7 @@ View {
         RowList {
             widget: "list"
             emptyText: "包裹里有未锁定的这类装备和材料时，<br>这里会显示它的配方"
+            emptySprite: "UI/Forge/Anvil"
             delegate: CraftRow { action: "合成" }
         }
     }

@@ -29,7 +29,12 @@ Stack {
                     Layout.fillHeight: true
                     Layout.preferredHeight: 104
 
-                    RowStack { widget: "metailList"; spacing: 0; emptyText: "—"; delegate: Item_Metail_Need { size: 15 } }
+                    RowStack {
+                        widget: "metailList"
+                        spacing: 0
+                        emptyText: "—"
+                        delegate: Item_Metail_Need { size: Theme.denseSize }
+                    }
                 }
             }
             Hint { id: hint }
@@ -40,7 +45,11 @@ Stack {
                 AttrList { widget: "AttrList"; rowHeight: 36 }
                 ColumnLayout { id: lines; spacing: 0 }
             }
-            Caption { visible: candidates.visible; text: "选择材料专属（未锁定、未培养）"; size: Theme.smallSize }
+            Caption {
+                visible: candidates.visible
+                text: "选择材料专属（未锁定、未培养）"
+                size: Theme.smallSize
+            }
             RowGrid {
                 id: candidates
                 widget: "sourceList"
@@ -48,7 +57,7 @@ Stack {
                 Layout.preferredHeight: 180
                 delegate: ItemBox { control: "button" }
             }
-            ForgeButton { button: "Btn_OK"; text: root.action }
+            LastingButton { button: "Btn_OK"; text: root.action }
         }
     ]
 }

@@ -9,6 +9,19 @@ View {
     Layout.fillWidth: true
     implicitHeight: 26
 
-    Label { widget: "Txt_Rune"; text: "符文 " + node.text; color: root.color; size: 15; width: root.width / 2 }
-    Label { widget: "Txt_Suit"; text: "套装 " + node.text; color: root.color; size: 15; width: root.width / 2; x: width }
+    Label {
+        widget: "Txt_Rune"
+        text: "符文 " + node.text
+        color: root.color
+        size: Theme.denseSize
+        width: root.width / 2
+    }
+    Label {
+        widget: "Txt_Suit"
+        text: "套装 " + node.text
+        color: root.color
+        size: Theme.denseSize
+        width: root.width / 2
+        x: width
+    }
 }

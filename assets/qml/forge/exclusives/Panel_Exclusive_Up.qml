@@ -12,12 +12,11 @@ ExclusivePanel {
         delegate: View {
             implicitHeight: 30
 
-            RowLayout {
+            AttrColumns {
                 anchors.fill: parent
-
-                Caption { text: "符文"; size: 17; Layout.fillWidth: true; Layout.preferredWidth: 30 }
-                Label { widget: "Txt_Name"; size: 17; align: Text.AlignHCenter; Layout.preferredWidth: 40 }
-                Label { widget: "Txt_Value"; size: 17; align: Text.AlignRight; color: Theme.jade; Layout.preferredWidth: 30 }
+                name.text: "符文"
+                value.widget: "Txt_Name"
+                rise.widget: "Txt_Value"
             }
         }
     }

@@ -3,16 +3,15 @@ import QtQuick.Layouts
 import "../../kit"
 
 // A socket or a kind of gem: its picture, its name and a number below.
-View {
+Tile {
     id: root
     property string numberWidget
     property string numberFormat
     property int pictureSize: 44
 
     implicitHeight: pictureSize + 54
-    opacity: tap.node.interactable ? 1 : 0.45
+    opacity: interactable ? 1 : 0.45
 
-    Face { selected: tap.node.on }
     ColumnLayout {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 3 }
         spacing: 0
@@ -23,7 +22,7 @@ View {
             implicitHeight: root.pictureSize
             Layout.alignment: Qt.AlignHCenter
         }
-        Label { widget: "Txt_Name"; size: 15; align: Text.AlignHCenter }
+        Label { widget: "Txt_Name"; size: Theme.denseSize; align: Text.AlignHCenter }
         Label {
             widget: root.numberWidget
             text: root.numberFormat.arg(node.text)
@@ -32,5 +31,4 @@ View {
             align: Text.AlignHCenter
         }
     }
-    TapArea { id: tap; widget: "toggle" }
 }

@@ -28,8 +28,14 @@ Stack {
         RowLayout {
             visible: open.node.active
 
-            CostLine { widget: "Txt_Fee_Set"; caption: "再开一孔需要"; size: Theme.bodySize; align: Text.AlignLeft; Layout.fillWidth: true }
-            ActionButton { id: open; widget: "Btn_Active"; text: "开孔"; implicitWidth: 110; Layout.fillWidth: false }
+            CostLine {
+                widget: "Txt_Fee_Set"
+                caption: "再开一孔需要"
+                size: Theme.bodySize
+                align: Text.AlignLeft
+                Layout.fillWidth: true
+            }
+            ActionButton { id: open; widget: "Btn_Active"; text: "开孔"; fixedWidth: 110 }
         }
         Caption { text: "可选宝石"; Layout.topMargin: Theme.gap }
         RowStack {
@@ -41,12 +47,10 @@ Stack {
         AttrRow { widget: "AttrItem" }
         Spacer {}
         CostLine { widget: "Txt_Fee"; Layout.bottomMargin: Theme.margin }
-        RowLayout {
-            spacing: Theme.margin
-
-            ForgeButton { button: "Btn_Restore"; text: "重置"; primary: false }
-            ForgeButton { button: "Btn_OK_Batch"; text: "连升五级"; primary: false }
-            ForgeButton { button: "Btn_OK"; text: "镶嵌升级" }
+        ButtonRow {
+            LastingButton { button: "Btn_Restore"; text: "重置"; primary: false }
+            LastingButton { button: "Btn_OK_Batch"; text: "连升五级"; primary: false }
+            LastingButton { button: "Btn_OK"; text: "镶嵌升级" }
         }
     }
 }

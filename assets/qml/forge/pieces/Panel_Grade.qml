@@ -8,7 +8,7 @@ Stack {
     WornItems { widget: "items" }
     Panel {
         Layout.fillHeight: true
-        padding: 22
+        padding: 16
 
         Heading { widget: "Txt_Title" }
         Hint { id: hint }
@@ -30,12 +30,10 @@ Stack {
 
             RowStack { widget: "metailList"; spacing: 0; delegate: Item_Metail_Need {} }
         }
-        RowLayout {
-            spacing: Theme.margin
-
+        ButtonRow {
             SecondaryButton { widget: "Btn_Batch_Restore"; text: "一键重生" }
             SecondaryButton { widget: "Btn_Batch"; text: "一键进阶" }
-            ForgeButton { button: "Btn_OK"; text: "升阶" }
+            LastingButton { button: "Btn_OK"; text: "升阶" }
         }
     }
 }

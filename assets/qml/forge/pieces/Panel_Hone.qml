@@ -9,7 +9,7 @@ Stack {
     WornItems { widget: "mainList" }
     Panel {
         Layout.fillHeight: true
-        padding: 22
+        padding: 16
 
         Heading { widget: "Txt_Title" }
         Hint { id: hint }
@@ -25,13 +25,16 @@ Stack {
             caption: "消耗（需要/拥有）"
             Layout.bottomMargin: Theme.gap
 
-            Field { id: fee; widget: "Txt_Fee"; caption: root.node.child("Txt_FeeName").text; size: 17 }
+            Field {
+                id: fee
+                widget: "Txt_Fee"
+                caption: root.node.child("Txt_FeeName").text
+                size: Theme.rowSize
+            }
         }
-        RowLayout {
-            spacing: 16
-
+        ButtonRow {
             SecondaryButton { widget: "Btn_Batch"; text: "一键淬炼" }
-            ForgeButton { button: "Btn_OK"; text: "淬炼" }
+            LastingButton { button: "Btn_OK"; text: "淬炼" }
         }
     }
 }

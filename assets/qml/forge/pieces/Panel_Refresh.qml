@@ -18,17 +18,19 @@ Stack {
             RefreshAttr { block: "AttrOld"; title: "当前词条" }
             RefreshAttr { block: "AttrNew"; title: "洗练结果"; tint: Theme.jade }
         }
-        Caption { widget: "txt_Total"; size: Theme.smallSize; align: Text.AlignHCenter }
+        Note { widget: "txt_Total" }
         CostPlate { Item_Metail_Need { widget: "cost" } }
-        RowLayout {
-            spacing: Theme.margin
-
+        ButtonRow {
             SecondaryButton { widget: "Btn_Setting"; text: "自动设置" }
             SecondaryButton { widget: "Btn_Cancle"; text: "放弃" }
             PrimaryButton { id: keep; widget: "Btn_OK"; text: "保留" }
             PrimaryButton { id: start; widget: "Btn_Auto"; text: "自动洗练" }
             PrimaryButton { id: stop; widget: "Btn_Auto_Close"; text: "停止洗练" }
-            ForgeButton { button: "Btn_Refesh"; text: "洗练"; visible: !keep.visible && !start.visible && !stop.visible }
+            LastingButton {
+                button: "Btn_Refesh"
+                text: "洗练"
+                visible: !keep.visible && !start.visible && !stop.visible
+            }
         }
     }
 }

@@ -37,5 +37,11 @@ Panel {
         Skill { widget: "ItemRune" }
         Skill { widget: "ItemSuit" }
     }
-    Caption { visible: !lines.visible; text: "尚未洗练"; align: Text.AlignHCenter; opacity: 0.6; Layout.fillHeight: true }
+    Caption {
+        visible: !lines.visible
+        text: "尚未洗练"
+        align: Text.AlignHCenter
+        opacity: 0.6
+        Layout.fillHeight: true
+    }
 }

@@ -7,5 +7,5 @@ SlotPanel {
     CostLine { widget: "Reform_Txt_Fee" }
     CostLine { widget: "Reform_Txt_Fee1"; visible: !cap.node.active }
     Caption { id: cap; widget: "AtCap"; text: "强化超过30万级后，每1000级可改造一次"; align: Text.AlignHCenter }
-    ForgeButton { button: "Btn_Reform"; text: "改造"; Layout.topMargin: Theme.gap }
+    LastingButton { button: "Btn_Reform"; text: "改造"; Layout.topMargin: Theme.gap }
 }

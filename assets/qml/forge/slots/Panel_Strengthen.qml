@@ -5,10 +5,8 @@ import "../common"
 
 SlotPanel {
     CostLine { widget: "Txt_Fee"; caption: buy.available ? "消耗金币" : ""; Layout.bottomMargin: Theme.margin }
-    RowLayout {
-        spacing: 16
-
-        ForgeButton { button: "Btn_Strengthen_Batch"; text: "一键强化"; primary: false }
-        ForgeButton { id: buy; button: "Btn_Strengthen"; text: "强化" }
+    ButtonRow {
+        LastingButton { button: "Btn_Strengthen_Batch"; text: "一键强化"; primary: false }
+        LastingButton { id: buy; button: "Btn_Strengthen"; text: "强化" }
     }
 }

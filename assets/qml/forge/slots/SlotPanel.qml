@@ -10,7 +10,7 @@ Stack {
         RowStack { widget: "items"; columns: 2; spacing: 6; delegate: ItemForge {} },
         Panel {
             Layout.fillHeight: true
-            padding: 22
+            padding: 16
 
             Heading { widget: "Txt_Title" }
             Scroller { AttrList { widget: "AttrList" } }

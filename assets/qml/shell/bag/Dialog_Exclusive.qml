@@ -6,6 +6,11 @@ PlanDialog {
         spacing: Theme.margin
 
         TabBar { widget: "Toggle_Cycle_List" }
-        RowStack { widget: "ItemList"; columns: 3; emptyText: "暂无专属"; delegate: Com_Box { implicitHeight: 104 } }
+        RowStack {
+            widget: "ItemList"
+            columns: 3
+            emptyText: "暂无专属"
+            delegate: Com_Box { implicitHeight: 104 }
+        }
     }
 }

@@ -9,9 +9,7 @@ Dialog {
 
     Caption { text: "给当前方案起个名字，最多两个字" }
     Input { widget: "If_Name"; placeholder: "输入名字" }
-    RowLayout {
-        spacing: Theme.margin
-
+    ButtonRow {
         SecondaryButton { widget: "Btn_Cancle"; text: "取消" }
         PrimaryButton { widget: "Btn_Ok"; text: "确定" }
     }

@@ -7,7 +7,7 @@ Page {
         spacing: 6
 
         TabBar { widget: "Toggle_Plan_List" }
-        ActionButton { widget: "Btn_ReName"; text: "改名"; color: Theme.quiet; implicitWidth: 52; Layout.fillWidth: false }
+        ActionButton { widget: "Btn_ReName"; text: "改名"; color: Theme.quiet; fixedWidth: 52 }
     }
     WornPanel { widget: "Worn" }
     FeatureButtons { widget: "Features" }
@@ -16,7 +16,7 @@ Page {
         spacing: 6
 
         TabBar { widget: "Toggle_Bag_List" }
-        PrimaryButton { widget: "Btn_Reset"; text: "整理"; implicitWidth: 82; implicitHeight: Theme.touch; Layout.fillWidth: false }
+        ActionButton { widget: "Btn_Reset"; text: "整理"; primary: true; fixedWidth: 82 }
     }
     View {
         id: grids

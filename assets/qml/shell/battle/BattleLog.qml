@@ -17,6 +17,6 @@ Panel {
         spacing: 5
         followsEnd: true
         emptyText: root.emptyText
-        delegate: Label { text: node.text; wrap: true; size: Theme.smallSize + 1 }
+        delegate: Label { text: node.text; wrap: true; size: Theme.denseSize }
     }
 }

@@ -9,6 +9,8 @@ View {
 
         Image {
             anchors.fill: parent
+            // One that covers several cells lets the figures show through.
+            opacity: Math.min(width, height) > 1.5 * Theme.cell ? 0.6 : 1
             source: Theme.art(frame.node.sprite)
             sourceSize.width: 256 * Theme.pixelsPerUnit
         }

@@ -18,9 +18,14 @@ View {
         return Math.round(left - roomLeft + width / 2)
     }
 
-    component Outlined: PlainText { style: Text.Outline; styleColor: Theme.ground; font.pixelSize: Theme.tinySize }
+    component Outlined: PlainText {
+        style: Text.Outline
+        styleColor: Theme.ground
+        font.pixelSize: Theme.tinySize
+    }
     component Gauge: View {
         property alias color: bar.color
+        readonly property alias fraction: bar.fraction
 
         Bar { id: bar; widget: "img_Progress"; anchors.fill: parent; radius: 3; track: Theme.ground; text: "" }
     }
@@ -30,9 +35,20 @@ View {
         widget: "tran_Info"
         readonly property real giantRise: (root.node.child("image_Background").size.height - root.height) / 2
         readonly property var numbers: (shield.visible ? shield : health).node.child("tmp_Progress")
-        y: Math.max(-giantRise, 27 - root.roomAbove)
+        visible: node.active && (root.camp === 0 || health.fraction > 0)
+        y: Math.max(-giantRise, name.height + health.height - root.roomAbove)
 
-        Outlined { x: root.centred(width); y: health.y - 19; text: info.node.child("tmp_Info_Name").text; font.pixelSize: Theme.tinySize + 1 }
+        // A name of several parts takes two lines, so that it keeps clear of its neighbours'.
+        Outlined {
+            id: name
+            x: root.centred(width)
+            y: health.y - height - 2
+            height: 13 * lineCount
+            text: info.node.child("tmp_Info_Name").text.replace(/·|(?=\()/, "<br>")
+            lineHeight: 13
+            lineHeightMode: Text.FixedHeight
+            horizontalAlignment: Text.AlignHCenter
+        }
         Gauge {
             id: health
             widget: "hp_Progress"
@@ -42,8 +58,21 @@ View {
             height: root.numbered ? 13 : 6
             color: root.hostile ? Theme.blood : Theme.jade
         }
-        Gauge { id: shield; widget: "sp_Progress"; x: health.x; y: 5; width: health.width; height: 5; color: Theme.frost }
-        Outlined { x: root.centred(width); y: -11; visible: root.numbered; text: visible ? info.numbers?.text ?? "" : "" }
+        Gauge {
+            id: shield
+            widget: "sp_Progress"
+            x: health.x
+            y: 5
+            width: health.width
+            height: 5
+            color: Theme.frost
+        }
+        Outlined {
+            x: root.centred(width)
+            y: -11
+            visible: root.numbered
+            text: visible ? info.numbers?.text ?? "" : ""
+        }
     }
     View {
         id: barrage
@@ -58,14 +87,12 @@ View {
                 required property var row
                 required property int index
                 readonly property int age: barrage.node.rows.count - 1 - index
-                readonly property color tint: row?.color || Theme.text
-                readonly property bool tooDark: 0.3 * tint.r + 0.59 * tint.g + 0.11 * tint.b < 0.4
 
                 visible: age < 5 && root.roomAbove + barrage.y + y > -height / 2
                 x: root.centred(width * 1.3) + Math.round(width * 0.15)
                 y: Math.round((row?.position.y ?? 0) - height / 2 - 15 * age)
                 text: row?.text ?? ""
-                color: tooDark ? Qt.tint(Qt.lighter(tint, 1.2), Theme.faded(Theme.text, 0.22)) : tint
+                color: row?.color || Theme.text
                 scale: row?.scale ?? 1
                 opacity: row?.alpha ?? 0
                 font { pixelSize: Theme.bodySize; bold: true }

@@ -22,13 +22,19 @@ Page {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
 
-                    Label { anchors.fill: parent; text: task.node.text; size: Theme.bodySize - 1; align: Text.AlignHCenter }
+                    Face {}
+                    Label {
+                        anchors { fill: parent; margins: 4 }
+                        text: "任务 " + task.node.text
+                        size: Theme.denseSize
+                        align: Text.AlignHCenter
+                    }
                     TapArea {}
                 }
                 Caption { widget: "Txt_Time"; size: Theme.tinySize + 1; Layout.alignment: Qt.AlignRight }
             }
         }
-        ActionButton { widget: "btn_BossInfo"; text: "首领"; Layout.fillWidth: false; implicitWidth: 84 }
+        ActionButton { widget: "btn_BossInfo"; text: "首领"; fixedWidth: 84 }
     }
     BattleField { widget: "Field" }
     BattleLog { widget: "sr_BattleMsg" }

@@ -2,14 +2,13 @@ import QtQuick
 import "../../kit"
 
 // A LevelCell as a medallion with its name, which lights up with the first level.
-View {
+Tile {
     id: root
     property color tint: Theme.gold
     readonly property bool lit: level.node.value > 0
 
     implicitHeight: 116
 
-    Face { selected: tap.node.on }
     Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
         width: 78
@@ -29,7 +28,7 @@ View {
             anchors.centerIn: parent
             text: root.node.child("Txt_Name").text
             color: root.lit ? Qt.lighter(root.tint, 1.25) : Theme.quiet
-            font { family: Theme.serif; bold: true; pixelSize: 17 }
+            font { family: Theme.serif; bold: true; pixelSize: Theme.rowSize }
             lineHeight: 0.85
             horizontalAlignment: Text.AlignHCenter
         }
@@ -41,5 +40,4 @@ View {
         text: node.text + "级"
         color: root.lit ? Theme.paleGold : Theme.quiet
     }
-    TapArea { id: tap; widget: "toggle" }
 }

@@ -21,6 +21,6 @@ Panel {
         widget: "rows"
         columns: 2
         spacing: 4
-        delegate: Label { text: node.text; color: root.tint; size: 15; wrap: rows.columns === 1 }
+        delegate: Label { text: node.text; color: root.tint; size: Theme.denseSize; wrap: rows.columns === 1 }
     }
 }

@@ -15,7 +15,13 @@ Dialog {
 
             ItemBox { id: box; widget: "Box" }
             Label { id: memo; widget: "Txt_Memo"; wrap: true; x: box.width + 16; width: parent.width - x }
-            Label { id: need; widget: "Txt_NeedLevel"; size: Theme.smallSize; x: memo.x; anchors.bottom: parent.bottom }
+            Label {
+                id: need
+                widget: "Txt_NeedLevel"
+                size: Theme.smallSize
+                x: memo.x
+                anchors.bottom: parent.bottom
+            }
         }
     }
     RowLayout {
@@ -34,8 +40,8 @@ Dialog {
         RowLayout {
             Caption { widget: "Txt_Action" }
             Input { widget: "if_Count"; placeholder: count.node.child("Placeholder").text; maximumLength: 9 }
-            ActionButton { widget: "Btn_Cancle"; text: "取消"; Layout.fillWidth: false }
-            ActionButton { widget: "Btn_Confirm"; text: "确定"; selected: true; Layout.fillWidth: false }
+            ActionButton { widget: "Btn_Cancle"; text: "取消"; fixedWidth: 72 }
+            ActionButton { widget: "Btn_Confirm"; text: "确定"; selected: true; fixedWidth: 72 }
         }
     }
 }

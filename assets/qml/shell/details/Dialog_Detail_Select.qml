@@ -12,9 +12,7 @@ Dialog {
     Scroller {
         RowStack { widget: "ItemList"; columns: 5; delegate: ItemBox { control: "toggle"; implicitHeight: 86 } }
     }
-    RowLayout {
-        spacing: Theme.margin
-
+    ButtonRow {
         SecondaryButton { widget: "Btn_Query"; text: "查看" }
         SecondaryButton { widget: "Btn_OK_All"; text: "全部领取" }
         PrimaryButton { widget: "Btn_OK"; text: "领取" }

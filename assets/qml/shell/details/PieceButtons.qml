@@ -3,12 +3,9 @@ import QtQuick.Layouts
 import "../../kit"
 
 // What can be done with a piece of equipment, an exclusive item or a pet.
-RowLayout {
+ButtonRow {
     id: root
     property string equipText: "穿戴"
-
-    spacing: Theme.margin
-    Layout.fillHeight: false
 
     SecondaryButton { widget: "btn_Lock"; text: "锁定" }
     SecondaryButton { widget: "btn_Unlock"; text: "解锁" }

@@ -23,7 +23,11 @@ View {
 
             Rectangle { width: parent.width; height: 3; color: Theme.gold }
         }
-        Title { anchors.centerIn: parent; text: button.text; color: button.current ? Theme.paleGold : Theme.quiet }
+        Title {
+            anchors.centerIn: parent
+            text: button.text
+            color: button.current ? Theme.paleGold : Theme.quiet
+        }
         TapArea { radius: 0 }
     }
 

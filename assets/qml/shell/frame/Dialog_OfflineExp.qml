@@ -5,7 +5,12 @@ import "../../kit"
 Dialog {
     title: "离线收益"
 
-    Picture { sprite: "UI/Skill/Meditation"; implicitWidth: 110; implicitHeight: 110; Layout.alignment: Qt.AlignHCenter }
+    Picture {
+        sprite: "UI/Skill/Meditation"
+        implicitWidth: 110
+        implicitHeight: 110
+        Layout.alignment: Qt.AlignHCenter
+    }
     Panel {
         Layout.fillHeight: true
         color: Theme.well

@@ -9,7 +9,14 @@ View {
 
     Rectangle { anchors.fill: parent; color: Theme.bar; Shield {} }
     RowLayout {
-        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: exp.top; leftMargin: Theme.margin; rightMargin: Theme.margin }
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: parent.top
+            bottom: exp.top
+            leftMargin: Theme.margin
+            rightMargin: Theme.margin
+        }
         spacing: Theme.margin
 
         Rectangle {
@@ -27,12 +34,23 @@ View {
             rowSpacing: 0
 
             Title { widget: "tmp_Name"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-            Label { widget: "tmp_BattlePower"; color: Theme.ember; bold: true; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            Label {
+                widget: "tmp_BattlePower"
+                color: Theme.ember
+                bold: true
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+            }
             Label { widget: "tmp_Level"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-            Label { widget: "tmp_Gold"; color: Theme.paleGold; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            Label {
+                widget: "tmp_Gold"
+                color: Theme.paleGold
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+            }
         }
         // The floating menu's button lies in the margin.
-        ActionButton { widget: "Btn_Setting"; text: "设置"; Layout.fillWidth: false; Layout.leftMargin: Theme.touch }
+        ActionButton { widget: "Btn_Setting"; text: "设置"; fixedWidth: 72; Layout.leftMargin: 48 }
     }
     ProgressBar {
         id: exp

@@ -9,13 +9,11 @@ Page {
         widget: "scrollRect"
         columns: count > 7 ? 2 : 1
         spacing: Theme.gap
-        rowHeight: Math.max(104, Math.min(132, Math.floor(height / Math.ceil(Math.max(1, count) / columns)) - spacing))
+        rowHeight: Math.max(104, Math.min(160, Math.floor(height / Math.ceil(Math.max(1, count) / columns)) - spacing))
         delegate: Item_EquipCopy { wide: tiles.columns === 1 }
     }
-    Caption {
+    Note {
         visible: tiles.visible && !tiles.node.child("Btn_World").active
-        text: "提升等级、推进地图与转生，可开启更多副本"
-        size: Theme.smallSize
-        align: Text.AlignHCenter
+        text: "提升等级、推进地图与轮回，可开启更多副本"
     }
 }

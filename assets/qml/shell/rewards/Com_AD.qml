@@ -14,23 +14,24 @@ Dialog {
         RowLayout {
             spacing: Theme.margin
 
-            ItemFrame {
-                quality: 7
-                Picture { sprite: "UI/Menu/" + claim.icon; anchors { fill: parent; margins: 8 } }
-            }
+            Icon { sprite: "UI/Menu/" + claim.icon; side: Theme.cell; quality: 7 }
             ColumnLayout {
                 spacing: 2
 
                 Title { text: claim.title; size: Theme.largeSize }
                 Caption { text: claim.note; size: Theme.smallSize; Layout.fillWidth: true }
-                Label { widget: claim.counter; text: "今日额度 " + node.text; size: Theme.smallSize; color: Theme.jade }
+                Label {
+                    widget: claim.counter
+                    text: "今日额度 " + node.text
+                    size: Theme.smallSize
+                    color: Theme.jade
+                }
             }
-            // Keeps its place while the button rests.
-            Item {
+            ButtonBay {
+                text: "领取"
                 implicitWidth: 96
-                implicitHeight: Theme.mainButton
-
-                SecondaryButton { widget: claim.button; text: "领取"; selected: true; anchors.fill: parent }
+                Layout.fillWidth: false
+                SecondaryButton { widget: claim.button; text: "领取"; selected: true }
             }
         }
     }

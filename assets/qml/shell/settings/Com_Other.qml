@@ -40,17 +40,25 @@ Stack {
 
                 Caption { widget: "txt_Memo"; wrap: true; size: Theme.smallSize }
                 Label { widget: "Txt_Save_Auto" }
-                RowLayout {
-                    spacing: Theme.margin
-
+                ButtonRow {
                     SecondaryButton { widget: "btn_Load"; text: "读取存档" }
                     CoolDown { widget: "Txt_Load"; caption: "读档冷却" }
                     PrimaryButton { widget: "btn_Save"; text: "保存" }
                     CoolDown { widget: "Txt_Save"; caption: "保存冷却" }
                 }
-                Caption { text: "读档会覆盖本机的进度，成功后游戏自动关闭。"; wrap: true; size: Theme.smallSize }
+                Caption {
+                    text: "读档会覆盖本机的进度，成功后游戏自动关闭。"
+                    wrap: true
+                    size: Theme.smallSize
+                }
             }
-            Label { widget: "txt_Info"; visible: text !== ""; wrap: true; color: Theme.ember; align: Text.AlignHCenter }
+            Label {
+                widget: "txt_Info"
+                visible: text !== ""
+                wrap: true
+                color: Theme.ember
+                align: Text.AlignHCenter
+            }
         }
     }
     RowLayout {

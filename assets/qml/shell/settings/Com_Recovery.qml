@@ -114,6 +114,6 @@ Stack {
             }
         }
     }
-    Caption { text: "填 0 或选“无”即不启用；锁定的物品不会被回收"; size: Theme.smallSize; align: Text.AlignHCenter }
+    Note { text: "填 0 或选“无”即不启用；锁定的物品不会被回收" }
     PrimaryButton { widget: "btn_Done"; text: "保存并回收" }
 }

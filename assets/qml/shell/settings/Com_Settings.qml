@@ -9,13 +9,7 @@ Stack {
 
         RowLayout {
             Input { widget: "if_Name"; placeholder: "输入新的名字" }
-            PrimaryButton {
-                widget: "btn_ChangeName"
-                text: "改名"
-                implicitWidth: 110
-                implicitHeight: Theme.touch
-                Layout.fillWidth: false
-            }
+            ActionButton { widget: "btn_ChangeName"; text: "改名"; primary: true; fixedWidth: 110 }
         }
     }
     SettingGroup {
@@ -24,8 +18,7 @@ Stack {
 
         RowLayout {
             Input { widget: "if_Code"; placeholder: "输入口令" }
-            ActionButton { widget: "btn_Code"; text: "确认"; implicitWidth: 110; Layout.fillWidth: false }
+            ActionButton { widget: "btn_Code"; text: "确认"; fixedWidth: 110 }
         }
     }
-    Spacer {}
 }

@@ -4,7 +4,7 @@ import "../../kit"
 
 Dialog {
     title: "设置"
-    tall: true
+    hanging: true
 
     RowLayout {
         spacing: 6

@@ -12,7 +12,12 @@ Stack {
         property alias widget: list.widget
         visible: list.count > 0
 
-        Caption { id: label; size: Theme.smallSize; Layout.alignment: Qt.AlignTop; Layout.topMargin: Theme.margin }
+        Caption {
+            id: label
+            size: Theme.smallSize
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: Theme.margin
+        }
         RowStack { id: list; columns: 6; spacing: 4; delegate: Item_Skill_Rune {} }
     }
 
@@ -30,20 +35,12 @@ Stack {
     RowLayout {
         spacing: Theme.gap
 
-        ItemFrame {
-            implicitWidth: 72
-            implicitHeight: 72
-
-            Picture { widget: "Icon"; anchors { fill: parent; margins: 5 } }
-        }
-        Rectangle {
-            implicitWidth: 56
-            implicitHeight: 72
-            radius: 4
-            color: Theme.text
-            border { width: 2; color: Theme.gold }
-
-            Title { widget: "tmp_Name"; anchors.centerIn: parent; size: Theme.largeSize + 1; align: Text.AlignHCenter }
+        Icon { widget: "Icon"; side: 72 }
+        Title {
+            widget: "tmp_Name"
+            align: Text.AlignHCenter
+            Layout.fillWidth: false
+            Layout.preferredWidth: 52
         }
         ColumnLayout {
             spacing: 3
@@ -61,14 +58,14 @@ Stack {
             ProgressBar { widget: "Exp"; implicitHeight: 16 }
         }
     }
-    Label { widget: "tmp_Des"; wrap: true; size: Theme.smallSize + 1 }
+    Label { widget: "tmp_Des"; wrap: true; size: Theme.denseSize }
     Bonuses { caption: "词条"; widget: "Tf_Rune" }
     Bonuses { caption: "套装"; widget: "Tf_Suit" }
     RowLayout {
         CheckBox { widget: "Recovery"; text: "回收时保留"; size: Theme.smallSize }
         Item { Layout.fillWidth: true }
         Caption { widget: "Txt_Divine"; size: Theme.smallSize }
-        ActionButton { widget: "Btn_Divine"; text: "神技"; color: Theme.paleGold; implicitWidth: 96; Layout.fillWidth: false }
-        ActionButton { widget: "Btn_UpLevel"; text: "升级"; implicitWidth: 96; Layout.fillWidth: false }
+        ActionButton { widget: "Btn_Divine"; text: "神技"; color: Theme.paleGold; fixedWidth: 96 }
+        ActionButton { widget: "Btn_UpLevel"; text: "升级"; fixedWidth: 96 }
     }
 }

@@ -8,7 +8,12 @@ View {
 
     implicitHeight: Theme.touch + (description.visible ? description.implicitHeight + 4 : 0)
 
-    Rectangle { anchors.fill: parent; radius: Theme.radius - 2; color: Theme.well; border.color: description.visible ? Theme.line : color }
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius - 2
+        color: Theme.well
+        border.color: description.visible ? Theme.line : color
+    }
     PlainText {
         x: 3
         width: parent.width - 6
@@ -19,6 +24,14 @@ View {
         fontSizeMode: Text.HorizontalFit
         horizontalAlignment: Text.AlignHCenter
     }
-    Label { id: description; widget: "Txt_Desc"; x: 6; y: Theme.touch - 4; width: parent.width - 12; wrap: true; size: Theme.tinySize + 1 }
+    Label {
+        id: description
+        widget: "Txt_Desc"
+        x: 6
+        y: Theme.touch - 4
+        width: parent.width - 12
+        wrap: true
+        size: Theme.tinySize + 1
+    }
     TapArea { widget: "Btn_Show" }
 }

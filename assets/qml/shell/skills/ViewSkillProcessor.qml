@@ -22,6 +22,7 @@ Page {
     RowList {
         widget: "sr_AllSkill"
         emptyText: "还没有学会这一职业的技能<br>在背包中使用技能书即可学习"
+        emptySprite: "UI/Skill/Scroll"
         delegate: Item_Skill {}
     }
 }

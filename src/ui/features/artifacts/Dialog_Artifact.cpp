@@ -11,6 +11,7 @@ namespace idle {
 
 void Item_Artifact::SetContent(const ArtifactConfig& config, std::int64_t level) {
   Quality.Set(config.Quality);
+  Icon.SetSprite(fmt::format("UI/Artifact/Artifact{}", config.Id));
   Txt_Name.SetText(
       StringHelper::Colored(QualityConfigHelper::GetQualityColor(config.Quality), config.Name));
   Txt_Level.SetText(fmt::format("{}个", level));

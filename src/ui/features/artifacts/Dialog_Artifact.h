@@ -17,6 +17,7 @@ class Item_Artifact : public Node {
 
  private:
   Value Quality{this, "Quality"};
+  Image Icon{this, "Icon"};
   Text Txt_Name{this, "Txt_Name"};
   Text Txt_Level{this, "Txt_Level"};
   Text Txt_Max{this, "Txt_Max"};

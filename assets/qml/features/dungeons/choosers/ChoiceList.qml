@@ -15,26 +15,43 @@ RowList {
 
         implicitHeight: root.rowHeight
 
-        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.panel; border.color: row.next ? Theme.gold : Theme.line }
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: Theme.panel
+            border.color: row.next ? Theme.gold : Theme.line
+        }
         RowLayout {
             anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.gap }
             spacing: Theme.margin
 
-            Picture { widget: "Picture"; visible: sprite !== ""; implicitWidth: root.rowHeight - 8; implicitHeight: implicitWidth }
+            Picture {
+                widget: "Picture"
+                visible: sprite !== ""
+                implicitWidth: root.rowHeight - 8
+                implicitHeight: implicitWidth
+            }
             ColumnLayout {
                 spacing: 0
 
-                Label { widget: "Txt_Name"; size: Theme.largeSize; color: row.next ? Theme.paleGold : Theme.text; Layout.fillWidth: true }
+                Label {
+                    widget: "Txt_Name"
+                    size: Theme.largeSize
+                    color: row.next ? Theme.paleGold : Theme.text
+                    Layout.fillWidth: true
+                }
                 Caption { widget: "Txt_Info"; size: Theme.smallSize; Layout.fillWidth: true }
             }
-            Caption { widget: "Txt_Over"; align: Text.AlignHCenter; Layout.fillWidth: false; Layout.preferredWidth: 92 }
+            Caption {
+                widget: "Txt_Over"
+                align: Text.AlignHCenter
+                Layout.fillWidth: false
+                Layout.preferredWidth: 92
+            }
             ActionButton {
                 widget: "Btn_Start"
-                Layout.fillWidth: false
-                implicitWidth: 92
-                colors: row.next ? Theme.primaryFace : Theme.plainFace
-                color: row.next ? Theme.ink : Theme.text
-                bold: row.next
+                fixedWidth: 92
+                primary: row.next
             }
         }
     }

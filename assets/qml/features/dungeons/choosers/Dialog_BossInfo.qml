@@ -3,8 +3,7 @@ import QtQuick.Layouts
 import "../../../kit"
 
 Chooser {
-    // With several layers the frame keeps one height, so that their tabs stay under the finger.
-    tall: layers.count > 1
+    hanging: layers.count > 1
     facts: [
         Field { widget: "txt_boss_count"; caption: "挑战次数"; color: Theme.paleGold; implicitHeight: 26 },
         Field { widget: "txt_boss_time"; caption: "下次恢复"; implicitHeight: 26 }

@@ -9,18 +9,22 @@ Dialog {
     Caption { text: "选择一项加成，本次守城全程有效"; align: Text.AlignHCenter }
     RowStack {
         widget: "ItemList"
-        delegate: View {
+        delegate: Tile {
+            id: tile
             implicitHeight: 76
 
-            Face { selected: tap.node.on }
             ColumnLayout {
-                anchors { left: parent.left; right: parent.right; margins: 18; verticalCenter: parent.verticalCenter }
+                anchors {
+                    left: parent.left
+                    right: parent.right
+                    margins: 18
+                    verticalCenter: parent.verticalCenter
+                }
                 spacing: 2
 
-                Title { widget: "Txt_Name"; color: tap.node.on ? Theme.paleGold : Theme.text }
+                Title { widget: "Txt_Name"; color: tile.selected ? Theme.paleGold : Theme.text }
                 Label { widget: "Txt_Des"; color: Theme.jade; Layout.fillWidth: true }
             }
-            TapArea { id: tap; widget: "toggle" }
         }
     }
     PrimaryButton { widget: "btn_Ok"; text: "确定"; Layout.topMargin: Theme.gap }

@@ -8,13 +8,13 @@ Chooser {
         Field { widget: "Txt_Time"; caption: "恢复倒计时"; implicitHeight: 26 }
     ]
 
-    Caption { text: "三力全部达标，即可挑战更高一阶"; size: Theme.smallSize; align: Text.AlignHCenter }
+    Note { text: "三力全部达标，即可挑战更高一阶" }
     RowStack {
         widget: "ItemList"
-        delegate: View {
+        delegate: Tile {
             implicitHeight: 116
+            control: "button"
 
-            Face {}
             RowLayout {
                 anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
                 spacing: Theme.margin
@@ -28,10 +28,9 @@ Chooser {
                     Layout.fillWidth: false
                     implicitWidth: 196
                     spacing: 4
-                    delegate: Label { text: node.text; size: Theme.smallSize + 1 }
+                    delegate: Label { text: node.text; size: Theme.denseSize }
                 }
             }
-            TapArea { widget: "button" }
         }
     }
     PrimaryButton { widget: "Btn_Info"; text: "传世装备" }

@@ -9,12 +9,17 @@ Chooser {
     RowList {
         widget: "items"
         spacing: 6
-        delegate: View {
+        delegate: Tile {
             implicitHeight: 71
+            control: "button"
 
-            Face {}
             ColumnLayout {
-                anchors { fill: parent; margins: Theme.gap; leftMargin: Theme.margin; rightMargin: Theme.margin }
+                anchors {
+                    fill: parent
+                    margins: Theme.gap
+                    leftMargin: Theme.margin
+                    rightMargin: Theme.margin
+                }
                 spacing: 0
 
                 RowLayout {
@@ -24,10 +29,15 @@ Chooser {
                 }
                 RowLayout {
                     Label { widget: "Txt_Attr_Current"; text: "已得 " + node.text; size: Theme.smallSize }
-                    Label { widget: "Txt_Attr_Rise"; text: "每转 " + node.text; size: Theme.smallSize; color: Theme.jade; align: Text.AlignRight }
+                    Label {
+                        widget: "Txt_Attr_Rise"
+                        text: "每转 " + node.text
+                        size: Theme.smallSize
+                        color: Theme.jade
+                        align: Text.AlignRight
+                    }
                 }
             }
-            TapArea { widget: "button" }
         }
     }
     CheckBox { widget: "toggle_Auto"; text: "自动挑战" }

@@ -1,0 +1,7 @@
+import QtQuick
+
+// A small centred line that explains a rule.
+Caption {
+    size: Theme.smallSize
+    align: Text.AlignHCenter
+}
