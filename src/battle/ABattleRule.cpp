@@ -14,7 +14,6 @@ namespace idle {
 namespace {
 
 constexpr float kLongestRound = 0.3F;
-constexpr int kRoundsPerSecond = 5;
 constexpr int kRoundsPerSweep = 25;
 
 }  // namespace
@@ -28,8 +27,8 @@ void ABattleRule::OnUpdate() {
   const float seconds = std::min(std::exchange(currentRoundTime_, 0), kLongestRound);
   const int round = roundNum_++;
 
-  if (!ended_) DoMapLogic(round, seconds);
-  if (!ended_ && round % kRoundsPerSecond == 1) CheckGameResult();
+  if (!Over) DoMapLogic(round, seconds);
+  if (!Over && round % kRoundsPerSecond == 1) CheckGameResult();
   if (round % kRoundsPerSecond == 0) DoMapCellLogic();
   if (round % kRoundsPerSweep == 0) Units().RemoveAllDeadPlayers();
 }
@@ -45,16 +44,16 @@ void ABattleRule::CheckGameResult() {
 }
 
 void ABattleRule::End() {
-  if (!std::exchange(ended_, true)) Game().CloseBattle(type_, exitKey_);
+  if (!std::exchange(Over, true)) Game().CloseBattle(type_, exitKey_);
 }
 
-void ABattleRule::EndAndHalt() {
+void ABattleRule::GameOver() {
   Game().SetGameOver(PlayerType::Enemy);
   End();
 }
 
 void ABattleRule::LoseHero() {
-  if (ended_) return;
+  if (Over) return;
   Game().SetGameOver(PlayerType::Enemy);
   Game().HeroDie(type_, exitKey_);
 }
@@ -62,7 +61,7 @@ void ABattleRule::LoseHero() {
 void ABattleRule::FailWithTheHero() {
   if (!IsHeroDead()) return;
   Report("挑战失败！");
-  EndAndHalt();
+  GameOver();
 }
 
 bool ABattleRule::IsHeroDead() {

@@ -17,6 +17,7 @@ namespace idle {
 class ABattleRule : public Tracked, public IBattleLife {
  public:
   static constexpr float roundTime = 0.2F;
+  static constexpr int kRoundsPerSecond = 5;
 
   ABattleRule(const ABattleRule&) = delete;
   ABattleRule& operator=(const ABattleRule&) = delete;
@@ -27,10 +28,10 @@ class ABattleRule : public Tracked, public IBattleLife {
   RuleType ruleType() const { return type_; }
   // Whether the constructor has placed a hero, so that the controller must not.
   virtual bool PlacesHero() const { return false; }
-  bool HasEnded() const { return ended_; }
+  bool HasEnded() const { return Over; }
 
   // Called every frame. A long frame makes one longer round; the time beyond it is lost.
-  virtual void OnUpdate();
+  void OnUpdate();
 
  protected:
   // The mode's screen leaves only for the `exitKey` that it expects: the "MapTime" that it passed,
@@ -45,7 +46,7 @@ class ABattleRule : public Tracked, public IBattleLife {
   // Starts the exit countdown. The idle income and the ground skills go on meanwhile.
   void End();
   // As End, but marks the game over as well.
-  void EndAndHalt();
+  void GameOver();
   // Marks the game over. By the mode, the controller then revives the hero or leaves.
   void LoseHero();
   // The result check of a mode that gives one life: a dead hero is told so and leaves.
@@ -61,7 +62,7 @@ class ABattleRule : public Tracked, public IBattleLife {
 
   RuleType type_;
   std::int64_t exitKey_;
-  bool ended_ = false;
+  bool Over = false;
   int roundNum_ = 0;
   float currentRoundTime_ = 0;
 };

@@ -45,8 +45,7 @@ ItemList RollDaily(int dropId, std::int64_t wave) {
 }
 
 ItemList RollLimited(DropLimitType type) {
-  constexpr int kNoLimit = 9999999;
-  return DropLimitHelper::Build(static_cast<int>(type), 0, 1, 1, kNoLimit, 1);
+  return DropLimitHelper::Build(static_cast<int>(type), 0, 1, 1, DropLimitHelper::kNoLimit, 1);
 }
 
 void MultiplyCounts(const ItemList& items, std::int64_t number) {

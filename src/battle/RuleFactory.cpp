@@ -1,20 +1,19 @@
 #include "battle/RuleFactory.h"
 
-#include "battle/modes/BattleRule_Babel.h"
-#include "battle/modes/BattleRule_EquipCopy.h"
-#include "battle/modes/BattleRule_HeroPhantom.h"
-#include "battle/modes/BattleRule_Infinite.h"
-#include "battle/modes/BattleRule_Legacy.h"
-#include "battle/modes/BattleRule_Mine.h"
-#include "battle/modes/BattleRule_Myth.h"
+#include "battle/modes/waves/BattleRule_Babel.h"
+#include "battle/modes/maps/BattleRule_EquipCopy.h"
+#include "battle/modes/duels/BattleRule_HeroPhantom.h"
+#include "battle/modes/waves/BattleRule_Infinite.h"
+#include "battle/modes/duels/BattleRule_Legacy.h"
+#include "battle/modes/waves/BattleRule_Myth.h"
 #include "battle/modes/BattleRule_Normal.h"
-#include "battle/modes/BattleRule_Phantom.h"
-#include "battle/modes/BattleRule_Pill.h"
+#include "battle/modes/duels/BattleRule_Phantom.h"
+#include "battle/modes/pills/BattleRule_Pill.h"
 #include "battle/modes/BattleRule_Survivors.h"
-#include "battle/modes/BattleRule_World.h"
-#include "battle/modes/Battle_AnDian.h"
-#include "battle/modes/Battle_BossFamily.h"
-#include "battle/modes/Battle_Defend.h"
+#include "battle/modes/duels/BattleRule_World.h"
+#include "battle/modes/maps/Battle_AnDian.h"
+#include "battle/modes/maps/Battle_BossFamily.h"
+#include "battle/modes/waves/Battle_Defend.h"
 
 namespace idle {
 
@@ -37,7 +36,7 @@ std::unique_ptr<ABattleRule> MakeBattleRule(RuleType type, const BattleParams& p
     case RuleType::HeroPhantom:
       return std::make_unique<BattleRule_HeroPhantom>(params);
     case RuleType::Mine:
-      return std::make_unique<BattleRule_Mine>();
+      return nullptr;
     case RuleType::Infinite:
       return std::make_unique<BattleRule_Infinite>();
     case RuleType::Legacy:

@@ -18,6 +18,7 @@ class ABattleRule;
 class BattleCountdowns;
 class BattleField;
 class BattleParams;
+class BattleRule_Mine;
 class LootOwner;
 class MapData;
 class PlayerManager;
@@ -115,7 +116,7 @@ class GameProcessor : public Component {
   Ref<Node> PlayerRoot;
   Ref<Node> EffectRoot;
   std::shared_ptr<ABattleRule> BattleRule;
-  std::shared_ptr<ABattleRule> MineRule;
+  std::shared_ptr<BattleRule_Mine> MineRule;
 
   // Options that the screens set. They last until the app closes.
   bool EquipCopySetting_Rate = false;  // A run costs the boosted number of tickets.

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "game/GameProcessor.h"
 #include "game/controller/BattleCountdowns.h"
+#include "battle/mining/BattleRule_Mine.h"
 
 namespace idle {
 namespace {
@@ -45,23 +46,20 @@ void GameProcessor::LoadMap(RuleType ruleType, BattleField& field, const BattleP
   PlayerRoot = &field.PlayerRoot;
   EffectRoot = &field.EffectRoot;
 
-  // Mining runs beside the battle and never takes its place.
-  auto rule = ruleType == RuleType::Mine ? nullptr : MakeBattleRule(ruleType, parameters);
-  if (rule) BattleRule = std::move(rule);
+  if (auto rule = MakeBattleRule(ruleType, parameters)) BattleRule = std::move(rule);
   if (!BattleRule || !BattleRule->PlacesHero()) PlayerManager->LoadHero(ruleType);
   isGameOver_ = false;
 }
 
 void GameProcessor::LoadMap(RuleType ruleType, BattleField& field) { LoadMap(ruleType, field, {}); }
 
-void GameProcessor::LoadMin() { MineRule = MakeBattleRule(RuleType::Mine, {}); }
+void GameProcessor::LoadMin() { MineRule = std::make_shared<BattleRule_Mine>(); }
 
-// Each rule is held while it runs, since its own update may lead to another map being loaded. One
-// that fails must not keep the income and the periodic save from their turn.
+// A rule that fails must not keep the income and the periodic save from their turn.
 void GameProcessor::AdvanceRules() {
-  for (const auto& rule : {BattleRule, MineRule}) {
-    if (rule) Engine::Get().Guard("battle rule", [&] { rule->OnUpdate(); });
-  }
+  // The rule is held while it runs, since its own update may lead to another map being loaded.
+  if (const auto rule = BattleRule) Engine::Get().Guard("battle rule", [&] { rule->OnUpdate(); });
+  if (MineRule) Engine::Get().Guard("mining", [this] { MineRule->OnUpdate(); });
 }
 
 void GameProcessor::ClearBattle() {

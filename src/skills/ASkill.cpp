@@ -12,6 +12,8 @@ namespace idle {
 ASkill::ASkill(APlayer& unit, SkillPanelPtr panel)
     : SelfPlayer(&unit), SkillPanel(std::move(panel)) {}
 
+void ASkill::SetParent(APlayer& unit) { SelfPlayer = &unit; }
+
 std::vector<Cell> ASkill::RangeCells(Cell from, Cell toward) const {
   return MapData::GetAttackRangeCell(from, toward, *SkillPanel);
 }

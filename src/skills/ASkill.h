@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "skills/SkillPanel.h"
 #include "skills/visuals/SkillGraphic.h"
+#include "battle/units/IPlayer.h"
 
 namespace idle {
 
@@ -20,10 +21,11 @@ struct AttackData {
 };
 
 // What one equipped skill does when it is cast; the base of every skill kind.
-class ASkill : public std::enable_shared_from_this<ASkill> {
+class ASkill : public IPlayer, public std::enable_shared_from_this<ASkill> {
  public:
   ASkill(APlayer& unit, SkillPanelPtr panel);
-  virtual ~ASkill() = default;
+
+  void SetParent(APlayer& unit) override;
 
   virtual bool IsCanUse() const = 0;
   virtual void Do(SkillRunType runType) = 0;

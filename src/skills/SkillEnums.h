@@ -14,14 +14,21 @@ enum class SkillType {
   Passive = 8,
 };
 
-// The skills whose id, rather than their type, decides how they are cast.
+// The skills whose id, rather than their type, decides what they do.
 namespace SkillIds {
 constexpr int kGuard = 1008;
 constexpr int kCounterStrike = 1010;
+constexpr int kWarriorPhysique = 1011;
 constexpr int kSwordChain = 1012;
 constexpr int kEscape = 2008;
 constexpr int kClone = 2010;
+constexpr int kMagePhysique = 2011;
+constexpr int kGrowth = 2012;
+constexpr int kSharedHeal = 3005;
 constexpr int kStealth = 3008;
+constexpr int kSummonMastery = 3010;
+constexpr int kWarlockPhysique = 3011;
+constexpr int kGreatSummon = 3012;
 constexpr int kRingFQ = 4001;
 constexpr int kRingShield = 4002;
 constexpr int kRingRevive = 4003;

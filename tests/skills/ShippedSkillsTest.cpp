@@ -8,7 +8,7 @@
 #include "battle/units/Hero.h"
 #include "profile/SkillData.h"
 #include "skills/SkillArena.h"
-#include "skills/visuals/EffectAnimation.h"
+#include "skills/animation/EffectAnimation.h"
 
 namespace idle {
 namespace {

@@ -1,5 +1,5 @@
 #include "battle/grid/MapData.h"
-#include "battle/units/Valet.h"
+#include "battle/units/summons/Valet.h"
 #include "config/tables/combat/MonsterTables.h"
 #include "core/events/UnitEvents.h"
 #include "skills/SkillArena.h"

@@ -4,7 +4,7 @@
 #include "battle/display/PlayerUI.h"
 #include "battle/grid/MapData.h"
 #include "skills/SkillArena.h"
-#include "skills/visuals/EffectAnimation.h"
+#include "skills/animation/EffectAnimation.h"
 #include "skills/visuals/FieldGraphics.h"
 
 namespace idle {

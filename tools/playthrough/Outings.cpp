@@ -20,6 +20,7 @@
 #include "ui/features/dungeons/EntryRules.h"
 #include "ui/features/dungeons/choosers/Chooser.h"
 #include "ui/features/dungeons/choosers/Dialog_Defend.h"
+#include "battle/modes/duels/Monster_Phantom.h"
 
 namespace idle {
 namespace {
@@ -158,7 +159,7 @@ bool PlayPhantoms(Session& session, double seconds) {
   for (std::size_t turn = 0; turn < phantoms.size(); ++turn) {
     const std::size_t row = (session.Day() - 1 + turn) % phantoms.size();
     const int id = phantoms[row].Id;
-    if (EntryRules::PhantomBand(id, 1).ResistType > kWarrior) continue;
+    if (Monster_Phantom::BandOf(id, 1).ResistType > kWarrior) continue;
     won |= WhileWinning(time, [&] { return PlayPhantom(session, row, id); });
   }
   return won;

@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "game/GameProcessor.h"
 #include "skills/SkillPanel.h"
+#include "core/Lists.h"
 
 namespace idle {
 namespace {
@@ -41,7 +42,7 @@ void MapCell::DoEvent() {
   auto running = std::exchange(skills, {});
   for (SkillMapState& state : running) state.Run(unit);
   std::erase_if(running, [](const SkillMapState& state) { return state.IsOver(); });
-  running.insert(running.end(), skills.begin(), skills.end());
+  Append(running, skills);
   skills = std::move(running);
 }
 

@@ -17,6 +17,7 @@
 #include "profile/TaskHelper.h"
 #include "profile/TowerIncome.h"
 #include "profile/User.h"
+#include "core/Lists.h"
 
 namespace idle {
 namespace {
@@ -35,8 +36,7 @@ ItemList FloorDrops(const User& user, std::int64_t firstFloor, int floors) {
   const int equipLevel = MonsterTowerHelper::EquipLevel(user.MapId);
   ItemList drops;
   for (int i = 0; i < floors; ++i) {
-    const ItemList pieces = DropHelper::TowerEquip(firstFloor + i, equipLevel);
-    drops.insert(drops.end(), pieces.begin(), pieces.end());
+    Append(drops, DropHelper::TowerEquip(firstFloor + i, equipLevel));
   }
   return drops;
 }
@@ -44,15 +44,12 @@ ItemList FloorDrops(const User& user, std::int64_t firstFloor, int floors) {
 }  // namespace
 
 void BattleRule_Normal::DoMapLogic(int roundNum, double /*currentRoundTime*/) {
-  Hero* hero = Units().GetHero();
-  // A map that was emptied for another mode is not a floor cleared.
-  if (hero == nullptr) return;
   if (!start) {
     if (roundNum % kRoundsBetweenFloors == 0) NewFloor();
   } else if (EnemiesAlive() == 0) {
     start = false;
     MakeReward();
-    hero->Resurrection();
+    Units().GetHero()->Resurrection();
     GlobalBus().Raise(ChangeFloorEvent{});
   }
 }

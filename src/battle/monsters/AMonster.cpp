@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/events/UnitEvents.h"
+#include "config/tables/MonsterTables.h"
+#include "items/random/RandomHelper.h"
 
 namespace idle {
 
@@ -42,6 +44,11 @@ void AMonster::AddSkills(const std::vector<int>& skillIds, SkillGear gear,
     if (!levels.empty()) level = levels.at(position);
     AddSkill(skillIds.at(position), position, gear, level);
   }
+}
+
+const PlayerModel* AMonster::RandomTemplate(const std::function<bool(const PlayerModel&)>& matches) {
+  const auto candidates = PlayerModelCategory::Instance().FindAll(matches);
+  return candidates.empty() ? nullptr : RandomHelper::Pick(candidates);
 }
 
 void AMonster::PayOnDeath(int times) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -11,6 +12,7 @@
 namespace idle {
 
 struct DeadRewarddEvent;
+struct PlayerModel;
 
 // The recipe of every enemy. A kind's constructor reads:
 //
@@ -41,6 +43,9 @@ class AMonster : public APlayer {
   void AddSkills(const std::vector<int>& skillIds, SkillGear gear = {},
                  const std::vector<int>& levels = {});
   void AddBasicAttack(SkillGear gear = {}) { AddSkill(kBasicAttackId, kLastPosition, gear); }
+
+  // One of the skill templates that match, at random; none when there is none.
+  static const PlayerModel* RandomTemplate(const std::function<bool(const PlayerModel&)>& matches);
 
   // Has BuildReword called `times` times when the monster dies.
   void PayOnDeath(int times = 1);

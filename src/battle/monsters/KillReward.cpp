@@ -22,7 +22,6 @@ constexpr double kBossPityShare = 0.5;
 constexpr int kMapsPerBossShard = 10;
 constexpr int kBossShardFactor = 2;
 constexpr int kNewcomerExpRate = 2;
-constexpr int kUnlimited = 9'999'999;
 
 // One kill, with the player's bonuses of the moment.
 struct Kill {
@@ -74,7 +73,7 @@ struct Kill {
     ItemList drops;
     for (const DropLimitType type : {DropLimitType::Normal, DropLimitType::Map}) {
       Append(drops, DropLimitHelper::Build(static_cast<int>(type), reward.MapId, rateRise,
-                                           modelRise, kUnlimited, countRise, dropFinal));
+                                           modelRise, DropLimitHelper::kNoLimit, countRise, dropFinal));
     }
     if (victim.RuleType == RuleType::BossFamily || victim.RuleType == RuleType::EquipCopy) {
       Append(drops, DropLimitHelper::BuildJieRi(modelRise * dropFinal));

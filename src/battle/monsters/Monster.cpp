@@ -7,18 +7,12 @@
 #include "config/tables/combat/MonsterTables.h"
 #include "core/Numeric.h"
 #include "core/text/StringHelper.h"
-#include "items/random/RandomHelper.h"
 
 namespace idle {
 namespace {
 
 constexpr int kLevelsPerMap = 100;
 constexpr int kLastEarlyLayer = 2;
-
-const PlayerModel* RandomTemplate(auto matches) {
-  const auto candidates = PlayerModelCategory::Instance().FindAll(matches);
-  return candidates.empty() ? nullptr : RandomHelper::Pick(candidates);
-}
 
 }  // namespace
 
@@ -111,6 +105,7 @@ Boss::Boss(int bossId, int mapId, idle::RuleType ruleType, int rewarCount, int m
 void Boss::TakeEarlyTemplate() {
   const auto* model = RandomTemplate([](const PlayerModel& row) { return row.StartMapId == 0; });
   if (model == nullptr) return;
+  Title = model->Name;
   Name = model->Name + "·" + Name;
   AddSkills(model->SkillList);
 }

@@ -11,6 +11,8 @@
 #include "skills/Effect.h"
 #include "skills/SkillPanel.h"
 #include "skills/SkillState.h"
+#include "core/Lists.h"
+#include "skills/SkillEnums.h"
 
 namespace idle {
 namespace {
@@ -21,7 +23,6 @@ constexpr int kOrdinaryPriority = 0;
 constexpr int kThroughHoldPriority = 200;
 constexpr std::int64_t kTurnPerUse = 1000;
 constexpr std::size_t kEnemiesTried = 3;
-constexpr int kGrowingSkillId = 2012;
 
 // A percent of -100 has no delay of its own, and shares the floor with those below it.
 float DelayOf(int percent) {
@@ -158,7 +159,7 @@ void APlayer::SetSkillAfter() {
   WriteStacks();
   ss2012 = nullptr;
   for (const SkillStatePtr& state : SelectSkillList) {
-    if (state->SkillPanel->SkillId == kGrowingSkillId) ss2012 = state;
+    if (state->SkillPanel->SkillId == SkillIds::kGrowth) ss2012 = state;
   }
 }
 
@@ -172,9 +173,9 @@ void APlayer::SkillAfter() {
 void APlayer::WriteStacks() {
   if (!ss2012) return;
   const SkillPanel& panel = *ss2012->SkillPanel;
-  AttributeBonus.SetSkillAttr(AttributeEnum::MulAttrMagic, kGrowingSkillId,
+  AttributeBonus.SetSkillAttr(AttributeEnum::MulAttrMagic, SkillIds::kGrowth,
                               panel.Percent * state2012Count);
-  AttributeBonus.SetSkillAttr(AttributeEnum::MulHp, kGrowingSkillId, panel.Damage * state2012Count);
+  AttributeBonus.SetSkillAttr(AttributeEnum::MulHp, SkillIds::kGrowth, panel.Damage * state2012Count);
 }
 
 void APlayer::AddEffect(APlayer& /*attacher*/, const EffectData& data, double damage,
@@ -203,9 +204,7 @@ void APlayer::DoEffect(float seconds) {
   if (!IsSurvice()) return;
   // A lethal tick can cast the life-saving skill, which adds effects of its own.
   std::vector<EffectPtr> running;
-  for (const auto& [source, stack] : EffectMap) {
-    running.insert(running.end(), stack.begin(), stack.end());
-  }
+  for (const auto& [source, stack] : EffectMap) Append(running, stack);
   for (const EffectPtr& effect : running) {
     effect->Do(seconds);
     if (!effect->Active) std::erase(EffectMap[effect->FromId], effect);

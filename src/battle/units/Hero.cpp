@@ -13,6 +13,7 @@
 #include "profile/User.h"
 #include "skills/SkillPanel.h"
 #include "skills/SkillState.h"
+#include "core/Lists.h"
 
 namespace idle {
 namespace {
@@ -81,8 +82,7 @@ std::vector<SkillDataPtr> SkillRecords(User& user) {
     const SkillDataPtr learned = user.FindSkill(skillId);
     records.push_back(learned ? learned : NewSkill(skillId, 0, 1));
   }
-  const auto plan = user.GetCurrentSkill(ringSkills);
-  records.insert(records.end(), plan.begin(), plan.end());
+  Append(records, user.GetCurrentSkill(ringSkills));
   records.push_back(NewSkill(kBasicAttackId, kLastPosition));
   return records;
 }

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kEvenStage = 5;  // as strong as the player
 constexpr double kSharePerStage = 0.1;
-constexpr double kDuelHpFactor = 200;
 
 constexpr int kFullSkillStage = 10;
 constexpr int kFirstSuitStage = 4;

@@ -4,7 +4,7 @@ namespace idle {
 
 class APlayer;
 
-// A part of a unit's model, which is bound to the unit when the model is made.
+// Something that belongs to one unit: a part of its model, or a skill.
 class IPlayer {
  public:
   virtual ~IPlayer() = default;

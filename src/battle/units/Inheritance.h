@@ -6,6 +6,9 @@
 
 namespace idle {
 
+// In the duel with the mirror, hit points are multiplied so that no first blow decides it.
+inline constexpr double kDuelHpFactor = 200;
+
 // Fills the store of a summon, a clone or a mirror image from its master's.
 class Inheritance {
  public:

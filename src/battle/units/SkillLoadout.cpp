@@ -12,16 +12,12 @@
 #include "profile/User.h"
 #include "skills/SkillPanel.h"
 #include "skills/SkillState.h"
+#include "skills/SkillEnums.h"
 
 namespace idle {
 namespace {
 
 constexpr int kExpertKeyBase = 40000;
-constexpr int kWarriorPhysique = 1011;
-constexpr int kMagePhysique = 2011;
-constexpr int kWarlockPhysique = 3011;
-constexpr int kCloning = 2010;
-constexpr int kSummonMastery = 3010;
 
 struct PassiveValue {
   AttributeEnum attribute;
@@ -43,15 +39,15 @@ std::vector<PassiveValue> PassiveValuesOf(const SkillPanel& panel) {
 
   const auto divine = static_cast<double>(panel.DivineAmount());
   switch (panel.SkillId) {
-    case kWarriorPhysique:
+    case SkillIds::kWarriorPhysique:
       return pair(MulHp, MulAttrPhy, Passives::Physique);
-    case kMagePhysique:
+    case SkillIds::kMagePhysique:
       return pair(MulHp, MulAttrMagic, Passives::Physique);
-    case kWarlockPhysique:
+    case SkillIds::kWarlockPhysique:
       return pair(MulHp, MulAttrSpirit, Passives::Physique);
-    case kCloning:
+    case SkillIds::kClone:
       return {{SkillDivine2010, divine, Passives::Divine}};
-    case kSummonMastery: {
+    case SkillIds::kSummonMastery: {
       auto values = pair(InheritAdvance, SkillValetHp, Passives::Summoning);
       values.push_back({SkillDivine3010, divine, Passives::Divine});
       return values;

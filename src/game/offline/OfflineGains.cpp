@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "battle/DamageHelper.h"
-#include "battle/Mining.h"
+#include "battle/mining/Mining.h"
 #include "battle/monsters/MonsterTowerHelper.h"
 #include "battle/units/SkillLoadout.h"
 #include "config/ConfigHelper.h"

@@ -18,6 +18,8 @@ enum class DropLimitType : int {
 // Rare drops, each with a pity counter in the save, limited to a range of maps and of dates.
 namespace DropLimitHelper {
 
+inline constexpr int kNoLimit = 9'999'999;
+
 // Rolls every live row of a `DropLimitType`. `rateRise` is the hero's drop multiplier, `modelRise`
 // the monster's, `countRise` the pity points that the kill is worth and `dropFinal` the hero's
 // final drop factor. `limit` plays no part in the roll.

@@ -3,7 +3,7 @@
 #include "battle/PlayerManager.h"
 #include "battle/grid/MapData.h"
 #include "battle/units/APlayer.h"
-#include "battle/units/Valet.h"
+#include "battle/units/summons/Valet.h"
 #include "items/random/RandomHelper.h"
 
 namespace idle {
@@ -28,10 +28,7 @@ void Skill_Move::Do(SkillRunType /*runType*/) {
 void Skill_Move::RandomTransport() const {
   std::vector<Cell> cells = CurrentMap().AllCells;
   std::erase_if(cells, [](Cell cell) { return Units().GetPlayer(cell) != nullptr; });
-  const int count = static_cast<int>(cells.size());
-  if (count >= kFewestCellsToEscapeTo) {
-    SelfPlayer->Move(cells.at(RandomHelper::RandomNumber(0, count)));
-  }
+  if (std::ssize(cells) >= kFewestCellsToEscapeTo) SelfPlayer->Move(RandomHelper::Pick(cells));
 }
 
 void Skill_Yinshen::Do(SkillRunType /*runType*/) {

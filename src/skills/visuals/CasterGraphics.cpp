@@ -6,7 +6,7 @@
 #include "config/tables/combat/SkillTables.h"
 #include "engine/Tween.h"
 #include "skills/SkillPanel.h"
-#include "skills/visuals/EffectAnimation.h"
+#include "skills/animation/EffectAnimation.h"
 
 namespace idle {
 namespace {

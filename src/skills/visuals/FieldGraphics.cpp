@@ -9,7 +9,7 @@
 #include "engine/Tween.h"
 #include "game/GameProcessor.h"
 #include "skills/SkillPanel.h"
-#include "skills/visuals/EffectAnimation.h"
+#include "skills/animation/EffectAnimation.h"
 
 namespace idle {
 namespace {

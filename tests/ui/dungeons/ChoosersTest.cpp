@@ -200,6 +200,17 @@ TEST_F(Choosers, AfterARebirthTheMirrorIsSettledOnceADayWithoutAFight) {
   EXPECT_FALSE(IsShown("Map_HeroPhantom"));
 }
 
+TEST_F(Choosers, EnteringTheInfiniteModeNeverLeavesRevivesOwed) {
+  Player().Cycle.Data = 1;
+  Player().InfiniteData.GetCurrentRecord()->Count.Data = 1;
+  for (int entry = 0; entry < 2; ++entry) {
+    OpenTile("InfiniteItem");
+    Advance(0.5);
+    EXPECT_EQ(TextOf("Map_Infinite/Txt_Count"), "重生次数：0");
+    Leave("Map_Infinite");
+  }
+}
+
 TEST_F(Choosers, BabelGrantsItsFirstChallengesAndRefusesWithoutAnyOrAtTheTop) {
   Player().Cycle.Data = 1;
   Player().BabelCount.Data = 0;

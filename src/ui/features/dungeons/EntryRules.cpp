@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "config/ConfigHelper.h"
-#include "config/Required.h"
 #include "config/tables/modes/PhantomTables.h"
 #include "core/AppHelper.h"
 #include "core/TimeHelper.h"
@@ -14,6 +13,7 @@
 #include "items/ItemHelper.h"
 #include "profile/User.h"
 #include "ui/shell/common/Upgrade.h"
+#include "battle/modes/duels/Monster_Phantom.h"
 
 namespace idle::EntryRules {
 namespace {
@@ -22,6 +22,25 @@ constexpr int kBaseCopyRate = 5;
 constexpr int kCopiesPerBossRun = 10;
 // A gap of this many tickets is taken for a tampered clock, and pays only the starting number.
 constexpr std::int64_t kImplausibleTickets = 3000;
+
+struct DueTickets {
+  std::int64_t count;
+  std::int64_t secondsToNext;
+};
+
+// Moves the time of the last grant on by the whole intervals that have passed since.
+DueTickets AdvanceTicketClock(std::int64_t& lastGrant, std::int64_t interval) {
+  const std::int64_t now = TimeHelper::ClientNowSeconds();
+  if (lastGrant == 0) lastGrant = now;
+  const std::int64_t due = std::max<std::int64_t>((now - lastGrant) / interval, 0);
+  lastGrant += due * interval;
+  return {due, lastGrant + interval - now};
+}
+
+// Tickets that are already above the cap are kept.
+void TopUp(MagicData& held, std::int64_t earned, std::int64_t cap) {
+  held.Data += std::clamp<std::int64_t>(cap - held.Data, 0, earned);
+}
 
 }  // namespace
 
@@ -33,19 +52,20 @@ int CopyRate() { return Game().EquipCopySetting_Rate ? BoostedCopyRate() : 1; }
 
 std::int64_t RegenerateCopyTickets() {
   User& user = Player();
-  const std::int64_t now = TimeHelper::ClientNowSeconds();
-  if (user.CopyTicketTime == 0) user.CopyTicketTime = now;
   const int interval =
       std::max(ConfigHelper::CopyTicketCd - user.GetArtifactValue(ArtifactType::EquipTicketCd),
                ConfigHelper::CopyTicketCdMin);
+  const auto [due, wait] = AdvanceTicketClock(user.CopyTicketTime, interval);
+  const auto earned = due < kImplausibleTickets ? due : ConfigHelper::CopyTicketFirstCount;
+  TopUp(user.MagicCopyTikerCount, earned, ConfigHelper::CopyTicketMax);
+  return wait;
+}
 
-  if (const std::int64_t due = (now - user.CopyTicketTime) / interval; due > 0) {
-    user.CopyTicketTime += due * interval;
-    std::int64_t& held = user.MagicCopyTikerCount.Data;
-    const auto earned = due < kImplausibleTickets ? due : ConfigHelper::CopyTicketFirstCount;
-    held += std::clamp<std::int64_t>(ConfigHelper::CopyTicketMax - held, 0, earned);
-  }
-  return interval - (now - user.CopyTicketTime);
+std::int64_t RegenerateLegacyTickets() {
+  User& user = Player();
+  const auto [due, wait] = AdvanceTicketClock(user.LegacyTicketTime, ConfigHelper::LegacyTicketCd);
+  TopUp(user.LegacyTikerCount, due, ConfigHelper::LegacyTiketMax);
+  return wait;
 }
 
 bool PayBossFamily(int rate) {
@@ -57,16 +77,10 @@ bool PayBossFamily(int rate) {
   return true;
 }
 
-const PhantomAttrConfig& PhantomBand(int phantomId, int level) {
-  const auto& phantoms = PhantomConfigCategory::Instance();
-  const PhantomAttrConfig* band = phantoms.GetAttrConfig(phantomId, std::max(level, 1));
-  return Required(band ? band : phantoms.GetAttrConfig(phantomId, level - 1));
-}
-
 std::optional<std::string> PhantomRefusal(int phantomId) {
   const User& user = Player();
-  const int level = user.PhantomRecord.contains(phantomId) ? user.PhantomRecord.at(phantomId) : 0;
-  const PhantomAttrConfig& band = PhantomBand(phantomId, level);
+  const int level = ValueOr(user.PhantomRecord, phantomId);
+  const PhantomAttrConfig& band = Monster_Phantom::BandOf(phantomId, level);
   if (level > band.EndLevel) return "已经通关了";
   if (band.RequireId < 1) return std::nullopt;
 

@@ -4,6 +4,9 @@
 #include <array>
 #include <stdexcept>
 
+#include "battle/modes/waves/BattleRule_Myth.h"
+#include "battle/modes/duels/BattleRule_World.h"
+
 namespace idle {
 namespace {
 
@@ -23,8 +26,8 @@ constexpr std::array<ModeInfo, 13> kModes{{
     {Legacy, "Legacy", "传世副本", "寻访传世之宝"},
     {Pill, "Pill", "修炼秘境", "限时修炼，采集丹材"},
     {Babel, "Babel", "通天塔", "逐层登高，层层有赏"},
-    {Myth, "Myth", "神话之路", "闯过五关，每周一赏", {}, 13},
-    {World, "World", "世界挑战", "讨伐一方霸主，十日一轮", {}, 14},
+    {Myth, "Myth", "神话之路", "闯过五关，每周一赏", {}, BattleRule_Myth::kExitKey},
+    {World, "World", "世界挑战", "讨伐一方霸主，十日一轮", {}, BattleRule_World::kExitKey},
 }};
 
 }  // namespace

@@ -2,37 +2,18 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 
-#include "config/ConfigHelper.h"
 #include "config/tables/modes/LegacyTables.h"
 #include "core/Numeric.h"
-#include "core/TimeHelper.h"
 #include "core/events/ModeEvents.h"
 #include "core/text/StringHelper.h"
 #include "profile/LegacyPowers.h"
 #include "profile/ProfileEvents.h"
 #include "profile/User.h"
 #include "ui/shell/modes/ViewMore.h"
+#include "ui/features/dungeons/EntryRules.h"
 
 namespace idle {
-namespace {
-
-// Returns the seconds until the next ticket.
-std::int64_t GrantDueTickets(User& user) {
-  constexpr std::int64_t kInterval = ConfigHelper::LegacyTicketCd;
-  const std::int64_t now = TimeHelper::ClientNowSeconds();
-  if (user.LegacyTicketTime == 0) user.LegacyTicketTime = now;
-
-  if (const std::int64_t due = (now - user.LegacyTicketTime) / kInterval; due > 0) {
-    user.LegacyTicketTime += due * kInterval;
-    std::int64_t& held = user.LegacyTikerCount.Data;
-    held += std::clamp<std::int64_t>(ConfigHelper::LegacyTiketMax - held, 0, due);
-  }
-  return user.LegacyTicketTime + kInterval - now;
-}
-
-}  // namespace
 
 void Item_Copy_Legacy::Init(const LegacyMapConfig& config) {
   Config = &config;
@@ -80,7 +61,7 @@ void Dialog_Copy_Legacy::ShowMaps() {
 }
 
 void Dialog_Copy_Legacy::RefeshTime() {
-  Txt_Time.SetText(ClockText(GrantDueTickets(Player())));
+  Txt_Time.SetText(ClockText(EntryRules::RegenerateLegacyTickets()));
   Txt_Count.SetText(std::to_string(Player().LegacyTikerCount.Data));
 }
 

@@ -52,8 +52,10 @@ Dialog_Legacy::Dialog_Legacy(Node* parent, std::string name)
 }
 
 void Dialog_Legacy::OnBattleStart() {
-  GlobalBus().AddListener<OpenLegacyDialogEvent>(this, [this](const auto&) { SetActive(true); });
+  GlobalBus().AddListener(this, &Dialog_Legacy::OpenDialog);
 }
+
+void Dialog_Legacy::OpenDialog(const OpenLegacyDialogEvent&) { SetActive(true); }
 
 std::int64_t Dialog_Legacy::GetNeedNumber(std::int64_t level) {
   return (level + 1) * kStonesPerLevel;
@@ -125,10 +127,9 @@ void Dialog_Legacy::OnClick_Ok() {
   Item_Legacy& row = Selected();
   const int id = row.Config->Id;
   const std::int64_t need = GetNeedNumber(Player().GetLegacyLevel(id));
-  if (Upgrade(Cost().Material(kStone, need), fmt::format("材料数量不足{0}个", need),
-              [id] { Player().SaveLegacyLevel(id); })) {
-    ShowItem(row);
-  }
+  if (!TryPay(Cost().Material(kStone, need), fmt::format("材料数量不足{0}个", need))) return;
+  Player().SaveLegacyLevel(id);
+  FinishUpgrade(row);
 }
 
 void Dialog_Legacy::OnClick_Layer_Up() {
@@ -145,9 +146,13 @@ void Dialog_Legacy::OnClick_Layer_Up() {
 
   user.LegacyPoint.Data -= need;
   user.SaveLegacyLayer(legacy.Id, Saturate<int>(layer + 1));
-  Game().UpdateInfo();
-  Game().SaveData();
+  FinishUpgrade(row);
+}
+
+void Dialog_Legacy::FinishUpgrade(Item_Legacy& row) {
   ShowItem(row);
+  ApplyGain(Reach::Player);
+  Game().SaveData();
 }
 
 }  // namespace idle

@@ -8,6 +8,7 @@
 namespace idle {
 
 struct LegacyConfig;
+struct OpenLegacyDialogEvent;
 
 // A legacy with its layer and its level, each left blank at 0.
 class Item_Legacy : public Node {
@@ -38,6 +39,7 @@ class Dialog_Legacy : public Dialog {
   static std::int64_t GetNeedLayerNumber(const LegacyConfig& config);
 
  private:
+  void OpenDialog(const OpenLegacyDialogEvent& event);
   void OnEnable() override;
   void ShowSuit(int role);
   void ShowItem(Item_Legacy& row);
@@ -48,6 +50,7 @@ class Dialog_Legacy : public Dialog {
 
   void OnClick_Ok();
   void OnClick_Layer_Up();
+  void FinishUpgrade(Item_Legacy& row);
 
   Tabs toggles{this, "toggles"};
   Rows<Item_Legacy> items{this, "items"};

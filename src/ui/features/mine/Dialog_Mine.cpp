@@ -6,6 +6,7 @@
 #include "core/events/ModeEvents.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
+#include "core/Log.h"
 
 namespace idle {
 
@@ -20,6 +21,11 @@ void Dialog_Mine::OnBattleStart() {
   GlobalBus().AddListener<OpenMineEvent>(this, [this](const auto&) { SetActive(true); });
   GlobalBus().AddListener<MineMsgEvent>(
       this, [this](const MineMsgEvent& event) { sr_BattleMsg.AddLine(event.Message); });
+}
+
+void Dialog_Mine::OnClick_Close() {
+  Log::Debug("Dialog_Mine Close");
+  Dialog::OnClick_Close();
 }
 
 void Dialog_Mine::OnEnable() {

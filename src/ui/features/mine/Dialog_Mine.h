@@ -16,6 +16,7 @@ class Dialog_Mine : public Dialog {
  private:
   static constexpr int kMinerFrames = 4;
 
+  void OnClick_Close() override;
   void OnEnable() override;
 
   EffectMiner Miner{this, "Miner", "UI/Miner", kMinerFrames};

@@ -21,8 +21,6 @@
 namespace idle {
 namespace {
 
-constexpr int kNoDropLimit = 9'999'999;
-
 template <class Event>
 void Raise() {
   GlobalBus().Raise(Event{});
@@ -33,8 +31,7 @@ void RefuseForToday() { Toast("今天挑战已经通关了", ToastTypeEnum::Fail
 // After a rebirth the duels are not fought: all their stages are paid at once.
 void SettleHeroPhantom() {
   Player().HeroPhatomData.Complete();
-  ItemList items =
-      DropLimitHelper::Build(static_cast<int>(DropLimitType::HeroPhatom), 0, 1, 1, kNoDropLimit, 1);
+  ItemList items = BattleRewards::RollLimited(DropLimitType::HeroPhatom);
   BattleRewards::MultiplyCounts(items, HeroPhatomData::MaxLevel);
   items = ItemHelper::SeparatePieces(items);
   BattleRewards::Give(items);

@@ -7,7 +7,7 @@
 #include "core/PrefabHelper.h"
 #include "core/text/Utf8.h"
 #include "skills/SkillEnums.h"
-#include "skills/visuals/EffectAnimation.h"
+#include "skills/animation/EffectAnimation.h"
 
 namespace idle::SkillLook {
 namespace {

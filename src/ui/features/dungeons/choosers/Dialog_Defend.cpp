@@ -13,7 +13,6 @@
 #include "items/drops/DropHelper.h"
 #include "profile/User.h"
 #include "ui/shell/common/Upgrade.h"
-#include "ui/shell/modes/ViewMore.h"
 
 namespace idle {
 namespace {
@@ -78,7 +77,8 @@ void Dialog_Defend::OnClick_Start(int level) {
 
   --record->Count.Data;
   SetActive(false);
-  ViewMore::Get().StartDefend();
+  GlobalBus().Raise(CloseViewMoreEvent{});
+  GlobalBus().Raise(DefendStartEvent{});
 }
 
 void Dialog_Defend::Sweep(int level) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/features/dungeons/choosers/Chooser.h"
+#include "battle/modes/waves/Battle_Defend.h"
 
 namespace idle {
 
@@ -8,7 +9,7 @@ namespace idle {
 // and a level held once is swept for its whole reward without a fight.
 class Dialog_Defend : public Chooser {
  public:
-  static constexpr int kWaves = 100;
+  static constexpr int kWaves = Battle_Defend::MaxProgress;
 
   Dialog_Defend(Node* parent, std::string name);
 

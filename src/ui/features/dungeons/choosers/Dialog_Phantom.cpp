@@ -8,6 +8,7 @@
 #include "profile/User.h"
 #include "ui/features/dungeons/EntryRules.h"
 #include "ui/shell/modes/ViewMore.h"
+#include "battle/modes/duels/Monster_Phantom.h"
 
 namespace idle {
 
@@ -17,7 +18,7 @@ Item_Phantom::Item_Phantom(Node* parent, std::string name) : Node(parent, std::m
 
 void Item_Phantom::SetContent(const PhantomConfig& config, int level) {
   ConfigId = config.Id;
-  const PhantomAttrConfig& band = EntryRules::PhantomBand(ConfigId, level);
+  const PhantomAttrConfig& band = Monster_Phantom::BandOf(ConfigId, level);
   const auto earned = static_cast<double>(band.GetRewardAttr(level - 1));
   Txt_Name.SetText(config.Name);
   Txt_Level.SetText(fmt::format("({0}转)", level));

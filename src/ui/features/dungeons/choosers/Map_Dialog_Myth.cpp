@@ -4,7 +4,7 @@
 
 #include "config/tables/modes/MythTables.h"
 #include "items/Item.h"
-#include "items/ItemHelper.h"
+#include "battle/modes/waves/BattleRule_Myth.h"
 #include "profile/User.h"
 #include "ui/shell/modes/ViewMore.h"
 
@@ -13,10 +13,8 @@ namespace {
 
 std::string RewardText(const MythConfig& map) {
   std::string text;
-  for (std::size_t i = 0; i < map.ItemIdList.size(); ++i) {
-    const auto item = ItemHelper::BuildItem(static_cast<ItemType>(map.ItemType.at(i)),
-                                            map.ItemIdList[i], 1, map.ItemQuantity.at(i));
-    if (item) text += fmt::format("{0}*{1} ", item->Name, item->Count);
+  for (const ItemPtr& item : BattleRule_Myth::RewardOf(map)) {
+    text += fmt::format("{0}*{1} ", item->Name, item->Count);
   }
   return text;
 }
@@ -29,8 +27,12 @@ Map_Dialog_Myth::Map_Dialog_Myth(Node* parent, std::string name)
 }
 
 void Map_Dialog_Myth::OnEnable() {
+  Player().MythData.Check();
+  ShowItemMax();
+}
+
+void Map_Dialog_Myth::ShowItemMax() {
   MythData& record = Player().MythData;
-  record.Check();
   const int next = record.GetMax() + 1;
   items.Clear();
   for (const MythConfig& map : MythConfigCategory::Instance().GetAll()) {

@@ -11,6 +11,7 @@ class Map_Dialog_Myth : public Chooser {
 
  private:
   void OnEnable() override;
+  void ShowItemMax();
   void OnClick_NavigateMap(int id);
 
   ChoiceList items{this, "items"};

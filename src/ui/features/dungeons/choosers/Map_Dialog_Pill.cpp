@@ -7,6 +7,7 @@
 #include "config/tables/growth/PillTables.h"
 #include "profile/User.h"
 #include "ui/shell/modes/ViewMore.h"
+#include "core/Log.h"
 
 namespace idle {
 namespace {
@@ -45,7 +46,13 @@ void Map_Dialog_Pill::OnEnable() {
   ShowPanel(tabs.Selected() + 1);
 }
 
+void Map_Dialog_Pill::OnClick_Close() {
+  Log::Debug("close pill dialog");
+  Chooser::OnClick_Close();
+}
+
 void Map_Dialog_Pill::ShowPanel(int track) {
+  Log::Debug("init panel:{0}", track);
   User& user = Player();
   user.PillTime.Check(user.Cycle.Data);
   Txt_Time.SetText(fmt::format("{0}S", static_cast<int>(user.PillTime.Time.Data)));

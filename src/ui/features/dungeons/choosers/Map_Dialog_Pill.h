@@ -11,6 +11,7 @@ class Map_Dialog_Pill : public Chooser {
 
  private:
   void OnEnable() override;
+  void OnClick_Close() override;
   void ShowPanel(int track);
   void OnClick_NavigateMap(int id);
 

@@ -12,11 +12,13 @@
 #include "game/GameProcessor.h"
 #include "profile/User.h"
 #include "ui/features/dungeons/EntryRules.h"
+#include "battle/modes/duels/BattleRule_Phantom.h"
+#include "core/Log.h"
 
 namespace idle {
 namespace {
 
-constexpr double kPhantomSeconds = 180;
+constexpr int kPhantomSeconds = BattleRule_Phantom::MaxTime / ABattleRule::kRoundsPerSecond;
 
 }  // namespace
 
@@ -54,6 +56,7 @@ void MapLegacy::Subscribe() {
 }
 
 void MapLegacy::OnStart(const LegacyStartEvent& event) {
+  Log::Debug("LegacyStartEvent");
   const LegacyMapConfig& map = LegacyMapConfigCategory::Instance().Get(event.MapId);
   Txt_Name.SetText(fmt::format("{0}({1}阶)", map.Name, event.Layer));
   ticketsAtStart_ = Player().LegacyTikerCount.Data;

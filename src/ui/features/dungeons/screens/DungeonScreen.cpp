@@ -31,9 +31,7 @@ DungeonScreen::DungeonScreen(Node* parent, std::string name, RuleType mode)
 }
 
 void DungeonScreen::OnBattleStart() {
-  GlobalBus().AddListener<BattleMsgEvent>(this, [this](const BattleMsgEvent& line) {
-    if (mode_.Covers(line.Type)) sr_BattleMsg.AddLine(line.Message);
-  });
+  GlobalBus().AddListener(this, &DungeonScreen::OnBattleMsgEvent);
   GlobalBus().AddListener(this, &DungeonScreen::OnBattleLoseEvent);
   Subscribe();
   SetActive(false);
@@ -62,6 +60,10 @@ void DungeonScreen::Refuse(std::string reason) {
 }
 
 void DungeonScreen::ShowProgress(double done, double total) { Progress.SetValue(done / total); }
+
+void DungeonScreen::OnBattleMsgEvent(const BattleMsgEvent& event) {
+  if (mode_.Covers(event.Type)) sr_BattleMsg.AddLine(event.Message);
+}
 
 void DungeonScreen::OnBattleLoseEvent(const BattleLoseEvent& event) {
   if (mode_.Covers(event.Type) && event.Time == MapTime) Exit();

@@ -12,6 +12,7 @@ namespace idle {
 
 class BattleParams;
 struct BattleLoseEvent;
+struct BattleMsgEvent;
 struct ModeInfo;
 
 // The screen on which a dungeon mode is fought: its field, its log and the way back to the tower.
@@ -51,6 +52,7 @@ class DungeonScreen : public Component, public IBattleLife {
   Node Actions{this, "Actions"};
 
  private:
+  void OnBattleMsgEvent(const BattleMsgEvent& event);
   void OnBattleLoseEvent(const BattleLoseEvent& event);
   void OnClick_Exit();
 

@@ -14,11 +14,11 @@
 #include "game/GameProcessor.h"
 #include "profile/User.h"
 #include "ui/features/dungeons/EntryRules.h"
+#include "battle/modes/maps/Battle_AnDian.h"
+#include "core/Log.h"
 
 namespace idle {
 namespace {
-
-constexpr int kSpawnsPerDarkHallBoss = 500;
 
 const char* AutoText(bool on) { return on ? "自动中..." : "不自动"; }
 
@@ -33,7 +33,7 @@ const std::string& MapName(int mapId) { return MapConfigCategory::Instance().Get
 
 MapEquipCopy::MapEquipCopy(Node* parent, std::string name)
     : DungeonScreen(parent, std::move(name), RuleType::EquipCopy) {
-  btn_Stop.OnClick.Add([this] { FlipAuto(Game().EquipCopySetting_Auto, btn_Stop); });
+  btn_Stop.OnClick.Add([this] { OnClick_Stop(); });
 }
 
 void MapEquipCopy::Subscribe() {
@@ -41,6 +41,8 @@ void MapEquipCopy::Subscribe() {
   GlobalBus().AddListener(this, &MapEquipCopy::OnAutoStartCopyEvent);
   GlobalBus().AddListener(this, &MapEquipCopy::OnShowCopyInfoEvent);
 }
+
+void MapEquipCopy::OnClick_Stop() { FlipAuto(Game().EquipCopySetting_Auto, btn_Stop); }
 
 void MapEquipCopy::OnStartCopy(const StartCopyEvent& event) {
   CopyMapId = event.MapId;
@@ -54,19 +56,22 @@ void MapEquipCopy::OnAutoStartCopyEvent(const AutoStartCopyEvent&) {
 }
 
 void MapEquipCopy::StartCopy(int rate) {
-  User& user = Player();
-  Txt_Name.SetText(MapName(CopyMapId));
   btn_Stop.SetText(AutoText(Game().EquipCopySetting_Auto));
   monsters_ = 0;
-  const auto faster = user.AttributeBonus.GetAttackAttr(AttributeEnum::MonsterFaster);
+  const auto faster = Player().AttributeBonus.GetAttackAttr(AttributeEnum::MonsterFaster);
   Load({{"MapId", CopyMapId},
         {"MapTime", StampRun()},
         {"MapRate", rate},
         {"MonsterFaster", Saturate<int>(faster)}});
+  ShowMapInfo(rate);
+}
 
+void MapEquipCopy::ShowMapInfo(int rate) {
+  User& user = Player();
   user.MagicCopyTikerCount.Data -= rate;
   user.SetAchievementProgeress(AchievementSourceType::EquipCopy, rate);
   AppHelper::CopyCount += rate;
+  Txt_Name.SetText(MapName(CopyMapId));
 }
 
 void MapEquipCopy::OnShowCopyInfoEvent(const ShowCopyInfoEvent& event) {
@@ -82,7 +87,7 @@ void MapEquipCopy::OnShowCopyInfoEvent(const ShowCopyInfoEvent& event) {
 
 MapBossFamily::MapBossFamily(Node* parent, std::string name)
     : DungeonScreen(parent, std::move(name), RuleType::BossFamily) {
-  btn_Stop.OnClick.Add([this] { FlipAuto(Game().EquipBossFamily_Auto, btn_Stop); });
+  btn_Stop.OnClick.Add([this] { OnClick_Stop(); });
 }
 
 void MapBossFamily::Subscribe() {
@@ -91,6 +96,8 @@ void MapBossFamily::Subscribe() {
   GlobalBus().AddListener(this, &MapBossFamily::ShowBossFamilyInfo);
 }
 
+void MapBossFamily::OnClick_Stop() { FlipAuto(Game().EquipBossFamily_Auto, btn_Stop); }
+
 void MapBossFamily::OnBossFamilyStart(const BossFamilyStartEvent& event) {
   MapLevel = event.Level;
   MapRate = event.Rate;
@@ -98,8 +105,9 @@ void MapBossFamily::OnBossFamilyStart(const BossFamilyStartEvent& event) {
 }
 
 void MapBossFamily::OnAutoStart(const AutoStartBossFamily&) {
-  if (!EntryRules::PayBossFamily(MapRate)) return BackToModeList();
-  StartCopy();
+  if (EntryRules::PayBossFamily(MapRate)) return StartCopy();
+  Log::Debug("Boss MapRate:{0}", MapRate);
+  BackToModeList();
 }
 
 void MapBossFamily::StartCopy() {
@@ -134,7 +142,7 @@ void MapAnDian::OnAnDianStart(const AnDianStartEvent&) {
 
 void MapAnDian::OnShowAnDianInfo(const ShowAnDianInfoEvent& event) {
   Txt_Count.SetText(fmt::format("刷新统计：{0}", event.Count));
-  ShowProgress(event.Count % kSpawnsPerDarkHallBoss, kSpawnsPerDarkHallBoss);
+  ShowProgress(event.Count % Battle_AnDian::kBossEvery, Battle_AnDian::kBossEvery);
 }
 
 void MapAnDian::OnClick_Level() {
@@ -149,6 +157,7 @@ void MapAnDian::OnClick_Offline() {
 }
 
 int MapAnDian::GetLevelMapId(int useMapdId) const {
+  Log::Debug("useMapdId:{0}", useMapdId);
   const auto& maps = MapConfigCategory::Instance();
   return std::clamp(useMapdId + Level - MaxLevel, maps.GetMinMapId(), maps.GetMaxMapId());
 }

@@ -24,7 +24,10 @@ class MapEquipCopy : public DungeonScreen {
   void OnStartCopy(const StartCopyEvent& event);
   void OnAutoStartCopyEvent(const AutoStartCopyEvent& event);
   void OnShowCopyInfoEvent(const ShowCopyInfoEvent& event);
+  void OnClick_Stop();
   void StartCopy(int rate);
+  // Names the map, and pays for the run.
+  void ShowMapInfo(int rate);
 
   Text TxtMc1{&Status, "TxtMc1"};
   Text TxtMc2{&Status, "TxtMc2"};
@@ -46,6 +49,7 @@ class MapBossFamily : public DungeonScreen {
   void OnBossFamilyStart(const BossFamilyStartEvent& event);
   void OnAutoStart(const AutoStartBossFamily& event);
   void ShowBossFamilyInfo(const ShowBossFamilyInfoEvent& event);
+  void OnClick_Stop();
   void StartCopy();
 
   Text Txt_Count{&Status, "Txt_Count"};

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "battle/BattleParams.h"
-#include "config/ConfigHelper.h"
 #include "config/Required.h"
 #include "config/tables/growth/PillTables.h"
 #include "config/tables/modes/MythTables.h"
@@ -16,12 +15,15 @@
 #include "game/GameProcessor.h"
 #include "profile/User.h"
 #include "ui/features/dungeons/choosers/Dialog_Defend.h"
+#include "battle/modes/waves/BattleRule_Babel.h"
+#include "battle/modes/waves/BattleRule_Myth.h"
+#include "battle/modes/waves/BattleRule_Infinite.h"
+#include "battle/modes/waves/Battle_Defend.h"
 
 namespace idle {
 namespace {
 
-constexpr double kBabelFloorSeconds = 180;
-constexpr int kMythLayers = 5;
+constexpr int kMythLayers = BattleRule_Myth::LayerCount.size();
 constexpr std::array kPillRules{RuleType::Pill, RuleType::Pill2, RuleType::Pill3};
 
 }  // namespace
@@ -47,7 +49,7 @@ void MapDefend::OnDefendStart(const DefendStartEvent&) {
 void MapDefend::OnShowDefendInfo(const ShowDefendInfoEvent& event) {
   Txt_Count.SetText(fmt::format("进攻波数：{0}", event.Count));
   PauseCount = event.PauseCount;
-  ShowProgress(static_cast<double>(event.Count), Dialog_Defend::kWaves);
+  ShowProgress(static_cast<double>(event.Count), Battle_Defend::MaxProgress);
 }
 
 void MapInfinite::Subscribe() {
@@ -58,7 +60,7 @@ void MapInfinite::Subscribe() {
 void MapInfinite::OnInfiniteStart(const InfiniteStartEvent&) {
   InfiniteRecord* record = Player().InfiniteData.GetCurrentRecord();
   if (!record) return Refuse("没有了挑战次数");
-  --record->Count.Data;
+  BattleRule_Infinite::SpendRevive(*record);
   const auto best = Player().GetAchievementProgeress(AchievementSourceType::Infinite);
   Txt_Name.SetText(fmt::format("此前最佳{0}波", best));
   Load({});
@@ -69,7 +71,7 @@ void MapInfinite::OnShowInfo(const ShowInfiniteInfoEvent& event) {
   if (event.Count > 0) {
     Txt_Level.SetText(fmt::format("挑战波数：{0}", event.Count));
     Txt_Count.SetText(fmt::format("重生次数：{0}", event.PauseCount));
-    ShowProgress(static_cast<double>(event.Count), ConfigHelper::Infinit_Max);
+    ShowProgress(static_cast<double>(event.Count), BattleRule_Infinite::MaxProgress);
   }
   Txt_Time.SetText(event.Time < 1 ? "跳关超时" : fmt::format("{0}S内过关可跳关", event.Time));
 }
@@ -88,7 +90,7 @@ void MapBabel::OnShowInfo(const ShowBabelInfoEvent& event) {
   Txt_Name.SetText(fmt::format("{0}层", event.Progress));
   Txt_Count.SetText(fmt::format("今日挑战次数：{0}", event.Count));
   Txt_Time.SetText(fmt::format("挑战剩余时间：{0}", static_cast<int>(event.Time)));
-  ShowProgress(event.Time, kBabelFloorSeconds);
+  ShowProgress(event.Time, BattleRule_Babel::TimeMax);
 }
 
 void MapMyth::Subscribe() {
