@@ -6,11 +6,11 @@
 #include "battle/PlayerManager.h"
 #include "battle/RuleFactory.h"
 #include "battle/grid/MapData.h"
+#include "battle/mining/BattleRule_Mine.h"
 #include "core/events/ModeEvents.h"
 #include "engine/Engine.h"
 #include "game/GameProcessor.h"
 #include "game/controller/BattleCountdowns.h"
-#include "battle/mining/BattleRule_Mine.h"
 
 namespace idle {
 namespace {

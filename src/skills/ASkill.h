@@ -7,10 +7,10 @@
 
 #include "battle/DamageHelper.h"
 #include "battle/grid/Cell.h"
+#include "battle/units/IPlayer.h"
 #include "engine/Ref.h"
 #include "skills/SkillPanel.h"
 #include "skills/visuals/SkillGraphic.h"
-#include "battle/units/IPlayer.h"
 
 namespace idle {
 

@@ -7,6 +7,7 @@
 
 #include "battle/ABattleRule.h"
 #include "battle/PlayerManager.h"
+#include "battle/modes/duels/Monster_Phantom.h"
 #include "battle/units/Hero.h"
 #include "config/ConfigHelper.h"
 #include "config/tables/combat/MapTables.h"
@@ -20,7 +21,6 @@
 #include "ui/features/dungeons/EntryRules.h"
 #include "ui/features/dungeons/choosers/Chooser.h"
 #include "ui/features/dungeons/choosers/Dialog_Defend.h"
-#include "battle/modes/duels/Monster_Phantom.h"
 
 namespace idle {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "battle/PlayerManager.h"
 #include "battle/units/APlayer.h"
+#include "core/Lists.h"
 #include "core/Log.h"
 #include "game/GameProcessor.h"
 #include "skills/SkillPanel.h"
-#include "core/Lists.h"
 
 namespace idle {
 namespace {

@@ -9,6 +9,7 @@
 #include "battle/units/Hero.h"
 #include "config/ConfigHelper.h"
 #include "config/tables/modes/TowerTables.h"
+#include "core/Lists.h"
 #include "core/events/BagEvents.h"
 #include "core/events/BattleEvents.h"
 #include "game/GameProcessor.h"
@@ -17,7 +18,6 @@
 #include "profile/TaskHelper.h"
 #include "profile/TowerIncome.h"
 #include "profile/User.h"
-#include "core/Lists.h"
 
 namespace idle {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "config/tables/combat/MonsterTables.h"
 #include "core/events/UnitEvents.h"
-#include "config/tables/MonsterTables.h"
 #include "items/random/RandomHelper.h"
 
 namespace idle {
@@ -46,7 +46,8 @@ void AMonster::AddSkills(const std::vector<int>& skillIds, SkillGear gear,
   }
 }
 
-const PlayerModel* AMonster::RandomTemplate(const std::function<bool(const PlayerModel&)>& matches) {
+const PlayerModel* AMonster::RandomTemplate(
+    const std::function<bool(const PlayerModel&)>& matches) {
   const auto candidates = PlayerModelCategory::Instance().FindAll(matches);
   return candidates.empty() ? nullptr : RandomHelper::Pick(candidates);
 }

@@ -72,8 +72,9 @@ struct Kill {
 
     ItemList drops;
     for (const DropLimitType type : {DropLimitType::Normal, DropLimitType::Map}) {
-      Append(drops, DropLimitHelper::Build(static_cast<int>(type), reward.MapId, rateRise,
-                                           modelRise, DropLimitHelper::kNoLimit, countRise, dropFinal));
+      Append(drops,
+             DropLimitHelper::Build(static_cast<int>(type), reward.MapId, rateRise, modelRise,
+                                    DropLimitHelper::kNoLimit, countRise, dropFinal));
     }
     if (victim.RuleType == RuleType::BossFamily || victim.RuleType == RuleType::EquipCopy) {
       Append(drops, DropLimitHelper::BuildJieRi(modelRise * dropFinal));

@@ -8,11 +8,11 @@
 #include "battle/units/APlayer.h"
 #include "battle/units/SkillLoadout.h"
 #include "config/tables/combat/SkillTables.h"
+#include "core/Lists.h"
 #include "skills/Effect.h"
+#include "skills/SkillEnums.h"
 #include "skills/SkillPanel.h"
 #include "skills/SkillState.h"
-#include "core/Lists.h"
-#include "skills/SkillEnums.h"
 
 namespace idle {
 namespace {
@@ -175,7 +175,8 @@ void APlayer::WriteStacks() {
   const SkillPanel& panel = *ss2012->SkillPanel;
   AttributeBonus.SetSkillAttr(AttributeEnum::MulAttrMagic, SkillIds::kGrowth,
                               panel.Percent * state2012Count);
-  AttributeBonus.SetSkillAttr(AttributeEnum::MulHp, SkillIds::kGrowth, panel.Damage * state2012Count);
+  AttributeBonus.SetSkillAttr(AttributeEnum::MulHp, SkillIds::kGrowth,
+                              panel.Damage * state2012Count);
 }
 
 void APlayer::AddEffect(APlayer& /*attacher*/, const EffectData& data, double damage,

@@ -5,6 +5,7 @@
 
 #include "config/tables/combat/SkillTables.h"
 #include "config/tables/growth/GrowthTables.h"
+#include "core/Lists.h"
 #include "core/Numeric.h"
 #include "core/events/PlayerEvents.h"
 #include "core/events/UnitEvents.h"
@@ -13,7 +14,6 @@
 #include "profile/User.h"
 #include "skills/SkillPanel.h"
 #include "skills/SkillState.h"
-#include "core/Lists.h"
 
 namespace idle {
 namespace {

@@ -10,9 +10,9 @@
 #include "items/SkillSuitHelper.h"
 #include "profile/SkillData.h"
 #include "profile/User.h"
+#include "skills/SkillEnums.h"
 #include "skills/SkillPanel.h"
 #include "skills/SkillState.h"
-#include "skills/SkillEnums.h"
 
 namespace idle {
 namespace {

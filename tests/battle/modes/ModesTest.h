@@ -6,7 +6,7 @@
 
 #include "battle/Arena.h"
 #include "battle/BattleParams.h"
-#include "config/tables/DropTables.h"
+#include "config/tables/goods/DropTables.h"
 #include "core/events/BattleEvents.h"
 #include "items/ItemHelper.h"
 

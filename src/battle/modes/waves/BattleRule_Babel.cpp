@@ -7,6 +7,7 @@
 #include "battle/BattleRewards.h"
 #include "battle/PlayerManager.h"
 #include "battle/modes/waves/Monster_Babel.h"
+#include "config/ConfigHelper.h"
 #include "config/Required.h"
 #include "config/tables/modes/TowerTables.h"
 #include "core/AppHelper.h"
@@ -16,7 +17,6 @@
 #include "items/BattleMsgHelper.h"
 #include "items/ItemHelper.h"
 #include "profile/User.h"
-#include "config/ConfigHelper.h"
 
 namespace idle {
 namespace {

@@ -6,12 +6,12 @@
 #include "battle/modes/waves/Monster_Myth.h"
 #include "battle/units/HeroMyth.h"
 #include "config/tables/modes/MythTables.h"
+#include "core/Lists.h"
 #include "core/events/BagEvents.h"
 #include "core/events/BattleEvents.h"
 #include "game/GameProcessor.h"
 #include "items/ItemHelper.h"
 #include "profile/User.h"
-#include "core/Lists.h"
 
 namespace idle {
 namespace {
@@ -57,7 +57,8 @@ void BattleRule_Myth::Win() {
 ItemList BattleRule_Myth::RewardOf(const MythConfig& map) {
   ItemList items;
   for (std::size_t i = 0; i < map.ItemIdList.size(); ++i) {
-    Append(items, ItemHelper::BuildItems(static_cast<ItemType>(map.ItemType.at(i)), map.ItemIdList[i], 1, map.ItemQuantity.at(i)));
+    Append(items, ItemHelper::BuildItems(static_cast<ItemType>(map.ItemType.at(i)),
+                                         map.ItemIdList[i], 1, map.ItemQuantity.at(i)));
   }
   return items;
 }

@@ -5,8 +5,8 @@
 
 #include "battle/BattleParams.h"
 #include "battle/PlayerManager.h"
-#include "battle/modes/waves/Monster_DefendNew.h"
 #include "battle/modes/waves/Defend.h"
+#include "battle/modes/waves/Monster_DefendNew.h"
 #include "config/Required.h"
 #include "config/tables/modes/DefendTables.h"
 #include "core/AppHelper.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "battle/PlayerManager.h"
+#include "battle/monsters/Monster.h"
 #include "battle/units/Hero.h"
 #include "config/Required.h"
 #include "config/tables/combat/MonsterTables.h"
 #include "config/tables/modes/DefendTables.h"
 #include "core/text/StringHelper.h"
-#include "battle/monsters/Monster.h"
 
 namespace idle {
 namespace {

@@ -13,9 +13,9 @@
 #include "game/GameProcessor.h"
 #include "profile/SkillData.h"
 #include "profile/User.h"
+#include "skills/SkillEnums.h"
 #include "skills/SkillPanel.h"
 #include "skills/SkillState.h"
-#include "skills/SkillEnums.h"
 
 namespace idle {
 namespace {
@@ -165,7 +165,8 @@ void Valet::EquipDivineGifts(User& user) {
   if (const std::int64_t divine = mastery ? mastery->GetDivineLevel() : 0; divine > 0) {
     const std::int64_t level =
         user.GetRingLevel(kShieldRingId) * divine * kShieldPercentPerDivineLevel / 100;
-    EquipSkill(*this, GearedPanel(NewSkill(SkillIds::kRingShield, 0, std::max<std::int64_t>(1, level))));
+    EquipSkill(*this,
+               GearedPanel(NewSkill(SkillIds::kRingShield, 0, std::max<std::int64_t>(1, level))));
   }
 }
 

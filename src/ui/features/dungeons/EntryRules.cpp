@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/modes/duels/Monster_Phantom.h"
 #include "config/ConfigHelper.h"
 #include "config/tables/modes/PhantomTables.h"
 #include "core/AppHelper.h"
@@ -13,7 +14,6 @@
 #include "items/ItemHelper.h"
 #include "profile/User.h"
 #include "ui/shell/common/Upgrade.h"
-#include "battle/modes/duels/Monster_Phantom.h"
 
 namespace idle::EntryRules {
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 #include <stdexcept>
 
-#include "battle/modes/waves/BattleRule_Myth.h"
 #include "battle/modes/duels/BattleRule_World.h"
+#include "battle/modes/waves/BattleRule_Myth.h"
 
 namespace idle {
 namespace {

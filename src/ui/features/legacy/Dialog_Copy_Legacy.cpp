@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 #include "config/tables/modes/LegacyTables.h"
 #include "core/Numeric.h"
 #include "core/events/ModeEvents.h"
@@ -10,8 +9,8 @@
 #include "profile/LegacyPowers.h"
 #include "profile/ProfileEvents.h"
 #include "profile/User.h"
-#include "ui/shell/modes/ViewMore.h"
 #include "ui/features/dungeons/EntryRules.h"
+#include "ui/shell/modes/ViewMore.h"
 
 namespace idle {
 

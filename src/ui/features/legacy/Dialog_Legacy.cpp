@@ -51,9 +51,7 @@ Dialog_Legacy::Dialog_Legacy(Node* parent, std::string name)
   Btn_Layer_Up.OnClick.Add([this] { OnClick_Layer_Up(); });
 }
 
-void Dialog_Legacy::OnBattleStart() {
-  GlobalBus().AddListener(this, &Dialog_Legacy::OpenDialog);
-}
+void Dialog_Legacy::OnBattleStart() { GlobalBus().AddListener(this, &Dialog_Legacy::OpenDialog); }
 
 void Dialog_Legacy::OpenDialog(const OpenLegacyDialogEvent&) { SetActive(true); }
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "core/Log.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/ModeEvents.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
-#include "core/Log.h"
 
 namespace idle {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/features/dungeons/choosers/Chooser.h"
 #include "battle/modes/waves/Battle_Defend.h"
+#include "ui/features/dungeons/choosers/Chooser.h"
 
 namespace idle {
 

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "battle/modes/duels/Monster_Phantom.h"
 #include "config/tables/modes/PhantomTables.h"
 #include "core/events/ModeEvents.h"
 #include "core/text/StringHelper.h"
 #include "profile/User.h"
 #include "ui/features/dungeons/EntryRules.h"
 #include "ui/shell/modes/ViewMore.h"
-#include "battle/modes/duels/Monster_Phantom.h"
 
 namespace idle {
 

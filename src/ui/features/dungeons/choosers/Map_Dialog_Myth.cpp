@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "battle/modes/waves/BattleRule_Myth.h"
 #include "config/tables/modes/MythTables.h"
 #include "items/Item.h"
-#include "battle/modes/waves/BattleRule_Myth.h"
 #include "profile/User.h"
 #include "ui/shell/modes/ViewMore.h"
 

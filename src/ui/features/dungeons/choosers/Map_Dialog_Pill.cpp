@@ -5,9 +5,9 @@
 #include <array>
 
 #include "config/tables/growth/PillTables.h"
+#include "core/Log.h"
 #include "profile/User.h"
 #include "ui/shell/modes/ViewMore.h"
-#include "core/Log.h"
 
 namespace idle {
 namespace {
@@ -52,7 +52,7 @@ void Map_Dialog_Pill::OnClick_Close() {
 }
 
 void Map_Dialog_Pill::ShowPanel(int track) {
-  Log::Debug("init panel:{0}", track);
+  Log::Debug(fmt::format("init panel:{0}", track));
   User& user = Player();
   user.PillTime.Check(user.Cycle.Data);
   Txt_Time.SetText(fmt::format("{0}S", static_cast<int>(user.PillTime.Time.Data)));

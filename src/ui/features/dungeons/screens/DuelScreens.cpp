@@ -3,17 +3,17 @@
 #include <fmt/format.h>
 
 #include "battle/BattleParams.h"
+#include "battle/modes/duels/BattleRule_Phantom.h"
 #include "config/ConfigHelper.h"
 #include "config/tables/modes/LegacyTables.h"
 #include "config/tables/modes/PhantomTables.h"
 #include "config/tables/modes/WorldTables.h"
+#include "core/Log.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/ModeEvents.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
 #include "ui/features/dungeons/EntryRules.h"
-#include "battle/modes/duels/BattleRule_Phantom.h"
-#include "core/Log.h"
 
 namespace idle {
 namespace {

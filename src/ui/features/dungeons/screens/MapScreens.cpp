@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "battle/BattleParams.h"
+#include "battle/modes/maps/Battle_AnDian.h"
 #include "config/tables/combat/MapTables.h"
 #include "core/AppHelper.h"
+#include "core/Log.h"
 #include "core/Numeric.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/ModeEvents.h"
@@ -14,8 +16,6 @@
 #include "game/GameProcessor.h"
 #include "profile/User.h"
 #include "ui/features/dungeons/EntryRules.h"
-#include "battle/modes/maps/Battle_AnDian.h"
-#include "core/Log.h"
 
 namespace idle {
 namespace {
@@ -106,7 +106,7 @@ void MapBossFamily::OnBossFamilyStart(const BossFamilyStartEvent& event) {
 
 void MapBossFamily::OnAutoStart(const AutoStartBossFamily&) {
   if (EntryRules::PayBossFamily(MapRate)) return StartCopy();
-  Log::Debug("Boss MapRate:{0}", MapRate);
+  Log::Debug(fmt::format("Boss MapRate:{0}", MapRate));
   BackToModeList();
 }
 
@@ -157,7 +157,7 @@ void MapAnDian::OnClick_Offline() {
 }
 
 int MapAnDian::GetLevelMapId(int useMapdId) const {
-  Log::Debug("useMapdId:{0}", useMapdId);
+  Log::Debug(fmt::format("useMapdId:{0}", useMapdId));
   const auto& maps = MapConfigCategory::Instance();
   return std::clamp(useMapdId + Level - MaxLevel, maps.GetMinMapId(), maps.GetMaxMapId());
 }

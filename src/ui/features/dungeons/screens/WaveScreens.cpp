@@ -5,6 +5,10 @@
 #include <array>
 
 #include "battle/BattleParams.h"
+#include "battle/modes/waves/BattleRule_Babel.h"
+#include "battle/modes/waves/BattleRule_Infinite.h"
+#include "battle/modes/waves/BattleRule_Myth.h"
+#include "battle/modes/waves/Battle_Defend.h"
 #include "config/Required.h"
 #include "config/tables/growth/PillTables.h"
 #include "config/tables/modes/MythTables.h"
@@ -15,10 +19,6 @@
 #include "game/GameProcessor.h"
 #include "profile/User.h"
 #include "ui/features/dungeons/choosers/Dialog_Defend.h"
-#include "battle/modes/waves/BattleRule_Babel.h"
-#include "battle/modes/waves/BattleRule_Myth.h"
-#include "battle/modes/waves/BattleRule_Infinite.h"
-#include "battle/modes/waves/Battle_Defend.h"
 
 namespace idle {
 namespace {
