@@ -19,12 +19,6 @@ namespace {
 
 using fmt::format;
 
-std::int64_t TotalOf(const Ledger& levels) {
-  std::int64_t total = 0;
-  for (const auto& [id, level] : levels) total += level.Data;
-  return total;
-}
-
 // The batch button takes every card whose page has been seen.
 Offers Cards() {
   Offers offers;
@@ -32,7 +26,7 @@ Offers Cards() {
     const auto level = ValueOr(Player().CardData, card.Id).Data;
     if (level >= Player().GetCardLimit(card)) continue;
     offers.push_back({"card",
-                      [] { return TotalOf(Player().CardData); },
+                      [] { return TotalLevel(Player().CardData); },
                       Cost().Stock(card.RiseId, card.CalNewUpNumber(level)),
                       {format("toggleStageList/{}", card.Stage), "Btn_Batch"}});
   }
@@ -164,7 +158,7 @@ void RaiseRings(Session& session) { Shop(session, Feature("btn_Ring"), Rings); }
 // Artifacts and ores work as soon as they are found, so one look at the first is all there is.
 void AdmireFinds(Session& session) {
   const auto admire = [&](std::string_view find, const Ledger& owned, const Entrance& enter) {
-    if (session.HasUsed(find) || TotalOf(owned) == 0) return;
+    if (session.HasUsed(find) || TotalLevel(owned) == 0) return;
     if (enter(session) && session.Find("items/Txt_Level")) session.Used(find);
   };
   admire("artifact", Player().ArtifactData, Feature("btn_Artifact"));

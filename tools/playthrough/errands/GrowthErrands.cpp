@@ -93,8 +93,7 @@ void TakePills(Session& session) { Shop(session, Feature("btn_Pill"), Pills); }
 // The first talent that is open and unfinished takes all the points.
 Offers NextTalent() {
   constexpr int kIdsPerPage = 100;
-  std::int64_t total = 0;
-  for (const auto& [id, level] : Player().TalentData) total += level.Data;
+  const auto total = TotalLevel(Player().TalentData);
   std::map<int, int> rowsOnPage;
   for (const TalentConfig& talent : TalentConfigCategory::Instance().GetAll()) {
     const int page = (talent.Id - 1) / kIdsPerPage;
