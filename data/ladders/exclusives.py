@@ -1,11 +1,17 @@
-"""What an exclusive item gives at each layer, and what the next layer costs."""
+"""What an exclusive item gives at each layer, what the next layer costs, and the boxes of rare ones."""
 
+from itertools import cycle as repeated
 from typing import NamedTuple
 
-from ids import Attr
+import loot
+import sheets
+import skills
+from ids import Attr, Box, ItemType
 
 TOP_LAYER = 12
 SHARD, HEART, GOLDEN_ESSENCE, CRYSTAL, DARK_ESSENCE = 4005, 4010, 4035, 4037, 4039
+GOLDEN_FAMILY, DARK_FAMILY = 2, 3
+_STRIKING_SKILL_TYPES = (1, 2, 3)
 
 
 class Family(NamedTuple):
@@ -25,7 +31,36 @@ FAMILIES = {
 }
 
 
+def _box(box_id, name, family, rune_type, rune_ids):
+    """A choice among a family's items at their best quality, each with a rune and its suit."""
+    items = [item for item in sheets.table("exclusives/ExclusiveConfig.csv")
+             if item["Cycle"] == family]
+    quality = skills.HIGH_RUNES[rune_type][0]
+    pack_ids = [box_id * 10 + place for place in range(len(items))]
+    for pack_id, item, rune_id in zip(pack_ids, items, repeated(rune_ids)):
+        yield "GiftPackExclusiveConfig", {
+            "Id": pack_id, "ExclusiveId": item["Id"], "Quality": quality,
+            "RuneId": rune_id, "SuitId": rune_id,
+        }
+    yield loot.choice_box(box_id, name, ItemType.GiftPackExclusive, pack_ids)
+
+
+def _boxes():
+    """Only the best quality can devour, and the maps drop it far too seldom to make a set."""
+    striking = [skill for skill in reversed(skills.role_skills())
+                if skill["Type"] in _STRIKING_SKILL_TYPES]
+    for role, role_name in skills.ROLE_NAMES.items():
+        runes = [skills.skill_rune_id(skill, skills.GOLDEN_TYPE)
+                 for skill in striking if skill["Role"] == role]
+        yield from _box(Box.GoldenExclusives + role, f"{role_name}曜日匣", GOLDEN_FAMILY,
+                        skills.GOLDEN_TYPE, runes)
+    layers = sorted({skill["SkillLayer"] for skill in striking}, reverse=True)
+    yield from _box(Box.DarkExclusives, "幽夜匣", DARK_FAMILY, skills.LAYER_TYPE,
+                    [skills.layer_rune_id(layer) for layer in layers])
+
+
 def rows():
+    yield from _boxes()
     for cycle, family in FAMILIES.items():
         count = len(family.attributes)
         for layer in range(1, TOP_LAYER + 1):

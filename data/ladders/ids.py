@@ -54,6 +54,7 @@ class ItemType(IntEnum):
     Ticket = 9
     Exclusive = 10
     Card = 11
+    GiftPackExclusive = 12
     Fashion = 13
     Halidom = 14
     Material_Usable = 15
@@ -90,7 +91,8 @@ class Group(IntEnum):
 
 
 class Box(IntEnum):
-    """Choose-one gift packs. Relic boxes add their group, equipment 10 x family + role."""
+    """Choose-one gift packs. Relic boxes add their group, equipment 10 x family + role, and
+    golden exclusives their role."""
 
     Gem = 7001
     SoulBone = 7002
@@ -98,3 +100,5 @@ class Box(IntEnum):
     SpecialCard = 7004
     Relics = 7010
     RareGear = 7030
+    GoldenExclusives = 7060
+    DarkExclusives = 7070

@@ -7,6 +7,7 @@ NUMBERS = curves.NUMBERS["drops"]
 LAST_STAGE = curves.MAP_COUNT - 1
 _ONLINE_ONLY, _ALSO_OFFLINE = 0, 98
 _CHOOSE_ONE = 1
+_ONE_TO_A_CELL = (ItemType.Equip, ItemType.GiftPackExclusive)
 # A limited drop is certain after this many times its usual wait.
 _PITY = 3
 
@@ -26,7 +27,7 @@ def choice_box(box_id, name, kind, item_ids, count=1):
     """A pack from which the player picks one of the items."""
     item_ids = list(item_ids)
     return "GiftPackConfig", dict(
-        Id=box_id, Name=name, GiftType=_CHOOSE_ONE, OpenType=int(kind != ItemType.Equip),
+        Id=box_id, Name=name, GiftType=_CHOOSE_ONE, OpenType=int(kind not in _ONE_TO_A_CELL),
         ItemTypeList=[kind] * len(item_ids), ItemIdList=item_ids,
         ItemCountList=[count] * len(item_ids))
 

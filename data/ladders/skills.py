@@ -55,16 +55,24 @@ def rune_and_suit(rune_type, owner, subject, layer, rune_name, suit_name):
     }
 
 
+def skill_rune_id(skill, rune_type):
+    return skill["Id"] * 100 + rune_type * 10 + 1
+
+
+def layer_rune_id(layer):
+    return 900_000 + layer
+
+
 def high_runes():
     for skill in role_skills():
         for rune_type, rune_word, suit_word in ((GOLDEN_TYPE, "真意", "大成"),
                                                 (CHAOS_TYPE, "本源", "化境")):
-            owner = {"Id": skill["Id"] * 100 + rune_type * 10 + 1,
+            owner = {"Id": skill_rune_id(skill, rune_type),
                      "Role": skill["Role"], "SkillId": skill["Id"]}
             yield from rune_and_suit(rune_type, owner, "", skill["SkillLayer"],
                                      f"{skill['Name']}·{rune_word}", f"{skill['Name']}·{suit_word}")
     for layer, numeral in enumerate(LAYER_NUMERALS, 1):
-        yield from rune_and_suit(LAYER_TYPE, {"Id": 900_000 + layer, "SkillLayer": layer},
+        yield from rune_and_suit(LAYER_TYPE, {"Id": layer_rune_id(layer), "SkillLayer": layer},
                                  f"各职业第{numeral}门技能的", layer,
                                  f"{numeral}阶·专精", f"{numeral}阶·贯通")
 

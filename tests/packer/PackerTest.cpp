@@ -82,6 +82,8 @@ TEST(Packer, ChecksNameFileRowAndReason) {
       {{{"MonsterBase.csv", "Id,HP\n1,many"}}, "HP cannot be 'many'"},
       {{{"MonsterBase.csv", "Id,Speed\n1,-100"}}, "Speed is -100, below -99"},
       {{{"TalentConfig.csv", "Id,desc\n1,+{1}"}}, "desc cannot be '+{1}'"},
+      {{{"TalentConfig.csv", "Id,RequireLevel,MaxLevel\n1,0,5\n2,6,9\n3,6,9"}},
+       "row 2: asks for 6 levels, but the talents before it have 5"},
       {{{"ItemConfig.csv", "Id\n7"}, {"GiftPackConfig.csv", "Id\n7"}},
        "ItemConfig has the same id"},
       {{{"EquipConfig.csv", "Id,Cycle,Part\n11,1,1"}}, "its set partner is missing"},

@@ -66,6 +66,19 @@ void CheckNumbering(GameData& data) {
   }
 }
 
+void CheckTalentsCanOpen(GameData& data) {
+  const Sheet& talents = data["TalentConfig"];
+  for (const SheetRow& talent : talents) {
+    const int required = talent.Int("RequireLevel");
+    int onOffer = 0;
+    for (const SheetRow& other : talents) {
+      if (other.Int("RequireLevel") < required) onOffer += other.Int("MaxLevel");
+    }
+    Expect(data, talent, onOffer >= required,
+           fmt::format("asks for {} levels, but the talents before it have {}", required, onOffer));
+  }
+}
+
 void CheckAchievementChains(GameData& data) {
   const Sheet& steps = data["AchievementConfig"];
   for (const SheetRow& step : steps) {
@@ -83,6 +96,7 @@ void CheckGrowthRules(GameData& data) {
   CheckArtifactCaps(data);
   CheckPetFlairs(data);
   CheckNumbering(data);
+  CheckTalentsCanOpen(data);
   CheckAchievementChains(data);
 }
 

@@ -9,10 +9,13 @@
 #include "config/tables/growth/FashionTables.h"
 #include "config/tables/growth/GrowthTables.h"
 #include "game/GameProcessor.h"
+#include "items/Item.h"
 #include "items/ItemHelper.h"
 #include "playthrough/Session.h"
+#include "playthrough/errands/BagTaps.h"
 #include "playthrough/errands/Shopping.h"
 #include "profile/User.h"
+#include "profile/bag/Bag.h"
 
 namespace idle {
 namespace {
@@ -119,7 +122,21 @@ Offers Halidoms() {
   return offers;
 }
 
-void RaiseHalidoms(Session& session) { Shop(session, Feature("btn_Halidom"), Halidoms); }
+// Copies are of no more use at the limit, except as dust.
+void RecycleSpareCopies(Session& session) {
+  constexpr int kWorthATrip = 10;
+  for (const HalidomConfig& halidom : HalidomConfigCategory::Instance().GetAll()) {
+    if (ValueOr(Player().HalidomData, halidom.Id).Data < Player().GetHolidomLimit()) continue;
+    if (Player().Bag().Count(ItemType::Halidom, halidom.ItemId) < kWorthATrip) continue;
+    const auto isCopy = [&](const Item& item) { return item.ConfigId == halidom.ItemId; };
+    if (OpenEntry(session, EntriesWhere(isCopy).front())) session.Tap("Btn_Recovery_All");
+  }
+}
+
+void RaiseHalidoms(Session& session) {
+  RecycleSpareCopies(session);
+  Shop(session, Feature("btn_Halidom"), Halidoms);
+}
 
 Offers Relics() {
   std::map<int, int> rowsOnTab;

@@ -7,17 +7,20 @@
 
 #include "config/tables/goods/CraftTables.h"
 #include "config/tables/goods/EquipTables.h"
+#include "config/tables/goods/ExclusiveTables.h"
 #include "config/tables/goods/ForgeTables.h"
 #include "game/GameProcessor.h"
 #include "items/BoxItem.h"
 #include "items/Equip.h"
 #include "items/EquipTier.h"
+#include "items/ExclusiveItem.h"
 #include "playthrough/Session.h"
 #include "playthrough/errands/BagTaps.h"
 #include "playthrough/errands/Shopping.h"
 #include "profile/User.h"
 #include "profile/bag/Bag.h"
 #include "profile/bag/Crafting.h"
+#include "ui/forge/exclusives/ExclusivePanel.h"
 
 namespace idle {
 namespace {
@@ -27,13 +30,16 @@ using fmt::format;
 // A material is to spare once the player holds this many times what a recipe takes.
 constexpr int kGlut = 20;
 constexpr int kTradesPerRound = 5;
-// Hearts, exclusive crystals, drills and gem boxes; the same first two by exchange.
-constexpr std::array kRecipesForSpares{503, 504, 507, 521};
+// Hearts, exclusive crystals, drills, the finer pet pills and gem boxes; the first two also by
+// exchange.
+constexpr std::array kRecipesForSpares{503, 504, 507, 508, 509, 521};
 constexpr std::array kExchangesForSpares{1, 2};
 // The warrior's boxes of red, golden and dark-gold equipment.
 constexpr std::array kEquipmentBoxes{std::pair{EquipFamily::Normal, 531},
                                      std::pair{EquipFamily::Golden, 541},
                                      std::pair{EquipFamily::DarkGold, 551}};
+// The boxes of golden and dark-gold exclusive items.
+constexpr std::array kExclusiveBoxes{std::pair{&kGoldenSet, 561}, std::pair{&kDarkSet, 564}};
 
 Entrance Synthesis() { return ForgeTab({"toggle_Compound"}); }
 
@@ -120,6 +126,25 @@ Offers BoxesForIncompleteSets() {
   return offers;
 }
 
+// For the six to wear, and then one at a time to be devoured.
+Offers BoxesOfExclusives() {
+  constexpr int kSetSize = 6;
+  Offers offers;
+  for (const auto& [set, recipeId] : kExclusiveBoxes) {
+    const auto isBest = [wanted = set](const Item& item) {
+      const auto* exclusive = dynamic_cast<const ExclusiveItem*>(&item);
+      return exclusive && exclusive->ExclusiveConfig->Cycle == wanted->Cycle &&
+             exclusive->Quality == wanted->MinQuality;
+    };
+    const ExclusivePlan& plan = Player().CurrentExclusivePlan();
+    const auto worn =
+        std::count_if(plan.begin(), plan.end(), [&](auto& slot) { return isBest(*slot.second); });
+    if (worn == kSetSize && !EntriesWhere(isBest).empty()) continue;
+    offers.push_back(OfferOf(CompositeConfigCategory::Instance().Get(recipeId), "synthesis"));
+  }
+  return offers;
+}
+
 Offers RecipesForSpares() {
   Offers offers;
   for (const int id : kRecipesForSpares) {
@@ -131,6 +156,7 @@ Offers RecipesForSpares() {
 void Synthesize(Session& session) {
   Shop(session, Synthesis(), MissingGradeStone);
   Shop(session, Synthesis(), BoxesForIncompleteSets, 1);
+  Shop(session, Synthesis(), BoxesOfExclusives, 1);
   Shop(session, Synthesis(), RecipesForSpares, kTradesPerRound);
 }
 
