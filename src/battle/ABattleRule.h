@@ -31,7 +31,7 @@ class ABattleRule : public Tracked, public IBattleLife {
   bool HasEnded() const { return Over; }
 
   // Called every frame. A long frame makes one longer round; the time beyond it is lost.
-  void OnUpdate();
+  virtual void OnUpdate();
 
  protected:
   // The mode's screen leaves only for the `exitKey` that it expects: the "MapTime" that it passed,
