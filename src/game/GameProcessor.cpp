@@ -144,7 +144,7 @@ void GameProcessor::SaveData() { saves_->Request(); }
 void GameProcessor::SecondRewarod() { PayIdleIncome(Player()); }
 
 bool GameProcessor::LoadInit(const std::string& json, const std::string& account) {
-  auto loaded = UserData::FromJson(json);
+  auto loaded = UserData::PlayableFromJson(json);
   if (!loaded) return false;
   loaded->Account = account;
   loaded->LoadTicketTime = TimeHelper::ClientNowSeconds();

@@ -47,6 +47,7 @@ void ExclusiveItem::AfterRead() {
   // An unknown id is to fail here, while a backup can still stand in, and not in the first battle.
   for (const int id : RuneConfigIdList) RowOrNone<SkillRuneConfigCategory>(id);
   for (const int id : SuitConfigIdList) RowOrNone<SkillSuitConfigCategory>(id);
+  for (const auto& [id, level] : LevelDict) RowOrNone<SkillRuneConfigCategory>(id);
 }
 
 int ExclusiveItem::GetLayer() const { return static_cast<int>(RuneConfigIdList.size()) + 1; }

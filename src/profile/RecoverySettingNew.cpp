@@ -13,6 +13,7 @@
 #include "items/ExclusiveItem.h"
 #include "items/Pet.h"
 #include "profile/User.h"
+#include "items/IdRanges.h"
 
 namespace idle {
 namespace {
@@ -21,13 +22,6 @@ using Rules = RecoverySettingNew;
 
 // Kept differs from Left in that the item is marked.
 enum class Verdict { Left, Kept, Taken };
-
-struct IdRange {
-  int first;
-  int last;
-};
-constexpr IdRange kHalidomIds{40'000'051, 41'000'000};
-constexpr IdRange kRedStoneIds{50'000'001, 51'000'000};
 
 Verdict TakenIf(bool taken) { return taken ? Verdict::Taken : Verdict::Left; }
 
@@ -131,8 +125,7 @@ Verdict JudgeExclusive(const Rules& rules, const ExclusiveItem& item) {
 }
 
 Verdict JudgeTieredDrop(const Item& item, RecoveryType type, IdRange ids, int lowestTierKept) {
-  return TakenIf(type == RecoveryType::Drop && ids.first <= item.ConfigId &&
-                 item.ConfigId <= ids.last && item.ItemConfig->UseParam < lowestTierKept);
+  return TakenIf(type == RecoveryType::Drop && ids.Holds(item.ConfigId) && item.ItemConfig->UseParam < lowestTierKept);
 }
 
 Verdict Judge(const Rules& rules, const Item& item, RecoveryType type) {

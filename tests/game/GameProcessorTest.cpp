@@ -308,6 +308,7 @@ TEST_F(Controller, ADownloadedPlayerTakesOverFromTheNextStart) {
   EXPECT_FALSE(Game().LoadInit("{\"Name\":", "account"));
   EXPECT_EQ(Player().Name, "本地");
 
+  EXPECT_FALSE(Game().LoadInit(R"({"RingData":{"404":{"Data":1}}})", "account"));
   EXPECT_TRUE(Game().LoadInit(download, "account"));
   Restart();
   EXPECT_EQ(Player().Name, "云端");

@@ -91,6 +91,11 @@ TEST(Packer, ChecksNameFileRowAndReason) {
       {{{"DefendBuffConfig.csv", "Id,EndCycle,MaxCount\n1,8,9\n2,8,99\n3,8,99"}},
        "the offers of level 1 can run short"},
       {{{"AurasAttrConfig.csv", "Id,AttrId\n1,201\n2,201"}}, "row 2: row 1 already has AttrId 201"},
+      {{{"ItemConfig.csv", "Id,Type\n50000001,5"}}, "its id asks for Type 5 and a tier in UseParam"},
+      {{{"EquipConfig.csv", "Id,LevelRequired\n7,3"},
+        {"DropConfig.csv", "Id,ItemType,ItemIdList\n102,2,7"}},
+       "row 102: up to id 110, group 100 + n holds only special pieces of level n"},
+      {{{"SkillConfig.csv", "Id\n1012"}}, "row 1012: needs a FromId"},
   };
   for (const Case& c : cases) {
     EXPECT_THAT(FaultsOf(c.files, CheckAll), Contains(HasSubstr(c.fault)));

@@ -19,6 +19,7 @@
 #include "items/random/MathHelper.h"
 #include "items/random/RandomHelper.h"
 #include "profile/User.h"
+#include "items/IdRanges.h"
 
 namespace idle {
 namespace {
@@ -29,9 +30,6 @@ constexpr double kKillsPerSecond = 2.5;
 constexpr int kPlainMonsterModel = 1;
 constexpr double kQualityBase = 13;
 constexpr int kLevelsPerPage = 50;
-// Groups up to this id hold special equipment, worth twice the fragments with each id.
-constexpr int kFirstSpecialGroup = 100;
-constexpr int kLastSpecialGroup = 110;
 constexpr int kLastCommonLimitedDrop = 1000;
 
 // The qualities whose colours the summary uses.
@@ -133,9 +131,9 @@ class Reckoning {
 
   // Equipment is not made: the player gets what recycling it would yield.
   void AddEquipStones(const DropConfig& group, int count) {
-    if (group.Id <= kLastSpecialGroup) {
+    if (group.Id <= kSpecialPieceGroups.last) {
       const auto fragments =
-          count * Saturate<std::int64_t>(std::exp2(group.Id - kFirstSpecialGroup));
+          count * Saturate<std::int64_t>(std::exp2(SpecialPieceLevel(group.Id)));
       return AddMaterial(ItemHelper::SpecialId_Equip_Speical_Stone, fragments, "四格碎片",
                          fragments);
     }

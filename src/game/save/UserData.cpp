@@ -75,7 +75,7 @@ Reading ReadPlayer(const SaveSlot& slot) {
   Attempt("", [&] { slot.Touch(); });
   Attempt("", [&] {
     const std::optional<std::string> document = slot.Read();
-    if (document) reading.Player = FromJson(*document);
+    if (document) reading.Player = PlayableFromJson(*document);
     reading.Damaged = document && !reading.Player;
   });
   if (reading.Damaged) {
@@ -171,6 +171,17 @@ std::string GetBackPath(int slot) { return TouchedPath(BackupSlot(slot)); }
 
 std::string GetBackKey(int slot) {
   return fmt::format("{}1", BackKeyList.at(static_cast<std::size_t>(slot)));
+}
+
+std::unique_ptr<User> PlayableFromJson(std::string_view json) {
+  std::unique_ptr<User> playable;
+  Attempt("", [&] {
+    std::unique_ptr<User> user = FromJson(json);
+    // The attributes draw on every ledger, so working them out tries every id and level.
+    if (user) user->SetAttr();
+    playable = std::move(user);
+  });
+  return playable;
 }
 
 void Repair(User& user) {

@@ -35,6 +35,9 @@ std::string GetBackKey(int slot);
 std::string ToJson(const User& user);
 // Null, with the reason logged, when the text is not a player. The result is not yet repaired.
 std::unique_ptr<User> FromJson(std::string_view json);
+// The same, but also null when the player holds an id or a level that the tables lack, with which
+// the game could not start.
+std::unique_ptr<User> PlayableFromJson(std::string_view json);
 // Adds what a fresh or an older document lacks.
 void Repair(User& user);
 

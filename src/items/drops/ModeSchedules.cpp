@@ -14,16 +14,15 @@
 #include "core/Numeric.h"
 #include "items/LootOwner.h"
 #include "items/random/RandomHelper.h"
+#include "items/IdRanges.h"
 
 namespace idle {
 namespace {
 
-constexpr int kFirstArtifactId = 180001;
-constexpr int kLastArtifactId = 180100;
 
 // How many more of a drop the player can use. Only artifacts have a limit.
 int RoomFor(int dropId) {
-  if (dropId < kFirstArtifactId || dropId > kLastArtifactId) return INT_MAX;
+  if (!kArtifactIds.Holds(dropId)) return INT_MAX;
   const ArtifactConfig* artifact = ArtifactConfigCategory::Instance().GetByItemId(dropId);
   if (artifact == nullptr) {
     ThrowNoMatchingRow(ArtifactConfig::kRowName, "ItemId " + std::to_string(dropId));

@@ -89,7 +89,8 @@ TEST_F(SaveStore, TheCipherIsTheOneThatOpensslSpeaks) {
 }
 
 TEST_F(SaveStore, AnOlderDocumentGainsWhatItLacks) {
-  PlantDocument(R"({"EquipPanelList":{"3":{},"0":{}},"DeviceId":"mine"})");
+  PlantDocument(R"({"MagicLevel":{"Data":1},
+      "EquipPanelList":{"3":{},"0":{}},"DeviceId":"mine"})");
   const auto user = UserData::Load();
   EXPECT_EQ(user->EquipPanelList.size(), 7U);
   EXPECT_EQ(user->EquipPanelList.begin()->first, 3);
@@ -213,6 +214,8 @@ TEST_F(SaveStore, ADamagedSaveIsKeptAsideWithItsKey) {
       encrypted(R"({"Bags":[{"Item":{"$type":"Dragon"}}]})"),
       encrypted(R"({"EquipPanelSpecial":{"11":{"ConfigId":6,"Data":{"RuneIdList":[1]}}}})"),
       encrypted(R"({"PetList":[{"Role":9}]})"),
+      encrypted(R"({"MagicLevel":{"Data":1},"CardData":{"404":{"Data":1}}})"),
+      encrypted(R"({"MagicLevel":{"Data":-1}})"),
       encrypted(R"({"Bags":)" + deep + "}"),
       encrypted(R"({"Bags":)" + deep + std::string(deep.size(), ']') + "}")};
 

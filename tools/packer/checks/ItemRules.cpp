@@ -7,6 +7,8 @@
 #include "packer/checks/Checks.h"
 #include "packer/checks/Goods.h"
 #include "packer/checks/Queries.h"
+#include "items/IdRanges.h"
+#include "items/EquipTier.h"
 
 namespace idle::packer {
 namespace {
@@ -64,6 +66,14 @@ void CheckBooksAndEggs(GameData& data) {
   }
 }
 
+void CheckTieredDrops(GameData& data, IdRange ids, ItemType type) {
+  for (const SheetRow& item : data["ItemConfig"]) {
+    if (!ids.Holds(item.Id())) continue;
+    Expect(data, item, IsOf(item, "Type", type) && item.Int("UseParam") >= 1,
+           fmt::format("its id asks for Type {} and a tier in UseParam", static_cast<int>(type)));
+  }
+}
+
 void CheckRecipe(GameData& data, const SheetRow& recipe) {
   const std::vector<Good> inputs = kIngredients.In(recipe);
   const Values counts = recipe.Ints("ItemCountList");
@@ -108,6 +118,21 @@ void CheckDropGroups(GameData& data) {
   }
 }
 
+// Time away pays for equipment by the id of its group, without looking at the pieces.
+void CheckSpecialPieceGroups(GameData& data) {
+  const Key equipment{"ItemType", {static_cast<int>(ItemType::Equip)}};
+  for (const SheetRow* group : Where(data["DropConfig"], {equipment})) {
+    if (group->Id() > kSpecialPieceGroups.last) continue;
+    const Key listed{"Id", group->Ints("ItemIdList")};
+    const auto fits = [level = SpecialPieceLevel(group->Id())](const SheetRow* piece) {
+      return EquipTier{piece->Int("Cycle")} == EquipTier::Special &&
+             piece->Int("LevelRequired") == level;
+    };
+    Expect(data, *group, std::ranges::all_of(Where(data["EquipConfig"], {listed}), fits),
+           "up to id 110, group 100 + n holds only special pieces of level n");
+  }
+}
+
 void CheckExclusives(GameData& data) {
   const std::vector<Values> slotsByFamily{Run(15, 20), Run(1007, 1012), Run(1013, 1018)};
   int family = 0;
@@ -134,9 +159,12 @@ void CheckItemRules(GameData& data) {
   CheckIdsAreDisjoint(data);
   CheckBuiltTypes(data);
   CheckBooksAndEggs(data);
+CheckTieredDrops(data, kHalidomIds, ItemType::Halidom);
+CheckTieredDrops(data, kRedStoneIds, ItemType::Material);
   for (const SheetRow& recipe : data["CompositeConfig"]) CheckRecipe(data, recipe);
   CheckTokenOffers(data);
   CheckDropGroups(data);
+CheckSpecialPieceGroups(data);
   CheckExclusives(data);
 }
 

@@ -16,14 +16,21 @@ namespace {
 constexpr int kBasicAttack = 9001;
 constexpr int kAttack = 1;
 constexpr int kSummon = 2;
+constexpr int kHeal = 4;
+constexpr int kShield = 5;
 constexpr int kPassive = 8;
 constexpr std::size_t kDivineParts = 10;
 
 // The skills that the code singles out by id, and the Type that it expects of them.
 const std::vector<std::pair<int, Values>> kSkillsByType{
-    {kSummon, {3012}},
-    {kPassive, {1011, 2011, 3011, 3010}},
+    {kSummon, {3004, 3007, 3012}},
+{kHeal, {3005}},
+{kShield, {1005, 2005}},
+    {kPassive, {1011, 2011, 3011, 2012, 3010}},
 };
+
+// These take their numbers from another skill.
+const Values kDerivedSkills{1012, 4004};
 
 bool IsAreaName(std::string_view text) {
   return std::ranges::any_of(EnumNames(AttackGeometryType{}),
@@ -70,6 +77,9 @@ void CheckSpecialSkills(GameData& data) {
       Expect(data, *skill, skill->Int("Type") == type, fmt::format("Type must be {}", type));
     }
   }
+  for (const SheetRow* skill : Where(skills, {{"Id", kDerivedSkills}})) {
+    Expect(data, *skill, skill->Int("FromId") != 0, "needs a FromId");
+  }
   if (const SheetRow* basic = skills.Find(kBasicAttack)) {
     const bool isPlain = !Has(Run(kAttack, kPassive), basic->Int("Type"));
     Expect(data, *basic, isPlain && Has({1, 2, 3}, basic->Int("Role")) && basic->Int("Dis") >= 1,
@@ -97,6 +107,13 @@ void CheckRandomLists(GameData& data) {
   };
   if (std::ranges::count_if(data["SkillConfig"].Rows(), mayBeDrawn) < kLongestList) {
     data.Fault(data["SkillConfig"], "fewer than 5 skills fit the random lists");
+  }
+}
+
+void CheckEffects(GameData& data) {
+  constexpr int kChangesAttribute = 1;
+  for (const SheetRow* effect : Where(data["EffectConfig"], {{"Type", {kChangesAttribute}}})) {
+    Expect(data, *effect, effect->Int("TargetAttr") != 0, "names no attribute to change");
   }
 }
 
@@ -141,7 +158,8 @@ void CheckSkillRules(GameData& data) {
   CheckSkills(data);
   CheckSpecialSkills(data);
   CheckRandomLists(data);
-  CheckRunes(data);
+  CheckEffects(data);
+CheckRunes(data);
   CheckBonusTargets(data);
 }
 

@@ -10,6 +10,7 @@
 #include "packer/CellText.h"
 #include "packer/checks/Checks.h"
 #include "packer/checks/Queries.h"
+#include "items/IdRanges.h"
 
 namespace idle::packer {
 namespace {
@@ -80,14 +81,15 @@ const std::vector<Limit> kListLengths{
 const std::vector<Limit> kRanges{
     {{"AchievementConfig", {"Type"}}, 1, 10},
     {{"AchievementConfig", {"RewardType"}}, 1, 6},
-    {{"ArtifactConfig", {"ItemId"}}, 180'001, 180'100},
+    {{"ArtifactConfig", {"ItemId"}}, kArtifactIds.first, kArtifactIds.last},
     {{"BabelConfig", {"ItemCount", "ItemCount1", "ItemCount2"}}, 1},
     {{"BossConfig", {"Speed"}}, kLowestSpeed},
     {{"DefendConfig", {"Speed"}}, kLowestSpeed},
     {{"DefendConfig", {"MulDamageResist"}}, 0, 99},
     {{"DropConfig", {"Quantity"}}, 1},
     {{"DropLimitConfig", {"Rate"}}, 1},
-    {{"EquipConfig", {"Cycle"}}, 0, 5},
+    {{"EffectConfig", {"Type"}}, 1, 4},
+{{"EquipConfig", {"Cycle"}}, 0, 5},
     {{"EquipConfig", {"Quality"}}, 0, 9},
     {{"EquipGradeConfig", {"Layer"}}, 1, 30},
     {{"EquipHoneConfig", {"AttrValue"}}, 1},
