@@ -11,9 +11,9 @@
 #include "items/Equip.h"
 #include "items/EquipTier.h"
 #include "items/ExclusiveItem.h"
+#include "items/IdRanges.h"
 #include "items/Pet.h"
 #include "profile/User.h"
-#include "items/IdRanges.h"
 
 namespace idle {
 namespace {
@@ -125,7 +125,8 @@ Verdict JudgeExclusive(const Rules& rules, const ExclusiveItem& item) {
 }
 
 Verdict JudgeTieredDrop(const Item& item, RecoveryType type, IdRange ids, int lowestTierKept) {
-  return TakenIf(type == RecoveryType::Drop && ids.Holds(item.ConfigId) && item.ItemConfig->UseParam < lowestTierKept);
+  return TakenIf(type == RecoveryType::Drop && ids.Holds(item.ConfigId) &&
+                 item.ItemConfig->UseParam < lowestTierKept);
 }
 
 Verdict Judge(const Rules& rules, const Item& item, RecoveryType type) {

@@ -14,12 +14,12 @@
 #include "core/text/QualityConfigHelper.h"
 #include "core/text/StringHelper.h"
 #include "items/Equip.h"
+#include "items/IdRanges.h"
 #include "items/ItemHelper.h"
 #include "items/drops/DropLimitHelper.h"
 #include "items/random/MathHelper.h"
 #include "items/random/RandomHelper.h"
 #include "profile/User.h"
-#include "items/IdRanges.h"
 
 namespace idle {
 namespace {
@@ -132,8 +132,7 @@ class Reckoning {
   // Equipment is not made: the player gets what recycling it would yield.
   void AddEquipStones(const DropConfig& group, int count) {
     if (group.Id <= kSpecialPieceGroups.last) {
-      const auto fragments =
-          count * Saturate<std::int64_t>(std::exp2(SpecialPieceLevel(group.Id)));
+      const auto fragments = count * Saturate<std::int64_t>(std::exp2(SpecialPieceLevel(group.Id)));
       return AddMaterial(ItemHelper::SpecialId_Equip_Speical_Stone, fragments, "四格碎片",
                          fragments);
     }

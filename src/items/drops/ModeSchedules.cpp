@@ -12,13 +12,12 @@
 #include "config/tables/modes/LegacyTables.h"
 #include "config/tables/modes/WorldTables.h"
 #include "core/Numeric.h"
+#include "items/IdRanges.h"
 #include "items/LootOwner.h"
 #include "items/random/RandomHelper.h"
-#include "items/IdRanges.h"
 
 namespace idle {
 namespace {
-
 
 // How many more of a drop the player can use. Only artifacts have a limit.
 int RoomFor(int dropId) {

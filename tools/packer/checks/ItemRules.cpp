@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "config/ConfigHelper.h"
+#include "items/EquipTier.h"
+#include "items/IdRanges.h"
 #include "items/ItemHelper.h"
 #include "packer/checks/Checks.h"
 #include "packer/checks/Goods.h"
 #include "packer/checks/Queries.h"
-#include "items/IdRanges.h"
-#include "items/EquipTier.h"
 
 namespace idle::packer {
 namespace {
@@ -159,12 +159,12 @@ void CheckItemRules(GameData& data) {
   CheckIdsAreDisjoint(data);
   CheckBuiltTypes(data);
   CheckBooksAndEggs(data);
-CheckTieredDrops(data, kHalidomIds, ItemType::Halidom);
-CheckTieredDrops(data, kRedStoneIds, ItemType::Material);
+  CheckTieredDrops(data, kHalidomIds, ItemType::Halidom);
+  CheckTieredDrops(data, kRedStoneIds, ItemType::Material);
   for (const SheetRow& recipe : data["CompositeConfig"]) CheckRecipe(data, recipe);
   CheckTokenOffers(data);
   CheckDropGroups(data);
-CheckSpecialPieceGroups(data);
+  CheckSpecialPieceGroups(data);
   CheckExclusives(data);
 }
 

@@ -24,8 +24,8 @@ constexpr std::size_t kDivineParts = 10;
 // The skills that the code singles out by id, and the Type that it expects of them.
 const std::vector<std::pair<int, Values>> kSkillsByType{
     {kSummon, {3004, 3007, 3012}},
-{kHeal, {3005}},
-{kShield, {1005, 2005}},
+    {kHeal, {3005}},
+    {kShield, {1005, 2005}},
     {kPassive, {1011, 2011, 3011, 2012, 3010}},
 };
 
@@ -159,7 +159,7 @@ void CheckSkillRules(GameData& data) {
   CheckSpecialSkills(data);
   CheckRandomLists(data);
   CheckEffects(data);
-CheckRunes(data);
+  CheckRunes(data);
   CheckBonusTargets(data);
 }
 

@@ -7,10 +7,10 @@
 #include "config/DateText.h"
 #include "core/text/StringHelper.h"
 #include "core/text/Utf8.h"
+#include "items/IdRanges.h"
 #include "packer/CellText.h"
 #include "packer/checks/Checks.h"
 #include "packer/checks/Queries.h"
-#include "items/IdRanges.h"
 
 namespace idle::packer {
 namespace {
@@ -89,7 +89,7 @@ const std::vector<Limit> kRanges{
     {{"DropConfig", {"Quantity"}}, 1},
     {{"DropLimitConfig", {"Rate"}}, 1},
     {{"EffectConfig", {"Type"}}, 1, 4},
-{{"EquipConfig", {"Cycle"}}, 0, 5},
+    {{"EquipConfig", {"Cycle"}}, 0, 5},
     {{"EquipConfig", {"Quality"}}, 0, 9},
     {{"EquipGradeConfig", {"Layer"}}, 1, 30},
     {{"EquipHoneConfig", {"AttrValue"}}, 1},
