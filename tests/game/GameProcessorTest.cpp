@@ -175,8 +175,7 @@ TEST_F(Controller, EveryHundredthSaveGoesToTheNextBackup) {
 TEST_F(Controller, AFailingRuleDoesNotStopTheSaves) {
   struct Failing : ABattleRule {
     Failing() : ABattleRule(RuleType::Normal) {}
-    void DoMapLogic(int, double) override {}
-    void OnUpdate() override { throw std::runtime_error("no such row"); }
+    void DoMapLogic(int, double) override { throw std::runtime_error("no such row"); }
   };
   Game().BattleRule = std::make_shared<Failing>();
   Step();
