@@ -29,6 +29,8 @@ View {
         echoMode: root.node.secret ? TextInput.Password : TextInput.Normal
         inputMethodHints: root.node.digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNone
         validator: RegularExpressionValidator { regularExpression: root.node.digitsOnly ? /[0-9]*/ : /.*/ }
+        // Typing replaces a number rather than lengthening its 0. Later, as the press places the cursor.
+        onActiveFocusChanged: if (activeFocus && root.node.digitsOnly) Qt.callLater(selectAll)
         onTextEdited: root.node.type(text)
         onEditingFinished: root.node.finishEditing()
         background: Rectangle {

@@ -12,6 +12,7 @@ View {
     // For a log: keeps the newest row in sight.
     property bool followsEnd: false
     readonly property alias count: list.count
+    readonly property bool scrolled: !list.atYBeginning
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -22,7 +23,8 @@ View {
         id: list
         function showEnd() {
             if (!root.followsEnd || moving) return
-            forceLayout()
+            // A jump that ends where it began leaves the list blank, as when a full log gains a line.
+            contentY += spacing + 1
             positionViewAtEnd()
         }
 
@@ -35,6 +37,8 @@ View {
         model: root.node.rows
         delegate: RowSlot { width: list.width; delegate: root.delegate }
         T.ScrollBar.vertical: ScrollMark { parent: root }
+        // A new model makes its first row current, which would keep that row drawn.
+        onModelChanged: currentIndex = -1
         onHeightChanged: Qt.callLater(showEnd)
     }
     Connections {

@@ -5,6 +5,7 @@ import "../../kit"
 // Folded or not, the menu rests on the top bar between its portrait and its settings button.
 View {
     id: root
+    readonly property int portraitEnd: 76
 
     component Entry: View {
         id: entry
@@ -13,6 +14,7 @@ View {
 
         implicitWidth: Math.max(Theme.touch, Math.min(label.implicitWidth + 2, 64))
         implicitHeight: 58
+        Layout.fillWidth: true
 
         Picture { sprite: "UI/Menu/" + entry.icon; x: (entry.width - width) / 2; y: 3; width: 34; height: 34 }
         PlainText {
@@ -32,7 +34,7 @@ View {
         widget: "Menu"
         x: toggle.x - 4 - width + node.position.x
         y: 4 + node.position.y
-        width: entries.implicitWidth + 4
+        width: Math.max(entries.implicitWidth + 4, toggle.x - 4 - root.portraitEnd)
         height: entries.implicitHeight + 4
 
         Rectangle {
@@ -44,7 +46,7 @@ View {
         DragArea {}
         RowLayout {
             id: entries
-            anchors.centerIn: parent
+            anchors { fill: parent; margins: 2 }
             spacing: 0
 
             Entry { icon: "Grip"; text: menu.node.child("Txt_Version").text; implicitWidth: 36; opacity: 0.7 }

@@ -38,7 +38,7 @@ Stack {
                 }
             }
         }
-        Bar { widget: "Progress"; color: Theme.faded(root.tint, 0.4); text: "总进度 " + node.text }
+        Bar { widget: "Progress"; color: Qt.darker(root.tint, 1.2); text: "总进度 " + node.text }
     }
     AttrTable { rows: "AtrrList"; rowHeight: 34 }
     CostLine { widget: "Txt_Fee"; Layout.margins: 4 }

@@ -21,7 +21,15 @@ View {
             name: root.node.child("TargetName").text
             bottomRight: "拥有 " + root.node.child("Txt_Held").text
         }
-        RowStack { widget: "inputs"; spacing: 0; delegate: Item_Metail_Need { size: Theme.denseSize } }
+        ColumnLayout {
+            spacing: 0
+            Caption { text: "消耗（拥有/需要）"; size: Theme.tinySize }
+            RowStack {
+                widget: "inputs"
+                spacing: 0
+                delegate: Item_Metail_Need { size: Theme.denseSize; implicitHeight: 25 }
+            }
+        }
         ColumnLayout {
             Layout.fillWidth: false
             spacing: 6

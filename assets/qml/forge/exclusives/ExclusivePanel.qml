@@ -41,12 +41,13 @@ Stack {
             Scroller {
                 visible: !hint.visible
                 Layout.preferredHeight: 240
+                Layout.maximumHeight: candidates.visible ? Infinity : implicitHeight
 
                 AttrList { widget: "AttrList"; rowHeight: 36 }
                 ColumnLayout { id: lines; spacing: 0 }
             }
-            Caption {
-                visible: candidates.visible
+            SpareRoom { visible: !hint.visible && !candidates.visible }
+            Caption { visible: candidates.visible
                 text: "选择材料专属（未锁定、未培养）"
                 size: Theme.smallSize
             }

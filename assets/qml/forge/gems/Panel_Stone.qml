@@ -45,7 +45,7 @@ Stack {
             delegate: GemCell { numberWidget: "Txt_Count"; numberFormat: "×%1" }
         }
         AttrRow { widget: "AttrItem" }
-        Spacer {}
+        SpareRoom {}
         CostLine { widget: "Txt_Fee"; Layout.bottomMargin: Theme.margin }
         ButtonRow {
             LastingButton { button: "Btn_Restore"; text: "重置"; primary: false }

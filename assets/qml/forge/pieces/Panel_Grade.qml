@@ -23,7 +23,12 @@ Stack {
             Title { visible: graded.visible; text: "→"; size: 32 }
             ItemBox { id: graded; widget: "Box_Next"; implicitWidth: 104; implicitHeight: 104 }
         }
-        Scroller { visible: !hint.visible; AttrList { widget: "AttrList" } }
+        Scroller {
+            visible: !hint.visible
+            Layout.maximumHeight: implicitHeight
+            AttrList { widget: "AttrList" }
+        }
+        SpareRoom { visible: !hint.visible }
         CostPlate {
             visible: !hint.visible
             Layout.bottomMargin: Theme.gap

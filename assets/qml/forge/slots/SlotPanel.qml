@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import "../../kit"
+import "../common"
 
 // The slots above; below, the chosen one's attributes and then the panel's own cost and buttons.
 Stack {
@@ -13,7 +14,8 @@ Stack {
             padding: 16
 
             Heading { widget: "Txt_Title" }
-            Scroller { AttrList { widget: "AttrList" } }
+            Scroller { Layout.maximumHeight: implicitHeight; AttrList { widget: "AttrList" } }
+            SpareRoom {}
             ColumnLayout { id: foot; Layout.fillHeight: false; spacing: Theme.gap }
         }
     ]

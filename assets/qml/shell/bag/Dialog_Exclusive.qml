@@ -5,7 +5,7 @@ PlanDialog {
     Panel {
         spacing: Theme.margin
 
-        TabBar { widget: "Toggle_Cycle_List" }
+        TabBar { widget: "Toggle_Cycle_List"; visible: count > 1 }
         RowStack {
             widget: "ItemList"
             columns: 3

@@ -18,5 +18,16 @@ Panel {
         followsEnd: true
         emptyText: root.emptyText
         delegate: Label { text: node.text; wrap: true; size: Theme.denseSize }
+
+        // The oldest line in sight fades out rather than being cut.
+        Rectangle {
+            width: parent.width
+            height: 18
+            visible: parent.scrolled
+            gradient: Gradient {
+                GradientStop { position: 0; color: root.color }
+                GradientStop { position: 1; color: Theme.faded(root.color, 0) }
+            }
+        }
     }
 }

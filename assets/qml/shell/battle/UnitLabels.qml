@@ -25,6 +25,7 @@ View {
     }
     component Gauge: View {
         property alias color: bar.color
+        property alias labelled: bar.labelled
         readonly property alias fraction: bar.fraction
 
         Bar { id: bar; widget: "img_Progress"; anchors.fill: parent; radius: 3; track: Theme.ground; text: "" }
@@ -56,6 +57,7 @@ View {
             y: 5 - height
             width: root.numbered ? 68 : 58
             height: root.numbered ? 13 : 6
+            labelled: root.numbered
             color: root.hostile ? Theme.blood : Theme.jade
         }
         Gauge {
@@ -67,9 +69,10 @@ View {
             height: 5
             color: Theme.frost
         }
-        Outlined {
+        PlainText {
             x: root.centred(width)
             y: -11
+            font.pixelSize: Theme.tinySize
             visible: root.numbered
             text: visible ? info.numbers?.text ?? "" : ""
         }

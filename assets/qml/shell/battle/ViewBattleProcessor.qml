@@ -19,13 +19,14 @@ Page {
                 View {
                     id: task
                     widget: "Btn_Task"
+                    readonly property bool done: guide.node.child("Done").value > 0
                     Layout.fillWidth: true
                     Layout.fillHeight: true
 
-                    Face {}
+                    Face { selected: task.done }
                     Label {
                         anchors { fill: parent; margins: 4 }
-                        text: "任务 " + task.node.text
+                        text: (task.done ? "领奖 " : "任务 ") + task.node.text
                         size: Theme.denseSize
                         align: Text.AlignHCenter
                     }

@@ -28,7 +28,7 @@ Chooser {
                     Label { text: "挑战 ›"; color: Theme.gold }
                 }
                 RowLayout {
-                    Label { widget: "Txt_Attr_Current"; text: "已得 " + node.text; size: Theme.smallSize }
+                    Label { widget: "Txt_Attr_Current"; text: "当前 " + node.text; size: Theme.smallSize }
                     Label {
                         widget: "Txt_Attr_Rise"
                         text: "每转 " + node.text
