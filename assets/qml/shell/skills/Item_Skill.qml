@@ -47,7 +47,11 @@ Stack {
 
             RowLayout {
                 Label { widget: "tmp_Level"; color: Theme.paleGold; bold: true; Layout.fillWidth: true }
-                Label { visible: root.equipped; text: "已上阵"; color: Theme.jade; size: Theme.smallSize }
+                Label {
+                    text: root.equipped ? "已上阵" : "点击上阵 ›"
+                    color: root.equipped ? Theme.jade : Theme.gold
+                    size: Theme.smallSize
+                }
             }
             RowLayout {
                 spacing: 2 * Theme.margin

@@ -41,6 +41,7 @@ void TaskNav::Init() {
   const TaskConfig* task = CurrentTask();
   PlayerGuide.SetActive(task != nullptr);
   if (!task) return;
+  Done.Set(IsCurrentTaskDone() ? 1 : 0);
   PlayerGuide.SetText(StringHelper::Colored(QualityConfigHelper::GetTaskColor(IsCurrentTaskDone()),
                                             "[" + task->Memo + "]"));
 }

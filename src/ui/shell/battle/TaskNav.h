@@ -19,6 +19,7 @@ class TaskNav : public Component {
   void Reward();
 
   Button PlayerGuide{this, "Btn_Task"};
+  Value Done{this, "Done"};
   Text Txt_Time{this, "Txt_Time"};
   std::int64_t shownSecond_ = 0;
 };
