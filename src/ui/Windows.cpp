@@ -5,6 +5,7 @@
 #include "ui/features/divine/Dialog_Divine.h"
 #include "ui/features/dungeons/choosers/BossDialogs.h"
 #include "ui/features/dungeons/choosers/Dialog_Buff.h"
+#include "ui/features/dungeons/choosers/Dialog_Defend.h"
 #include "ui/features/dungeons/screens/DuelScreens.h"
 #include "ui/features/dungeons/screens/MapScreens.h"
 #include "ui/features/dungeons/screens/WaveScreens.h"
@@ -42,9 +43,10 @@ namespace idle {
 WindowList AllWindows() {
   using enum UILayer;
   return {
-      Window<Loading>(Top, "Window/Loading", "shell/Loading"),
       Window<Dialog_FloatButtons>(Top, "Window/Festive/Dialog_FloatButtons",
                                   "features/menu/Dialog_FloatButtons"),
+      Window<Loading>(Top, "Window/Loading", "shell/Loading"),
+      Window<Dialog_Drop>(Top, "Window/Dialog_Drop"),
       Window<Dialog_SecondaryConfirmation>(Top, "Window/Dialog_SecondaryConfirmation"),
 
       // The bars.
@@ -66,36 +68,36 @@ WindowList AllWindows() {
       Window<MapWorld>(Center, "Window/Map/Map_World"),
 
       // The dialogs.
-      Window<Dialog_Attr>(Center, "Window/Dialog_Attr"),
-      Window<Dialog_Achievement>(Center, "Window/Dialog_Achievement"),
-      Window<Dialog_Fashion>(Center, "Window/Dialog_Fashion"),
-      Window<Dialog_Relic>(Center, "Window/Dialog_Relic"),
-      Window<Dialog_SoulRing>(Center, "Window/Dialog_SoulRing"),
-      Window<Dialog_Talent>(Center, "Window/Dialog_Talent"),
-      Window<Dialog_Pet>(Center, "Window/Pet/Dialog_Pet"),
-      Window<Dialog_Settings>(Center, "Window/Dialog_Settings"),
+      Window<Dialog_Detail_Select>(Center, "Window/Dialog_Detail_Select"),
       Window<Dialog_Detail>(Center, "Window/Dialog_Detail"),
       Window<Dialog_EquipDetail>(Center, "Window/Dialog_EquipDetail"),
-      Window<Dialog_Detail_Exclusive>(Center, "Window/Dialog_Detail_Exclusive"),
-      Window<Dialog_Detail_Pet>(Center, "Window/Dialog_Detail_Pet"),
-      Window<Dialog_Detail_Select>(Center, "Window/Dialog_Detail_Select"),
-      Window<Dialog_Drop>(Center, "Window/Dialog_Drop"),
-      Window<Dialog_BossInfo>(Center, "Window/Dialog_BossInfo"),
-      Window<Dialog_Buff>(Center, "Window/Dialog_Buff"),
-      Window<Dialog_Copy_Legacy>(Center, "Window/Dialog_Copy_Legacy"),
-      Window<Dialog_Legacy>(Center, "Window/Dialog_Legacy"),
-      Window<Dialog_Mine>(Center, "Window/Dialog_Mine"),
+      Window<Dialog_Detail_Exclusive>(Center, "Window/Dialog_Exclusive_Detail"),
+      Window<Dialog_Defend>(Center, "Window/Defend/Dialog_Defend"),
       Window<Dialog_OfflineExp>(Center, "Window/Dialog_OfflineExp"),
+      Window<Dialog_Settings>(Center, "Window/Setting/Dialog_Settings"),
+      Window<Dialog_Relic>(Center, "Window/Relic/Dialog_Relic"),
+      Window<Dialog_SoulRing>(Center, "Window/SoulRing/Dialog_SoulRing"),
+      Window<Dialog_Talent>(Center, "Window/Talent/Dialog_Talent"),
+      Window<Dialog_Achievement>(Center, "Window/Dialog_Achievement"),
+      Window<Dialog_Fashion>(Center, "Window/Fashion/Dialog_Fashion"),
+      Window<Dialog_Attr>(Center, "Window/Dialog_Attr"),
+      Window<Dialog_Legacy>(Center, "Window/Legacy/Dialog_Legacy"),
+      Window<Dialog_Pet>(Center, "Window/Pet/Dialog_Pet"),
+      Window<Dialog_Detail_Pet>(Center, "Window/Dialog_Detail_Pet"),
+      Window<Dialog_Mine>(Center, "Window/More/Dialog_Mine"),
+      Window<Dialog_Divine>(Center, "Window/Skill/Dialog_Divine"),
+      Window<Dialog_BossInfo>(Center, "Window/More/Dialog_BossInfo"),
+      Window<Dialog_Buff>(Center, "Window/Defend/Dialog_Buff"),
+      Window<Dialog_Copy_Legacy>(Center, "Window/Legacy/Dialog_Copy_Legacy"),
       Window<PlayerInfo>(Center, "Window/PlayerInfo"),
-      Window<Dialog_Divine>(Center, "Window/Dialog_Divine"),
 
       // The pages. The battle page lies under the others.
-      Window<ViewBattleProcessor>(Bottom, "Window/View_Battle", "shell/battle/ViewBattleProcessor"),
-      Window<ViewEndlessTower>(Bottom, "Window/View_EndlessTower", "shell/battle/ViewEndlessTower"),
-      Window<ViewMore>(Bottom, "Window/View_More", "shell/modes/ViewMore"),
-      Window<ViewSkillProcessor>(Bottom, "Window/View_Skill", "shell/skills/ViewSkillProcessor"),
-      Window<ViewForgeProcessor>(Bottom, "Window/View_Forge", "forge/ViewForgeProcessor"),
+      Window<ViewBattleProcessor>(Bottom, "Window/View_Map", "shell/battle/ViewBattleProcessor"),
       Window<ViewBagProcessor>(Bottom, "Window/View_Bag", "shell/bag/ViewBagProcessor"),
+      Window<ViewSkillProcessor>(Bottom, "Window/View_Skill", "shell/skills/ViewSkillProcessor"),
+      Window<ViewEndlessTower>(Bottom, "Window/View_EndlessTower", "shell/battle/ViewEndlessTower"),
+      Window<ViewForgeProcessor>(Bottom, "Window/View_Forge", "forge/ViewForgeProcessor"),
+      Window<ViewMore>(Bottom, "Window/View_More", "shell/modes/ViewMore"),
   };
 }
 

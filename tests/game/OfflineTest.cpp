@@ -223,7 +223,7 @@ TEST_F(FirstDays, TenMinutesOfPlayAndADayAwayArePaidOnceAndSaved) {
   const double gold = Player().MagicGold.Data;
   EXPECT_GT(floor, 3);
   EXPECT_GT(Player().MagicLevel.Data, 1);
-  EXPECT_EQ(TextOf("View_Battle/txt_MapName"), std::to_string(floor) + "层");
+  EXPECT_EQ(TextOf("View_Map/txt_MapName"), std::to_string(floor) + "层");
 
   Restart(TimeHelper::kSecondsPerDay);
   EXPECT_THAT(TextOf("Dialog_OfflineExp/Txt_Msg"), HasSubstr("实际计算86400S"));

@@ -6,7 +6,7 @@
 #include "core/Numeric.h"
 #include "items/BoxItem.h"
 #include "items/EquipTier.h"
-#include "items/ExclusiveItem.h"
+#include "items/Item.h"
 #include "items/ItemHelper.h"
 #include "profile/User.h"
 #include "profile/bag/Bag.h"
@@ -52,9 +52,7 @@ BagResult Composite(User& user, const CompositeConfig& recipe, std::int64_t numb
 std::vector<BoxItemPtr> ExchangeableEntries(const User& user) {
   std::vector<BoxItemPtr> entries;
   std::ranges::copy_if(user.Bags, std::back_inserter(entries), [](const BoxItemPtr& entry) {
-    const auto* item = dynamic_cast<const ExclusiveItem*>(entry->Item.get());
-    return item != nullptr && item->Quality == kOrangeQuality && !item->IsLock &&
-           item->GetLevel() <= 0 && item->GetLayer() <= 1;
+    return IsSpareExclusive(*entry->Item, kOrangeQuality);
   });
   return entries;
 }

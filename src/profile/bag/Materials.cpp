@@ -2,6 +2,7 @@
 
 #include "core/Numeric.h"
 #include "items/BoxItem.h"
+#include "items/ExclusiveItem.h"
 #include "items/ItemHelper.h"
 #include "items/Pet.h"
 
@@ -43,6 +44,12 @@ ItemList BuildMaterials(const MaterialCounts& counts) {
 ItemList BuildGains(ItemType type, int id, int qualityRate, std::int64_t number) {
   if (!ItemHelper::IsStackable(type)) number = std::min(number, kTooManyPieces);
   return ItemHelper::BuildItems(type, id, qualityRate, number);
+}
+
+bool IsSpareExclusive(const Item& item, int quality) {
+  const auto* exclusive = dynamic_cast<const ExclusiveItem*>(&item);
+  return exclusive != nullptr && exclusive->Quality == quality && !exclusive->IsLock &&
+         exclusive->GetLevel() <= 0 && exclusive->GetLayer() <= 1;
 }
 
 std::optional<int> PetLayerMaterial(const Pet& pet) {

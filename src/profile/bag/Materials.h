@@ -26,6 +26,14 @@ inline constexpr std::int64_t kTooManyPieces = std::ranges::max(ConfigHelper::Ba
 // Items to be paid for. Pieces stop at kTooManyPieces, which the bag refuses like any more.
 ItemList BuildGains(ItemType type, int id, int qualityRate, std::int64_t number);
 
+// Whether the item is an exclusive one of that quality that may be given up: neither locked nor
+// upgraded.
+bool IsSpareExclusive(const Item& item, int quality);
+
+// What one level of an ordinary exclusive item costs besides the item that it eats.
+inline constexpr std::int64_t kStonesPerExclusiveLevel = 50;
+inline constexpr std::int64_t kHeartsPerExclusiveLevel = 5;
+
 // The material that raises the pet's layer. The poorer pets have none.
 std::optional<int> PetLayerMaterial(const Pet& pet);
 

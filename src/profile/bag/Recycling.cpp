@@ -25,10 +25,6 @@
 namespace idle::Recycling {
 namespace {
 
-// What one level-up of an ordinary exclusive item costs besides the item it eats.
-constexpr std::int64_t kStonesPerLevel = 50;
-constexpr std::int64_t kHeartsPerLevel = 5;
-
 // Entries on their way to be recycled together.
 class Batch {
  public:
@@ -65,19 +61,10 @@ struct Restoration {
   std::function<void()> reset = [] {};
 };
 
-ItemList BuildRefund(const OrderedMap<int, int>& counts) {
-  return BuildMaterials({counts.begin(), counts.end()});
-}
-
 Restoration RestoreEquip(const EquipPtr& equip) {
-  OrderedMap<int, int> spent;
-  equip->GetRestoreItems(spent);
-  ItemList returned = BuildRefund(spent);
+  ItemList returned = UpgradeRefund({equip});
   returned.push_back(equip);
-  return {returned, [equip] {
-            equip->Layer = 1;
-            equip->HoneList.clear();
-          }};
+  return {returned, [equip] { UndoUpgrades(*equip); }};
 }
 
 Restoration RestorePet(const PetPtr& pet) {
@@ -115,8 +102,8 @@ Restoration RestoreExclusive(const ExclusiveItem& item) {
     const SkillRuneConfig* rune = SkillRuneConfigCategory::Instance().TryGet(runeId);
     const int suitId = rune == nullptr ? 0 : SkillSuitHelper::RandomSuitIdFor(0, *rune);
     for (int level = 0; level < levels; ++level) addFresh(runeId, suitId);
-    spent[ItemHelper::SpecialId_Exclusive_Stone] += levels * kStonesPerLevel;
-    spent[ItemHelper::SpecialId_Exclusive_Heart] += levels * kHeartsPerLevel;
+    spent[ItemHelper::SpecialId_Exclusive_Stone] += levels * kStonesPerExclusiveLevel;
+    spent[ItemHelper::SpecialId_Exclusive_Heart] += levels * kHeartsPerExclusiveLevel;
   }
   Append(returned, BuildMaterials(spent));
   return {.returned = returned};
@@ -153,6 +140,17 @@ BagResult RecoverByRules(User& user, RuleType ruleType) {
     return user.RecoveryNew.CheckRecovery(*entry->Item, RecoveryType::Other);
   });
   return RecoveryAll(user, taken, ruleType);
+}
+
+ItemList UpgradeRefund(const std::vector<EquipPtr>& pieces) {
+  OrderedMap<int, int> spent;
+  for (const EquipPtr& piece : pieces) piece->GetRestoreItems(spent);
+  return BuildMaterials({spent.begin(), spent.end()});
+}
+
+void UndoUpgrades(Equip& piece) {
+  piece.Layer = 1;
+  piece.HoneList.clear();
 }
 
 BagResult Restore(User& user, const BoxItemPtr& entry) {

@@ -21,4 +21,9 @@ BagResult RecoverByRules(User& user, RuleType ruleType);
 // gives back what they cost.
 BagResult Restore(User& user, const BoxItemPtr& entry);
 
+// The two halves of restoring equipment: the materials that its grades and hones have cost, and
+// taking those back.
+ItemList UpgradeRefund(const std::vector<EquipPtr>& pieces);
+void UndoUpgrades(Equip& piece);
+
 }  // namespace idle::Recycling

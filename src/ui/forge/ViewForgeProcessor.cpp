@@ -13,15 +13,12 @@
 #include "ui/forge/slots/Panel_Refine.h"
 #include "ui/forge/slots/Panel_Reform.h"
 #include "ui/forge/slots/Panel_Strengthen.h"
+#include "ui/shell/common/Unlocks.h"
 
 namespace idle {
 namespace {
 
-constexpr int kEquipBarMap = 1070;
-constexpr int kGoldenExclusiveMap = 1130;
-constexpr int kDarkExclusiveMap = 1169;
-constexpr int kHundunMap = 1175;
-constexpr int kGemRebirths = 4;
+using namespace Unlocks;
 
 auto FromMap(int mapId) {
   return [mapId](const User& user) { return user.MapId >= mapId; };
@@ -96,7 +93,7 @@ void ViewForgeProcessor::AddEquipOperations(Bar& bar) {
         FromRebirth(1));
   Offer(bar, "toggle_Grade_Dark", "暗金升阶", Add<Panel_Grade>("Panel_Grade_Dark", DarkGold));
   Offer(bar, "toggle_Grade_Hundun", "混沌升阶", Add<Panel_Grade>("Panel_Grade_Hundun", Hundun),
-        FromMap(kHundunMap));
+        FromMap(kHundunGradeMap));
   // No toggle leads here: a special piece gains nothing from its layer, so it would pay for
   // nothing.
   Add<Panel_Grade>("Panel_Grade_Specail", Special).SetActive(false);

@@ -241,7 +241,7 @@ class EveryMode : public DungeonTest, public testing::WithParamInterface<Mode> {
     EXPECT_FALSE(Game().IsGameOver());
     EXPECT_TRUE(IsShown("View_More/scrollRect"));
     for (const APlayer* unit : Units().GetAllPlayers(true)) {
-      EXPECT_THAT(unit->Transform->Path(), testing::HasSubstr("View_Battle"));
+      EXPECT_THAT(unit->Transform->Path(), testing::HasSubstr("View_Map"));
     }
     Heard<BattleMsgEvent> lines(GlobalBus());
     Advance(11);

@@ -250,7 +250,7 @@ TEST_F(GrowthDialogs, TheWingTakesFeeAndGainFromTheNextBand) {
   Tap("btn_Wing");
   EXPECT_EQ(RichTextOf("Dialog_Wing/txt_Fee"), "<color=#FF0000>需要:20 凤凰之羽</color>");
   EXPECT_EQ(TextOf("Dialog_Wing/AtrrList/0/Txt_Attr"), "11%");
-  EXPECT_EQ(TextOf("Dialog_Wing/AtrrList/0/Txt_Attr_Add"), " + 7%");
+  EXPECT_EQ(TextOf("Dialog_Wing/AtrrList/0/Txt_Attr_Add"), " + 39%");
 }
 
 TEST_F(GrowthDialogs, TheWingStopsAtItsCapAndGoesOnOnceTheCapIsRaised) {
@@ -267,6 +267,14 @@ TEST_F(GrowthDialogs, TheWingStopsAtItsCapAndGoesOnOnceTheCapIsRaised) {
   Reopen("Dialog_Wing", "btn_Wing");
   Tap("Dialog_Wing/Btn_Strong");
   EXPECT_EQ(Player().WingData.Data, cap + 1);
+}
+
+TEST_F(GrowthDialogs, TheGainOnShowBeforeActivationIsTheFirstValue) {
+  Tap("btn_Card");
+  Tap("Dialog_Card/toggleStageList/4");
+  EXPECT_EQ(TextOf("Panel_Card_Special/AttrList/0/Txt_Attr_Add"), " + 30%");
+  Reopen("Dialog_Card", "btn_Fashion");
+  EXPECT_EQ(TextOf("Panel_Fashion/SuitAttrList/0/Txt_Attr_Add"), " + 100%");
 }
 
 TEST_F(GrowthDialogs, ACardBatchSpendsSharedInkInOrderAndCanSkipOneCard) {
@@ -455,6 +463,7 @@ TEST_F(GrowthDialogs, AnArtifactIsListedFromItsFirstCopyWithAllItsCopies) {
 TEST_F(GrowthDialogs, TheAttributeListIsFilledAnewOnEveryOpening) {
   Tap("Btn_Attr");
   EXPECT_EQ(RowCount("Dialog_Attr/items"), 41);
+  EXPECT_EQ(TextOf("Dialog_Attr/items/34/Txt_Name"), "金币收益");
 
   Player().WingData.Data = 3;
   Player().SetAttr();

@@ -272,6 +272,7 @@ class Talents : public Treasures {
           .AttrValue = 10,
           .RiseType = 2,
           .RiseValue = 2,
+          .RiseUnit = "倍",
           .Fee = 2,
           .desc = "+{0}%"},
          {.Id = 101, .RequireLevel = 3, .MaxLevel = 9, .AttrId = 2002, .AttrValue = 1, .Fee = 4}});
@@ -292,6 +293,7 @@ TEST_F(Talents, PointsBuyLevelsWithinTheRequirementTheCapAndWhatIsFree) {
   EXPECT_EQ(user.TalentPoint, 0);
 
   OpenTalentOn(0);
+  EXPECT_EQ(TextOf("DialogDetail/Txt_Next"), "激活提高：10%");
   const double power = user.AttributeBonus.GetPower();
   Tap("DialogDetail/Btn_OK");
   EXPECT_EQ(TextOf("Txt_Enable"), "剩余天赋点：13");

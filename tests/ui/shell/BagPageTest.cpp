@@ -277,8 +277,8 @@ TEST_F(BagPage, AnExclusiveItemListsWhatItDevouredAndIsWornInItsOwnDialog) {
   seal->Devour(*Seal(5, 2));
   seal->Devour(*Seal(1));
   Inspect(Put(seal));
-  EXPECT_EQ(RowCount("Dialog_Detail_Exclusive/tran_SkillAttribute/rows"), 2);
-  EXPECT_TRUE(IsShown("Dialog_Detail_Exclusive/btn_Restore"));
+  EXPECT_EQ(RowCount("Dialog_Exclusive_Detail/tran_SkillAttribute/rows"), 2);
+  EXPECT_TRUE(IsShown("Dialog_Exclusive_Detail/btn_Restore"));
   Tap("btn_Equip");
 
   Tap("btn_Exclusive");
@@ -288,6 +288,11 @@ TEST_F(BagPage, AnExclusiveItemListsWhatItDevouredAndIsWornInItsOwnDialog) {
   Tap("btn_UnEquip");
   EXPECT_FALSE(IsShown("Dialog_Exclusive/ItemList/0/Txt_Layer"));
   EXPECT_EQ(user.Bags.at(0)->Item, seal);
+
+  Tap("Dialog_Exclusive/Btn_Close");
+  user.MapId = 1130;
+  Tap("btn_Exclusive");
+  EXPECT_EQ(RowCount("Dialog_Exclusive/Toggle_Cycle_List"), 2);
 }
 
 TEST_F(BagPage, PlansKeepTheirOwnPiecesAndShareTheirNames) {

@@ -40,7 +40,7 @@ TEST_F(BattlePage, TheLogKeepsTheTowersNewestLinesUnderAnyPage) {
     GlobalBus().Raise(BattleMsgEvent{.Message = std::to_string(line)});
   }
   GlobalBus().Raise(BattleMsgEvent{.Message = "别处", .Type = RuleType::Babel});
-  const auto lines = At("View_Battle/sr_BattleMsg").FindAll<Text>();
+  const auto lines = At("View_Map/sr_BattleMsg").FindAll<Text>();
   ASSERT_EQ(lines.size(), 51);
   EXPECT_EQ(lines.front()->GetText(), "2");
   EXPECT_EQ(lines.back()->GetText(), "52");

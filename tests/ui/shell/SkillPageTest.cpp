@@ -5,11 +5,13 @@
 #include "config/tables/goods/ItemTables.h"
 #include "core/events/PlayerEvents.h"
 #include "items/BoxItem.h"
+#include "items/Pet.h"
 #include "profile/SkillData.h"
 #include "skills/SkillPanel.h"
 #include "skills/SkillState.h"
 #include "support/GameTest.h"
 #include "support/Rows.h"
+#include "ui/shell/skills/Item_Skill.h"
 
 namespace idle {
 namespace {
@@ -45,6 +47,7 @@ class SkillPage : public PlayTest {
                         .Role = id / 100,
                         .MaxLevel = 2,
                         .Area = "Circle",
+                        .Percent = 100,
                         .Exp = 10,
                         .UpItemId = kPage});
     }
@@ -138,6 +141,20 @@ TEST_F(SkillPage, TwentyPagesBuyALevelWhichMayOpenTheDivineStages) {
   EXPECT_EQ(TextOf("sr_AllSkill/0/tmp_Level"), "LV:2 (上限:2)");
   EXPECT_FALSE(IsShown("sr_AllSkill/0/Btn_UpLevel"));
   EXPECT_TRUE(IsShown("sr_AllSkill/0/Btn_Divine"));
+}
+
+TEST_F(SkillPage, ACardKeepsThePetsBonusAfterALevelUp) {
+  const PetPtr pet = Pet::Roll(5);
+  pet->Role = 1;
+  Player().PetList = {pet};
+  GiveMaterial(kPage, 20);
+  Tap("sr_AllSkill/0/Btn_UpLevel");
+  const auto percent = [] { return At<Item_Skill>("sr_AllSkill/0").SkillPanel->Percent; };
+  const auto afterLevelUp = percent();
+
+  Player().PetList.clear();
+  Player().EventCenter.Raise(SkillShowEvent{});
+  EXPECT_GT(afterLevelUp, percent());
 }
 
 class DivineStages : public SkillPage {

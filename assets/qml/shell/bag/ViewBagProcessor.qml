@@ -9,7 +9,7 @@ Page {
         TabBar { widget: "Toggle_Plan_List" }
         ActionButton { widget: "Btn_ReName"; text: "改名"; color: Theme.quiet; fixedWidth: 52 }
     }
-    WornPanel { widget: "Worn" }
+    WornDisplay { widget: "Worn" }
     FeatureButtons { widget: "Features" }
     RowLayout {
         Layout.topMargin: 4

@@ -5,6 +5,7 @@
 #include "core/events/FeatureEvents.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
+#include "ui/shell/common/Prompts.h"
 
 namespace idle {
 namespace {
@@ -55,7 +56,7 @@ void Item_Achivement::SetItem(const AchievementConfig& config, std::int64_t prog
 
 void Item_Achivement::Active() const {
   if (!Config) return;
-  if (Progress < Config->Condition) return Toast("您还没有完成", ToastTypeEnum::Failure);
+  if (Progress < Config->Condition) return Refuse("您还没有完成");
   GlobalBus().Raise(ActiveAchievementEvent{.Id = Config->Id});
 }
 

@@ -46,7 +46,7 @@ constexpr auto kListed = [] {
                     QualityFinal,
                     StrongMul,
                     SecondExp,
-                    SecondExp,
+                    SecondGold,
                     CritDamage,
                     CritRateResist,
                     CritFinal,

@@ -7,6 +7,7 @@
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
+#include "ui/shell/common/Prompts.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
@@ -57,12 +58,10 @@ void Item_Card::ShowBonus(std::int64_t effectiveLevel, int groupLevel) {
 void Item_Card::OnPointerClick() {
   User& user = Player();
   const auto level = user.GetCardLevel(Config->Id);
-  if (level >= user.GetCardLimit(*Config)) return Toast("已经满级了", ToastTypeEnum::Failure);
+  if (level >= user.GetCardLimit(*Config)) return Refuse("已经满级了");
   const Cost cost = Cost().Stock(Config->RiseId, Config->CalNewUpNumber(level));
-  if (Upgrade(
-          cost, "您的材料不足", [&] { user.SaveCardLevel(Config->Id, 1); }, Reach::Player)) {
-    OnRaised();
-  }
+  const auto raise = [&] { user.SaveCardLevel(Config->Id, 1); };
+  if (Upgrade(cost, "您的材料不足", raise, Reach::Player)) OnRaised();
 }
 
 Panel_Card::Panel_Card(Node* parent, std::string name) : Node(parent, std::move(name)) {

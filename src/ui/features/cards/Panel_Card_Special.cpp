@@ -1,36 +1,26 @@
 #include "ui/features/cards/Panel_Card_Special.h"
 
+#include <functional>
 #include "config/tables/growth/CardTables.h"
 #include "core/Log.h"
 #include "core/text/StringHelper.h"
-#include "core/text/Utf8.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
+#include "ui/shell/common/Labels.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
 
-Item_Card_Special::Item_Card_Special(Node* parent, std::string name)
-    : Node(parent, std::move(name)) {
-  toggle.OnValueChanged.Add([this](bool on) {
-    if (on) CardSpecialItemSelectEvent(Config->Id);
-  });
-}
-
 void Item_Card_Special::SetContent(const CardSpecialConfig& config) {
   Config = &config;
-  Txt_Name.SetText(Utf8::Insert(config.Name, 2, "\n"));
+  Txt_Name.SetText(InTwoLines(config.Name));
   Txt_Level.SetText(std::to_string(Player().GetCardSpecialLevel(config.Id)));
 }
 
 Panel_Card_Special::Panel_Card_Special(Node* parent, std::string name)
     : Node(parent, std::move(name)) {
   Btn_Active.OnClick.Add([this] { OnStrong(); });
-  ItemList.OnRowAdded.Add([this](Item_Card_Special& row, int index) {
-    row.toggle.SetGroup(cardGroup_);
-    row.toggle.SetOnWithoutNotify(index == 0);
-    row.CardSpecialItemSelectEvent.Add([this](int id) { SelectItem(id); });
-  });
+  ItemList.OnSelect.Add([this](int index) { SelectItem(ItemList[index].Config->Id); });
 }
 
 void Panel_Card_Special::Show() {
@@ -44,7 +34,8 @@ void Panel_Card_Special::Init() {
   const auto& cards = CardSpecialConfigCategory::Instance().GetAll();
   ItemList.Resize(cards.size());
   for (std::size_t i = 0; i < cards.size(); ++i) ItemList[i].SetContent(cards[i]);
-  SelectItem(SelectId == 0 ? cards.at(0).Id : SelectId);
+  if (SelectId == 0) return ItemList[0].toggle.SetOn(true);
+  SelectItem(SelectId);
 }
 
 void Panel_Card_Special::SelectItem(int id) {
@@ -53,13 +44,12 @@ void Panel_Card_Special::SelectItem(int id) {
   const CardSpecialConfig& card = CardSpecialConfigCategory::Instance().Get(id);
   const int level = Player().GetCardSpecialLevel(id);
   Txt_Title.SetText(card.Name);
-  AttrList.Show(
-      card.AttrIdList, [&](int i) { return card.GetAttrValue(i, level); },
-      [&](int i) { return card.AttrRiseList.at(i); });
+  AttrList.ShowLevel(card.AttrIdList, level,
+                     std::bind_front(&CardSpecialConfig::GetAttrValue, &card));
 
   const int fee = CardSpecialConfig::GetFee(level);
   const auto held = Player().GetItemMeterialCount(card.ItemId);
-  txt_Fee.SetText(PriceText(fmt::format("{}:{}/ {}", card.Name, held, fee), held >= fee));
+  txt_Fee.SetText(NamedHoldingText(card.Name, held, fee));
   Btn_Active.SetActive(held >= fee);
 }
 

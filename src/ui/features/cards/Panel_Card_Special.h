@@ -2,6 +2,7 @@
 
 #include "engine/Widgets.h"
 #include "ui/shell/common/AttrRows.h"
+#include "ui/shell/common/Choices.h"
 
 namespace idle {
 
@@ -10,18 +11,16 @@ struct CardSpecialConfig;
 // A special card and its level, to be selected.
 class Item_Card_Special : public Node {
  public:
-  Item_Card_Special(Node* parent, std::string name);
+  using Node::Node;
 
   void SetContent(const CardSpecialConfig& config);
 
   Toggle toggle{this, "toggle"};
-  // Gives the card's id.
-  Signal<int> CardSpecialItemSelectEvent;
+  const CardSpecialConfig* Config = nullptr;
 
  private:
   Text Txt_Name{this, "Txt_Name"};
   Text Txt_Level{this, "Txt_Level"};
-  const CardSpecialConfig* Config = nullptr;
 };
 
 // The special cards. They have no cap, and the lowest of their levels strengthens all other cards.
@@ -36,8 +35,7 @@ class Panel_Card_Special : public Node {
   void SelectItem(int id);
   void OnStrong();
 
-  Rows<Item_Card_Special> ItemList{this, "ItemList"};
-  ToggleGroup cardGroup_;
+  Choices<Item_Card_Special> ItemList{this, "ItemList"};
   Text Txt_Group{this, "Txt_Group"};
   Text Txt_Title{this, "Txt_Title"};
   AttrRows AttrList{this, "AttrList"};

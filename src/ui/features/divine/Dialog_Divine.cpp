@@ -15,6 +15,7 @@
 #include "profile/SkillData.h"
 #include "profile/User.h"
 #include "profile/bag/Bag.h"
+#include "ui/shell/common/Prompts.h"
 #include "ui/shell/common/Upgrade.h"
 #include "ui/shell/skills/SkillLook.h"
 
@@ -32,12 +33,9 @@ std::string BonusName(int skillAttrId) {
 
 bool CanPay(const Cost& cost) { return static_cast<bool>(Player().Bag().Check(cost)); }
 
-void Refuse(std::string text) { Toast(std::move(text), ToastTypeEnum::Failure); }
-
 }  // namespace
 
-void Item_Divine::Init(ToggleGroup& toggleGroup, const SkillDivineConfig& config) {
-  toggle.SetGroup(toggleGroup);
+void Item_Divine::Init(const SkillDivineConfig& config) {
   Config = &config;
   SetContent(0);
 }
@@ -50,6 +48,10 @@ void Item_Divine::SetContent(std::int64_t level) {
 
 Dialog_Divine::Dialog_Divine(Node* parent, std::string name)
     : Dialog(parent, std::move(name), "features/divine/Dialog_Divine") {
+  items.OnSelect.Add([this](int index) {
+    selectedRow_ = index;
+    ShowItem(SelectedItem());
+  });
   Btn_Ok.OnClick.Add([this] { OnClick_Ok(); });
   Btn_Batch.OnClick.Add([this] { OnClick_Batch(); });
   Btn_Restore.OnClick.Add([this] { OnClick_Restore(); });
@@ -59,13 +61,9 @@ void Dialog_Divine::OnBattleStart() { GlobalBus().AddListener(this, &Dialog_Divi
 
 void Dialog_Divine::Start() {
   for (const SkillDivineConfig& part : SkillDivineConfigCategory::Instance().GetAll()) {
-    Item_Divine& item = items.Add();
-    item.Init(itemGroup_, part);
-    item.toggle.OnValueChanged.Add([this, &item](bool on) {
-      if (on) ShowItem(item);
-    });
+    items.Add().Init(part);
   }
-  items[0].toggle.SetOnWithoutNotify(true);
+  items.Mark(selectedRow_);
 }
 
 void Dialog_Divine::OnOpenDivine(const OpenDivineEvent& event) {
@@ -104,10 +102,6 @@ void Dialog_Divine::ShowItem(const Item_Divine& currentItem) {
   }
   Txt_Metail.SetText("消耗" + ItemConfigCategory::Instance().Get(part.ItemId).Name);
   Txt_Fee.SetText(HoldingText(count, level + 1));
-}
-
-const Item_Divine& Dialog_Divine::SelectedItem() const {
-  return static_cast<const Item_Divine&>(*itemGroup_.ActiveToggle()->Parent());
 }
 
 std::int64_t Dialog_Divine::LevelOf(const Item_Divine& item) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "profile/ProfileFwd.h"
+#include "ui/shell/common/Choices.h"
 #include "ui/shell/common/Dialog.h"
 #include "ui/shell/common/StrenthAttrItem.h"
 
@@ -16,7 +17,7 @@ class Item_Divine : public Node {
  public:
   using Node::Node;
 
-  void Init(ToggleGroup& toggleGroup, const SkillDivineConfig& config);
+  void Init(const SkillDivineConfig& config);
   void SetContent(std::int64_t level);
 
   Toggle toggle{this, "toggle"};
@@ -40,7 +41,7 @@ class Dialog_Divine : public Dialog {
 
   void Show();
   void ShowItem(const Item_Divine& currentItem);
-  const Item_Divine& SelectedItem() const;
+  const Item_Divine& SelectedItem() const { return items[selectedRow_]; }
   std::int64_t LevelOf(const Item_Divine& item) const;
 
   void OnClick_Ok();
@@ -50,8 +51,7 @@ class Dialog_Divine : public Dialog {
 
   Text Txt_Title{this, "Txt_Title"};
   Image Icon{this, "Icon"};
-  Rows<Item_Divine> items{this, "Tran_Item_List"};
-  ToggleGroup itemGroup_;
+  Choices<Item_Divine> items{this, "Tran_Item_List"};
   StrenthAttrItem AttrItem{this, "AttrItem"};
   Text Txt_Desc{this, "Txt_Desc"};
   Text Txt_Metail{this, "Txt_Metail"};
@@ -60,6 +60,7 @@ class Dialog_Divine : public Dialog {
   Button Btn_Batch{this, "Btn_Batch"};
   Button Btn_Restore{this, "Btn_Restore"};
   SkillDataPtr skillData;
+  int selectedRow_ = 0;
 };
 
 }  // namespace idle

@@ -1,6 +1,7 @@
 #include "ui/features/fashion/Panel_Fashion.h"
 
 #include <fmt/core.h>
+#include <functional>
 
 #include <algorithm>
 
@@ -10,6 +11,7 @@
 #include "game/GameProcessor.h"
 #include "profile/User.h"
 #include "profile/bag/Bag.h"
+#include "ui/shell/common/Prompts.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
@@ -51,14 +53,9 @@ void Item_Fashion::SetLevel(std::int64_t level) {
 
 Panel_Fashion::Panel_Fashion(Node* parent, std::string name) : Component(parent, std::move(name)) {
   toggles.OnSelect.Add([this](int index) { ShowSuit(index + 1); });
-  items.OnRowAdded.Add([this](Item_Fashion& row, int index) {
-    row.toggle.SetGroup(partGroup_);
-    row.toggle.SetOnWithoutNotify(index == selectedRow_);
-    row.toggle.OnValueChanged.Add([this, index](bool on) {
-      if (!on) return;
-      selectedRow_ = index;
-      ShowItem(items[index]);
-    });
+  items.OnSelect.Add([this](int index) {
+    selectedRow_ = index;
+    ShowItem(items[index]);
   });
   Btn_Ok.OnClick.Add([this] { OnClick_Ok(); });
   Btn_Batch.OnClick.Add([this] { OnClick_Batch(); });
@@ -84,6 +81,7 @@ void Panel_Fashion::ShowSuit(int suitId) {
     items[part - 1].Init(config);
     items[part - 1].SetLevel(LevelOf(config));
   }
+  items.Mark(selectedRow_);
   ShowSuitBonus();
   ShowItem(items[selectedRow_]);
 }
@@ -92,19 +90,17 @@ void Panel_Fashion::ShowSuitBonus() {
   const FashionSuitConfig& suit = FashionSuitConfigCategory::Instance().Get(CurrentSuit);
   const auto level = LowestLevel(Player().FashionData[CurrentSuit]);
   Txt_Suit.SetText(fmt::format("{}套装 {}级", suit.Name, level));
-  SuitAttrList.Show(
-      suit.AttrIdList, [&](int i) { return suit.GetAttrValue(i, level); },
-      [&](int i) { return suit.AttrRiseList.at(i); });
+  SuitAttrList.ShowLevel(suit.AttrIdList, level,
+                         std::bind_front(&FashionSuitConfig::GetAttrValue, &suit));
 }
 
 void Panel_Fashion::ShowItem(const Item_Fashion& currentItem) {
   const FashionConfig& part = *currentItem.Config;
   const auto level = LevelOf(part);
   Txt_Part.SetText(fmt::format("{} {}/{}级", part.Name, level, PartCap()));
-  ItemAttrList.Show(
-      part.AttrIdList,
-      [&](int i) { return ValueAtLevel(part.AttrValueList, part.AttrRiseList, i, level); },
-      [&](int i) { return (level < 1 ? part.AttrValueList : part.AttrRiseList).at(i); });
+  ItemAttrList.ShowLevel(part.AttrIdList, level, [&part](int i, std::int64_t at) {
+    return ValueAtLevel(part.AttrValueList, part.AttrRiseList, i, at);
+  });
 
   const auto held = Player().GetItemMeterialCount(part.ItemId);
   Txt_Fee.SetText(HoldingText(held, CalNeedCount(level), part.Name + " * "));
@@ -118,7 +114,7 @@ std::int64_t Panel_Fashion::PartCap() const {
 
 void Panel_Fashion::OnClick_Ok() {
   const FashionConfig& part = *items[selectedRow_].Config;
-  if (LevelOf(part) >= PartCap()) return Toast("已满级", ToastTypeEnum::Failure);
+  if (LevelOf(part) >= PartCap()) return Refuse("已满级");
   Upgrade(
       CostOfNextLevel(part), fmt::format("{}数量不足{}个", part.Name, CalNeedCount(LevelOf(part))),
       [&] { ++LevelOf(part); }, Reach::Player);

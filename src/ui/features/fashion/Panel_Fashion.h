@@ -4,6 +4,7 @@
 
 #include "engine/Widgets.h"
 #include "ui/shell/common/AttrRows.h"
+#include "ui/shell/common/Choices.h"
 
 namespace idle {
 
@@ -49,8 +50,7 @@ class Panel_Fashion : public Component {
   static constexpr int CountMax = 8;
 
   Tabs toggles{this, "toggles"};
-  Rows<Item_Fashion> items{this, "items"};
-  ToggleGroup partGroup_;
+  Choices<Item_Fashion> items{this, "items"};
   Text Txt_Suit{this, "Txt_Suit"};
   AttrRows SuitAttrList{this, "SuitAttrList"};
   Text Txt_Part{this, "Txt_Part"};

@@ -8,6 +8,7 @@
 #include "game/GameProcessor.h"
 #include "items/ItemHelper.h"
 #include "profile/User.h"
+#include "ui/shell/common/Prompts.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
@@ -47,7 +48,7 @@ void Item_Fashion_Special::Show() {
 }
 
 void Item_Fashion_Special::OnActive() {
-  if (IsActivated()) return Toast("已经激活了", ToastTypeEnum::Failure);
+  if (IsActivated()) return Refuse("已经激活了");
   Upgrade(
       Cost().Material(ItemHelper::SpecialId_Fashion, Config->Fee), kShortOfMaterials,
       [this] { Player().SaveFashionSpecialLevel(Config->Id); }, Reach::Player);
@@ -56,7 +57,7 @@ void Item_Fashion_Special::OnActive() {
 
 void Item_Fashion_Special::OnUp() {
   Log::Debug("OnUp count:");
-  if (!IsActivated()) return Toast("还没有激活", ToastTypeEnum::Failure);
+  if (!IsActivated()) return Refuse("还没有激活");
   Player().FashionUpId = Config->Id;
   GlobalBus().Raise(FashionUIFreshEvent{});
   ApplyGain(Reach::Player);

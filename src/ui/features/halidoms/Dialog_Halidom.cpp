@@ -7,9 +7,12 @@
 #include "core/text/QualityConfigHelper.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
+#include "items/EquipTier.h"
 #include "items/ItemHelper.h"
 #include "profile/User.h"
 #include "profile/bag/Bag.h"
+#include "ui/shell/common/Labels.h"
+#include "ui/shell/common/Prompts.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
@@ -23,8 +26,6 @@ constexpr int kDust = ItemHelper::SpecialId_Halidom_Chip;
 constexpr int kBaseLimit = 4;
 // A reset goes back to this level. Names turn from red to gold above it.
 constexpr std::int64_t kResetLevel = 8;
-constexpr int kRed = 6;
-constexpr int kGold = 7;
 
 // Each level that artifacts add to the limit allows one break-through as well.
 int FullLevel() { return 2 * Player().GetHolidomLimit() - kBaseLimit; }
@@ -51,7 +52,8 @@ void Item_Halidom::Show(std::int64_t level) {
   const int attrId = Config->AttrId;
   const auto first = static_cast<double>(Config->AttrValue);
   const auto rise = static_cast<double>(Config->RiseAttr);
-  const auto color = QualityConfigHelper::GetQualityColor(level > kResetLevel ? kGold : kRed);
+  const auto color =
+      QualityConfigHelper::GetQualityColor(level > kResetLevel ? kGoldenQuality : kRedQuality);
   Txt_Name.SetText(Colored(color, Config->Name));
   Txt_Level.SetText(LevelName(level));
   Txt_Level.Set(static_cast<double>(level));
@@ -80,7 +82,7 @@ std::string Item_Halidom::FeeText(std::int64_t level) const {
 void Item_Halidom::OnClick() {
   const auto level = Player().GetHalidomLevel(Config->Id);
   if (level < Player().GetHolidomLimit()) return RaiseWithinLimit(level);
-  if (level >= FullLevel()) return Toast("已经满级了", ToastTypeEnum::Failure);
+  if (level >= FullLevel()) return Refuse("已经满级了");
   const auto dust = Count_Tupo * (level + 1);
   Raise(Cost().Material(kDust, dust), "突破所需遗物粉尘数量不足",
         fmt::format("消耗{}个遗物粉尘突破成功", dust));
@@ -100,13 +102,12 @@ void Item_Halidom::RaiseWithinLimit(std::int64_t level) {
   };
   // A payment that will be refused needs no question.
   if (Player().GetMaterialCount(kDust) < dust) return payDust();
-  Game().ShowSecondaryConfirmationDialog("是否确认用遗物粉尘升级遗物", true, payDust, {});
+  AskToConfirm("是否确认用遗物粉尘升级遗物", payDust);
 }
 
 void Item_Halidom::Raise(const Cost& cost, std::string_view shortText, std::string doneText) {
-  if (!Upgrade(
-          cost, shortText, [this] { Player().SaveHalidom(Config->Id); }, Reach::Player))
-    return;
+  const auto raise = [this] { Player().SaveHalidom(Config->Id); };
+  if (!Upgrade(cost, shortText, raise, Reach::Player)) return;
   Toast(std::move(doneText), ToastTypeEnum::Success);
   OnRaised();
 }
@@ -119,13 +120,11 @@ Dialog_Halidom::Dialog_Halidom(Node* parent, std::string name)
 }
 
 void Dialog_Halidom::Awake() {
-  std::vector<std::string> stages;
+  int stages = 0;
   for (const HalidomConfig& halidom : HalidomConfigCategory::Instance().GetAll()) {
-    while (std::ssize(stages) < halidom.Layer) {
-      stages.push_back("第" + StringHelper::GetChinaNumber(std::ssize(stages) + 1) + "卷");
-    }
+    stages = std::max(stages, halidom.Layer);
   }
-  toggleStageList.SetLabels(stages);
+  toggleStageList.SetLabels(OrdinalLabels(stages, "卷"));
 }
 
 void Dialog_Halidom::ChangePanel(int index) {
@@ -146,8 +145,7 @@ void Dialog_Halidom::Show() {
 }
 
 void Dialog_Halidom::OnClickReset() {
-  Game().ShowSecondaryConfirmationDialog("是否确认花费1垓金币重生遗物到宇阶？", true,
-                                         [this] { Reset(); }, {});
+  AskToConfirm("是否确认花费1垓金币重生遗物到宇阶？", [this] { Reset(); });
 }
 
 void Dialog_Halidom::Reset() {

@@ -12,8 +12,10 @@
 namespace idle {
 namespace {
 
-constexpr std::array kWeekdays{"星期日", "星期一", "星期二", "星期三",
-                               "星期四", "星期五", "星期六"};
+const char* GetWeekStr(int dayOfWeek) {
+  constexpr std::array kNames{"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
+  return kNames.at(dayOfWeek);
+}
 
 }  // namespace
 
@@ -37,7 +39,7 @@ void Com_Power::Open() {
 void Com_Power::Update() {
   const DateTime now = TimeHelper::LocalNow();
   Time.SetText(fmt::format("{:02}:{:02}", now.Hour, now.Minute));
-  Date.SetText(fmt::format("{0}月{1}日 {2}", now.Month, now.Day, kWeekdays.at(now.DayOfWeek())));
+  Date.SetText(fmt::format("{0}月{1}日 {2}", now.Month, now.Day, GetWeekStr(now.DayOfWeek())));
 }
 
 void Com_Power::OnChangeMapEvent(const ChangeMapEvent& event) {

@@ -51,9 +51,7 @@ void Dialog_FloatButtons::OnBattleStart() {
 void Dialog_FloatButtons::DragBy(PointerArea& area, std::function<void()> onClick) {
   area.OnDown.Add([this](Vector2 point) { OnPointerDown(point); });
   area.OnMove.Add([this](Vector2 point) { OnPointerMove(point); });
-  area.OnUp.Add([this, onClick = std::move(onClick)](Vector2) {
-    if (std::exchange(dragType, DragEnum::None) == DragEnum::Down && onClick) onClick();
-  });
+  area.OnUp.Add([this, onClick = std::move(onClick)](Vector2) { OnPointerUp(onClick); });
 }
 
 void Dialog_FloatButtons::OnPointerDown(Vector2 point) {
@@ -68,6 +66,10 @@ void Dialog_FloatButtons::OnPointerMove(Vector2 point) {
   dragType = DragEnum::Drag;
   dragStartPosition = point;
   Menu.SetPosition(Menu.GetPlacement().position + moved);
+}
+
+void Dialog_FloatButtons::OnPointerUp(const std::function<void()>& onClick) {
+  if (std::exchange(dragType, DragEnum::None) == DragEnum::Down && onClick) onClick();
 }
 
 void Dialog_FloatButtons::OnClick_Week() {

@@ -28,6 +28,7 @@ class Dialog_FloatButtons : public Component, public IBattleLife {
   void DragBy(PointerArea& area, std::function<void()> onClick);
   void OnPointerDown(Vector2 point);
   void OnPointerMove(Vector2 point);
+  void OnPointerUp(const std::function<void()>& onClick);
 
   void OnClick_Week();
   void OnClick_Power();

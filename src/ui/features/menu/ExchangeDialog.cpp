@@ -13,6 +13,8 @@
 #include "items/ItemHelper.h"
 #include "profile/ProfileEvents.h"
 #include "profile/User.h"
+#include "ui/shell/common/Prompts.h"
+#include "ui/shell/common/Redraw.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
@@ -41,7 +43,7 @@ void Item_Festive::SetData(const FestiveOffer& offer, std::int64_t tokens, bool 
 ExchangeDialog::ExchangeDialog(Node* parent, std::string name, std::string logText)
     : Dialog(parent, std::move(name), "features/menu/ExchangeDialog"),
       logText_(std::move(logText)) {
-  Toggle_Auto.SetOn(true);
+  Toggle_Auto.SetOnWithoutNotify(true);
   Toggle_Auto.OnValueChanged.Add([this](bool) { OnFestiveUIFresh(); });
   itemList.OnRowAdded.Add([this](Item_Festive& row, int index) {
     row.Btn_Ok.OnClick.Add([this, index] { Exchange(index, 1); });
@@ -50,10 +52,10 @@ ExchangeDialog::ExchangeDialog(Node* parent, std::string name, std::string logTe
 }
 
 void ExchangeDialog::Start() {
-  const auto refresh = [this](const auto&) { OnFestiveUIFresh(); };
-  GlobalBus().AddListener<FestiveUIFreshEvent>(this, refresh);
+  const auto refresh = [this] { OnFestiveUIFresh(); };
+  RedrawOn<FestiveUIFreshEvent>(GlobalBus(), *this, refresh);
   // Tokens go on dropping while the dialog is open.
-  Player().EventCenter.AddListener<BagChangedEvent>(this, refresh);
+  RedrawWithBag(*this, refresh);
   Txt_Title.SetText("当前拥有" + ItemConfigCategory::Instance().Get(kTokenId).Name + "数量：");
 }
 
@@ -64,7 +66,6 @@ void ExchangeDialog::Open() {
 }
 
 void ExchangeDialog::OnFestiveUIFresh() {
-  if (!IsShown()) return;
   const auto tokens = Tokens();
   const auto offers = Offers();
   Txt_Total.SetText(fmt::format("{} 个", tokens));
@@ -78,7 +79,7 @@ void ExchangeDialog::Exchange(int offerIndex, int mostTimes) {
   const FestiveOffer offer = Offers().at(offerIndex);
   if (!offer.Unlocked || !offer.OnSale || offer.Left() <= 0) {
     OnFestiveUIFresh();
-    return Toast("材料不足或已达上限", ToastTypeEnum::Failure);
+    return Refuse("材料不足或已达上限");
   }
   std::int64_t times = std::min(mostTimes, offer.Left());
   // At least one, so that the payment is what refuses a player who has too few.

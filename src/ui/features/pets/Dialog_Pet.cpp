@@ -9,7 +9,8 @@
 #include "game/GameProcessor.h"
 #include "items/Pet.h"
 #include "profile/bag/Wearing.h"
-#include "ui/shell/bag/Slots.h"
+#include "ui/shell/common/Prompts.h"
+#include "ui/shell/common/Slots.h"
 
 namespace idle {
 
@@ -35,7 +36,7 @@ void Item_Pet::ShowDetail() const {
 }
 
 void Item_Pet::OnDown() {
-  if (pet->RunMapId > 0) return Toast("巡游中不可以下阵", ToastTypeEnum::Failure);
+  if (pet->RunMapId > 0) return Refuse("巡游中不可以下阵");
   GlobalBus().Raise(PetBattleDownEvent{.Item = this});
 }
 
@@ -63,8 +64,7 @@ void Dialog_Pet::Show() {
 
 void Dialog_Pet::PetBattleDown(const PetBattleDownEvent& event) {
   if (Wearing::RecallPet(Player(), event.Item->pet).Reason == Refusal::BagFull) {
-    Toast(fmt::format("请保留{}个对应的包裹格子", Wearing::kSpareCellsToRecallPet),
-          ToastTypeEnum::Failure);
+    Refuse(fmt::format("请保留{}个对应的包裹格子", Wearing::kSpareCellsToRecallPet));
   }
   Show();
 }

@@ -12,6 +12,7 @@
 #include "items/ItemHelper.h"
 #include "items/Pet.h"
 #include "profile/bag/Materials.h"
+#include "ui/shell/common/Prompts.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
@@ -95,7 +96,7 @@ void Dialog_Pet_Forge::OfferFeeding(bool offered) {
 
 void Dialog_Pet_Forge::OnClick_Ok() {
   if (!IsGrown(*SelectPet) && FoodHeld() > 0) return Feed(1);
-  Toast(IsGrown(*SelectPet) ? "不能超过最大等级" : "口粮不足", ToastTypeEnum::Failure);
+  Refuse(IsGrown(*SelectPet) ? "不能超过最大等级" : "口粮不足");
   OfferFeeding(false);
 }
 
@@ -126,7 +127,7 @@ void Dialog_Pet_Forge::OnClick_Ok_Layer() {
   const auto material = PetLayerMaterial(pet);
   if (!material) return;
   if (pet.PetLayer.Data >= MaxLayer(pet)) {
-    Toast("已经满阶", ToastTypeEnum::Failure);
+    Refuse("已经满阶");
   } else {
     Upgrade(
         Cost().Material(*material, PetConfigCategory::GetPetLayerFee(pet.PetLayer.Data)),

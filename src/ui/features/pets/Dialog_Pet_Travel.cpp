@@ -14,6 +14,7 @@
 #include "items/Pet.h"
 #include "profile/User.h"
 #include "ui/features/MapPages.h"
+#include "ui/shell/common/Prompts.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
@@ -92,10 +93,10 @@ void Dialog_Pet_Travel::ShowTravelInfo() {
 
 void Dialog_Pet_Travel::StartTravel(const PetStartTravelEvent& event) {
   if (SelectPet->RunMapId > 0) {
-    return Toast("请先结束现有的巡游，再开启新的", ToastTypeEnum::Failure);
+    return Refuse("请先结束现有的巡游，再开启新的");
   }
   if (event.MapId > Player().MapId || MapPages::PageOf(event.MapId) > MaxLayer()) {
-    return Toast("这只宠物还不能前往该地图", ToastTypeEnum::Failure);
+    return Refuse("这只宠物还不能前往该地图");
   }
   SelectPet->RunMapId = event.MapId;
   SelectPet->RunTime = TimeHelper::ClientNowSeconds();

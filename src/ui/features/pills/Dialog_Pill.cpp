@@ -7,6 +7,7 @@
 #include "game/GameProcessor.h"
 #include "profile/User.h"
 #include "ui/features/pills/PillTrack.h"
+#include "ui/shell/common/Prompts.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
@@ -80,7 +81,7 @@ void Panel_Pill::Climb(int mostSteps) {
         Cost().Material(track_->pillId, price), kShortOfMaterials, [&] { Level() = level; },
         Reach::Player);
   }
-  if (level < goal) Toast(std::string(kShortOfMaterials), ToastTypeEnum::Failure);
+  if (level < goal) Refuse(std::string(kShortOfMaterials));
   Show(*track_);
 }
 

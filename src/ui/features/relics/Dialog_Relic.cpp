@@ -1,11 +1,13 @@
 #include "ui/features/relics/Dialog_Relic.h"
 
+#include <functional>
 #include "config/tables/growth/GrowthTables.h"
 #include "core/Log.h"
 #include "core/events/FeatureEvents.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
+#include "ui/shell/common/Labels.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
@@ -38,7 +40,7 @@ void Panel_Relic::Show() {
   for (std::size_t i = 0; i < relics.size(); ++i) {
     const int level = Player().GetRelicLevel(relics[i]->Id);
     Item_Relic& cell = ItemList[i];
-    cell.SetContent(LevelCell::InTwoLines(relics[i]->Name), level);
+    cell.SetContent(InTwoLines(relics[i]->Name), level);
     if (relics[i]->Id == SelectId) cell.toggle.SetOnWithoutNotify(true);
     if (level > 0) ++activeRelics;
   }
@@ -67,14 +69,11 @@ void Panel_Relic::SelectItem(int id) {
   const RelicConfig& relic = RelicConfigCategory::Instance().Get(id);
   const int level = Player().GetRelicLevel(id);
   Txt_Title.SetText(fmt::format("{} {}级", relic.Name, level));
-  AttrList.Show(
-      relic.AttrIdList, [&](int i) { return relic.GetAttrValue(i, level); },
-      [&](int i) { return relic.AttrRiseList.at(i); });
+  AttrList.ShowLevel(relic.AttrIdList, level, std::bind_front(&RelicConfig::GetAttrValue, &relic));
 
   const int fee = RelicConfig::GetFee(level);
   const auto owned = Player().GetMaterialCount(relic.ItemId);
-  txt_Fee.SetText(PriceText(fmt::format("{}:{}/ {}", relic.Name, owned, fee), owned >= fee) +
-                  "（每10级多1个）");
+  txt_Fee.SetText(NamedHoldingText(relic.Name, owned, fee) + "（每10级多1个）");
   Btn_Active.SetText(level > 0 ? "升级" : "激活");
   Btn_Active.SetActive(owned >= fee);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "ui/shell/common/AttrRows.h"
+#include "ui/shell/common/Choices.h"
 #include "ui/shell/common/Dialog.h"
-#include "ui/shell/common/LevelCells.h"
+#include "ui/shell/common/LevelCell.h"
 
 namespace idle {
 
@@ -25,7 +26,7 @@ class Panel_Relic : public Component {
   void SelectItem(int id);
   void OnStrong();
 
-  LevelCells ItemList{this, "ItemList"};
+  Choices<Item_Relic> ItemList{this, "ItemList"};
   Text Txt_Title{this, "Txt_Title"};
   AttrRows AttrList{this, "AttrList"};
   Text txt_Fee{this, "txt_Fee"};

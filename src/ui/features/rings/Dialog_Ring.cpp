@@ -1,6 +1,7 @@
 #include "ui/features/rings/Dialog_Ring.h"
 
 #include <fmt/format.h>
+#include <functional>
 
 #include "config/tables/combat/SkillTables.h"
 #include "config/tables/growth/GrowthTables.h"
@@ -62,9 +63,7 @@ void Dialog_Ring::ShowItem(const RingConfig& ring) {
   Txt_Progress.SetText(fmt::format("等级：{}/{}", level, LevelCap()));
   Txt_Progress.Set(static_cast<double>(level));
   Txt_Desc.SetText(Describe(ring, level));
-  AttrList.Show(
-      ring.AttrIdList, [&](int i) { return ring.GetAttr(i, level); },
-      [&](int i) { return ring.AttrRiseList.at(i); });
+  AttrList.ShowLevel(ring.AttrIdList, level, std::bind_front(&RingConfig::GetAttr, &ring));
   Tg_Select.SetActive(ring.SkillId > 0);
   Tg_Select.SetOnWithoutNotify(Player().RingSelect.contains(ring.Id));
   ShowFee(level);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "ui/shell/common/AttrRows.h"
+#include "ui/shell/common/Choices.h"
 #include "ui/shell/common/Dialog.h"
-#include "ui/shell/common/LevelCells.h"
+#include "ui/shell/common/LevelCell.h"
 
 namespace idle {
 
@@ -25,7 +26,7 @@ class Dialog_Ring : public Dialog {
   void ChangeSelect(bool isOn);
   void OnClick_Ok();
 
-  LevelCells items{this, "items"};
+  Choices<Item_Ring> items{this, "items"};
   Image Img_Ring{this, "Img_Ring"};
   Text Txt_Title{this, "Txt_Title"};
   Value Txt_Progress{this, "Txt_Progress"};

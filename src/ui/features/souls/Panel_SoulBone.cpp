@@ -7,6 +7,7 @@
 #include "config/tables/growth/SoulTables.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
+#include "ui/shell/common/Labels.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
@@ -19,8 +20,7 @@ const SoulBoneConfig& BoneOf(int sid) { return SoulBoneConfigCategory::Instance(
 }  // namespace
 
 void Panel_SoulBone::InitRing(int sid) {
-  RingList[sid - 1].SetContent(LevelCell::InTwoLines(BoneOf(sid).Name),
-                               Player().GetSoulBoneLevel(sid));
+  RingList[sid - 1].SetContent(InTwoLines(BoneOf(sid).Name), Player().GetSoulBoneLevel(sid));
 }
 
 void Panel_SoulBone::ShowSoulRing() {
@@ -30,25 +30,19 @@ void Panel_SoulBone::ShowSoulRing() {
   ShowFee(level, ringLevel);
 
   const SoulBoneConfig& band = Required(SoulBoneConfigCategory::Instance().GetConfig(Sid, level));
-  const auto valueAt = [&](int i, std::int64_t boneLevel) {
-    return band.AttrValueList.at(i) * static_cast<double>(boneLevel) *
-           static_cast<double>(ringLevel);
-  };
-  AttrList.Show(
-      band.AttrIdList, [&](int i) { return valueAt(i, level); },
-      [&](int i) { return valueAt(i, 1); });
+  AttrList.ShowLevel(band.AttrIdList, level, [&](int i, std::int64_t at) {
+    return band.AttrValueList.at(i) * static_cast<double>(at) * static_cast<double>(ringLevel);
+  });
 }
 
 void Panel_SoulBone::ShowFee(std::int64_t level, std::int64_t ringLevel) {
   const ItemConfig& item = ItemConfigCategory::Instance().Get(BoneOf(Sid).ItemId);
   const auto owned = Player().GetMaterialCount(item.Id);
-  const bool affordable = owned >= kItemsPerLevel;
   Btn_Active.SetText(level > 0 ? "升级" : "激活");
-  Btn_Active.SetActive(level < ringLevel && affordable);
+  Btn_Active.SetActive(level < ringLevel && owned >= kItemsPerLevel);
   if (ringLevel == 0) return txt_Fee.SetText("请先激活对应魂环");
   if (level >= ringLevel) return txt_Fee.SetText("已满级");
-  txt_Fee.SetText(
-      PriceText(fmt::format("{}:{}/ {}", item.Name, owned, kItemsPerLevel), affordable));
+  txt_Fee.SetText(NamedHoldingText(item.Name, owned, kItemsPerLevel));
 }
 
 void Panel_SoulBone::OnStrong() {

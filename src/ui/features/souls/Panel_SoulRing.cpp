@@ -6,6 +6,7 @@
 #include "game/GameProcessor.h"
 #include "items/ItemHelper.h"
 #include "profile/User.h"
+#include "ui/shell/common/Labels.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
@@ -43,10 +44,10 @@ void Panel_SoulRing::Awake() {
 
 void Panel_SoulRing::InitRing(int sid) {
   const auto level = RingLevel(sid);
-  RingList[sid - 1].SetContent(level > 0 ? LevelCell::InTwoLines(NameOf(sid)) : "未激活", level);
+  RingList[sid - 1].SetContent(level > 0 ? InTwoLines(NameOf(sid)) : "未激活", level);
 
   const AurasAttrConfig* aura = AuraOf(BandOf(sid, level));
-  RingSkillList[sid - 1].SetText(aura ? LevelCell::InTwoLines(aura->Name) : "未激活");
+  RingSkillList[sid - 1].SetText(aura ? InTwoLines(aura->Name) : "未激活");
   RingSkillList[sid - 1].Set(aura ? 1 : 0);
 }
 
@@ -73,12 +74,12 @@ void Panel_SoulRing::ShowFee(std::int64_t level) {
 
 void Panel_SoulRing::ShowBonus(std::int64_t level) {
   const auto* current = BandOf(Sid, level);
-  const auto* next = BandOf(Sid, level + 1);
-  const auto* band = current ? current : next;
+  const auto* band = current ? current : BandOf(Sid, level + 1);
   if (!band) return AttrList.Clear();
-  AttrList.Show(
-      band->AttrIdList, [&](int i) { return current ? current->GetAttr(i, level) : 0; },
-      [&](int i) { return next ? next->AttrRiseList.at(i) : 0; });
+  AttrList.ShowLevel(band->AttrIdList, level, [this](int i, std::int64_t at) {
+    const auto* holder = BandOf(Sid, at);
+    return holder ? holder->GetAttr(i, at) : 0;
+  });
 
   const auto auraLevel = band->GetAurasLevel(level);
   const AurasAttrConfig* aura = AuraOf(current);

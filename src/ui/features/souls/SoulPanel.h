@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "ui/shell/common/AttrRows.h"
-#include "ui/shell/common/LevelCells.h"
+#include "ui/shell/common/Choices.h"
+#include "ui/shell/common/LevelCell.h"
 
 namespace idle {
 
@@ -21,7 +22,7 @@ class SoulPanel : public Component {
   void Show();
   void ShowTitle(std::string name, std::int64_t level, std::int64_t cap);
 
-  LevelCells RingList{this, "RingList"};
+  Choices<LevelCell> RingList{this, "RingList"};
   AttrRows AttrList{this, "AttrList"};
   Button Btn_Active{this, "Btn_Active"};
   int Sid = 0;

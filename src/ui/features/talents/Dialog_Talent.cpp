@@ -2,9 +2,10 @@
 
 #include "config/tables/growth/GrowthTables.h"
 #include "core/events/FeatureEvents.h"
-#include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
+#include "ui/shell/common/Labels.h"
+#include "ui/shell/common/Prompts.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
@@ -46,13 +47,11 @@ std::int64_t Dialog_Talent::FreePoints() {
 }
 
 void Dialog_Talent::Awake() {
-  std::vector<std::string> layers;
+  int layers = 0;
   for (const TalentConfig& talent : TalentConfigCategory::Instance().GetAll()) {
-    while (std::ssize(layers) <= LayerOf(talent)) {
-      layers.push_back("第" + StringHelper::GetChinaNumber(std::ssize(layers) + 1) + "重");
-    }
+    layers = std::max(layers, LayerOf(talent) + 1);
   }
-  tgLevelList.SetLabels(layers);
+  tgLevelList.SetLabels(OrdinalLabels(layers, "重"));
 }
 
 void Dialog_Talent::OnShowEvent(const TalentShowEvent&) {
@@ -83,8 +82,7 @@ void Dialog_Talent::Refresh() {
 }
 
 void Dialog_Talent::OnClick_Reset() {
-  Game().ShowSecondaryConfirmationDialog("重置天赋消耗1垓金币。是否确认？", true,
-                                         [this] { ResetTalent(); }, {});
+  AskToConfirm("重置天赋消耗1垓金币。是否确认？", [this] { ResetTalent(); });
 }
 
 void Dialog_Talent::ResetTalent() {

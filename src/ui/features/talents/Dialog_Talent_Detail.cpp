@@ -18,6 +18,16 @@ bool CanBuy(const TalentConfig& talent) {
          Dialog_Talent::FreePoints() >= talent.Fee;
 }
 
+std::string NextGainText(const TalentConfig& talent, std::int64_t level) {
+  constexpr int kAdds = 1;
+  if (level > 0) return fmt::format("升级提高：{}{}", talent.RiseValue, talent.RiseUnit);
+  if (talent.RiseType == kAdds) {
+    return fmt::format("激活提高：{}{}", talent.AttrValue, talent.RiseUnit);
+  }
+  // The unit of a multiplying talent is that of its factor, not of its first value.
+  return "激活提高：" + StringHelper::FormatAttrValueText(talent.AttrId, talent.AttrValue);
+}
+
 std::string Requirement(std::int64_t reached, std::int64_t needed) {
   return StringHelper::Colored(reached < needed ? "FF0000" : "00FF00",
                                fmt::format("{} /{}", reached, needed));
@@ -47,8 +57,7 @@ void Dialog_Talent_Detail::Show() {
   Txt_Desc.SetText(
       StringHelper::Fmt(talent.desc, StringHelper::FormatNumber(talent.GetAttrValue(level))));
   Txt_Current.SetText(fmt::format("等级：{}/{}", level, talent.MaxLevel));
-  Txt_Next.SetText(level > 0 ? fmt::format("升级提高：{}{}", talent.RiseValue, talent.RiseUnit)
-                             : fmt::format("激活提高：{}{}", talent.AttrValue, talent.RiseUnit));
+  Txt_Next.SetText(NextGainText(talent, level));
   Txt_Cost.SetText("需求天赋点：" + Requirement(Dialog_Talent::FreePoints(), talent.Fee));
   Txt_Require.SetText("前置天赋总等级：" +
                       Requirement(TotalLevel(Player().TalentData), talent.RequireLevel));

@@ -52,13 +52,13 @@ void Dialog_Wing::ShowFee(std::int64_t level) {
 }
 
 void Dialog_Wing::ShowAttributes(std::int64_t level) {
-  const WingConfig* current = BandOf(level);
   const WingConfig* next = BandOf(level + 1);
-  const WingConfig* listed = next ? next : current;
+  const WingConfig* listed = next ? next : BandOf(level);
   if (!listed) return AtrrList.Clear();
-  AtrrList.Show(
-      listed->AttrIdList, [&](int i) { return current ? current->GetAttr(i, level) : 0; },
-      [&](int i) { return listed->AttrRiseList.at(i); });
+  AtrrList.ShowLevel(listed->AttrIdList, level, [](int i, std::int64_t at) {
+    const WingConfig* band = BandOf(at);
+    return band ? band->GetAttr(i, at) : 0;
+  });
 }
 
 void Dialog_Wing::OnStrong() {

@@ -13,10 +13,6 @@ void ForgePanel::OnEnable() {
   if (Game().User) Load();
 }
 
-void ForgePanel::Confirm(const std::string& question, std::function<void()> action) {
-  Game().ShowSecondaryConfirmationDialog(question, true, std::move(action), {});
-}
-
 void ForgePanel::ApplyOutfit() { Player().EventCenter.Raise(HeroUseEquipEvent{}); }
 
 }  // namespace idle

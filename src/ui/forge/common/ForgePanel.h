@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/Node.h"
+#include "ui/shell/common/Redraw.h"
 
 namespace idle {
 
@@ -27,13 +27,10 @@ class ForgePanel : public Component {
   void Start() override;
   // Has ShowCost called for that event, too, while the panel is on show.
   template <class Event>
-  void ShowCostOn(auto& bus) {
-    bus.template AddListener<Event>(this, [this](const Event&) {
-      if (IsShown()) ShowCost();
-    });
+  void ShowCostOn(EventManager& bus) {
+    RedrawOn<Event>(bus, *this, [this] { ShowCost(); });
   }
 
-  static void Confirm(const std::string& question, std::function<void()> action);
   // For a worn item whose runes or suits have changed: attributes and skills follow as they do when
   // it is put on.
   static void ApplyOutfit();

@@ -1,23 +1,14 @@
 #include "ui/forge/common/WornItems.h"
 
-#include "config/ConfigHelper.h"
 #include "core/events/ForgeEvents.h"
 #include "game/GameProcessor.h"
 #include "items/Equip.h"
 #include "items/ExclusiveItem.h"
+#include "ui/shell/common/Labels.h"
+#include "ui/shell/common/Slots.h"
 
 namespace idle {
 namespace {
-
-// Every family of equipment repeats the ten parts of the normal set.
-std::string SlotCaption(int slot) {
-  constexpr int kParts = 10;
-  constexpr int kFirstGoldenSlot = 21;
-  constexpr int kLastHundunSlot = 50;
-  if (slot <= static_cast<int>(SlotType::魔石)) return SlotName(slot);
-  const bool isEquipment = slot >= kFirstGoldenSlot && slot <= kLastHundunSlot;
-  return isEquipment ? SlotName((slot - 1) % kParts + 1) : "专属";
-}
 
 template <class Event>
 void Announce(const ItemPtr& item) {
@@ -25,10 +16,6 @@ void Announce(const ItemPtr& item) {
 }
 
 }  // namespace
-
-std::string LayerText(int layer) {
-  return std::string(ConfigHelper::LayerChinaList.at(layer)) + "阶";
-}
 
 Item_Forge_Main::Item_Forge_Main(Node* parent, std::string name)
     : ItemBox(parent, std::move(name)) {
@@ -42,7 +29,7 @@ void Item_Forge_Main::Init(ItemPtr item, int slot, ToggleGroup& group) {
   toggle.SetGroup(group);
   toggle.SetOnWithoutNotify(false);
   toggle.SetInteractable(GameItem != nullptr);
-  GameItem ? Refresh() : ShowEmpty(SlotCaption(slot));
+  GameItem ? Refresh() : ShowEmpty(Slots::Caption(slot));
 }
 
 void Item_Forge_Main::Refresh() {
@@ -54,7 +41,7 @@ void Item_Forge_Main::Refresh() {
 }
 
 std::string LayeredPiece::LayerMark() const {
-  return LayerText(dynamic_cast<const Equip&>(*GameItem).Layer);
+  return LayerName(dynamic_cast<const Equip&>(*GameItem).Layer);
 }
 
 ItemGrade::ItemGrade(Node* parent, std::string name) : LayeredPiece(parent, std::move(name)) {

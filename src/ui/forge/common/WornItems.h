@@ -9,9 +9,6 @@
 
 namespace idle {
 
-// "三阶".
-std::string LayerText(int layer);
-
 // The cell of one worn item, which a panel works on while its toggle is on.
 class Item_Forge_Main : public ItemBox {
  public:

@@ -5,16 +5,15 @@
 #include "config/tables/goods/EquipTables.h"
 #include "config/tables/goods/ItemTables.h"
 #include "core/text/StringHelper.h"
-#include "core/text/Utf8.h"
 #include "game/GameProcessor.h"
 #include "items/Item.h"
 #include "profile/User.h"
 #include "profile/bag/Bag.h"
+#include "ui/shell/common/Labels.h"
+#include "ui/shell/common/Prompts.h"
 
 namespace idle {
 namespace {
-
-constexpr std::size_t kFirstLineLength = 2;
 
 // As far as the tables tell without making the item.
 int QualityOf(ItemType type, int id) {
@@ -33,13 +32,13 @@ CraftRow::CraftRow(Node* parent, std::string name) : Node(parent, std::move(name
 }
 
 void CraftRow::ShowTarget(std::string_view name, int type, int id) {
-  TargetName.SetText(Utf8::Insert(name, kFirstLineLength, "\n"));
+  TargetName.SetText(InTwoLines(name));
   Quality.Set(std::max(QualityOf(ItemType{type}, id), 1));
   Txt_Held.SetText(StringHelper::FormatNumber(Player().Bag().Count(ItemType{type}, id)));
 }
 
 void CraftRow::OnClickOK(bool asManyAsPossible) {
-  if (!IsAffordable()) return Toast("材料不足", ToastTypeEnum::Failure);
+  if (!IsAffordable()) return Refuse("材料不足");
   Craft(asManyAsPossible);
 }
 

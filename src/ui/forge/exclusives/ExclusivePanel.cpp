@@ -6,20 +6,15 @@
 #include "items/ExclusiveItem.h"
 #include "profile/User.h"
 #include "profile/bag/Bag.h"
+#include "profile/bag/Materials.h"
+#include "ui/shell/common/Prompts.h"
+#include "ui/shell/common/Slots.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
 namespace {
 
-constexpr int kSetSize = 6;
-
-// A worn item has no bag entry, but a cell shows nothing else.
-BoxItemPtr EntryForDisplay(ItemPtr item) {
-  auto entry = std::make_shared<BoxItem>();
-  entry->Item = std::move(item);
-  entry->MagicNubmer.Data = 1;
-  return entry;
-}
+constexpr int MaxMain = 6;
 
 }  // namespace
 
@@ -59,7 +54,7 @@ void ExclusivePanel::Start() {
 
 void ExclusivePanel::Load() {
   SelectMain = nullptr;
-  mainList.Fill(Player().CurrentExclusivePlan(), set_.StartPart, kSetSize,
+  mainList.Fill(Player().CurrentExclusivePlan(), set_.StartPart, MaxMain,
                 [this](const ExclusiveItem& item) {
                   return item.GetQuality() >= set_.MinQuality && IsOffered(item);
                 });
@@ -83,15 +78,14 @@ const ExclusiveItem* ExclusivePanel::Material() const {
 }
 
 bool ExclusivePanel::IsMaterial(const BoxItem& entry) const {
-  const auto* item = dynamic_cast<const ExclusiveItem*>(entry.Item.get());
-  return item && item->GetQuality() == set_.MinQuality && !item->IsLock && item->GetLayer() <= 1 &&
-         item->GetLevel() <= 0 && IsSuitable(*item);
+  return IsSpareExclusive(*entry.Item, set_.MinQuality) &&
+         IsSuitable(static_cast<const ExclusiveItem&>(*entry.Item));
 }
 
 void ExclusivePanel::ShowMain() {
   mainList.Refresh();
   Txt_Hint.SetActive(!SelectMain);
-  SelectMain ? Box_Ready_Main.Up(EntryForDisplay(SelectMain), set_.Cycle) : Box_Ready_Main.Down();
+  SelectMain ? Box_Ready_Main.Up(EntryOutsideBag(SelectMain), set_.Cycle) : Box_Ready_Main.Down();
   ListMaterials();
   ShowMaterial(nullptr);
 }
@@ -141,7 +135,7 @@ void ExclusivePanel::OnClickOK() {
   if (TakesMaterial()) {
     // Since it was chosen, the tower may have recycled it or the player locked it.
     if (!Player().Bag().Contains(SelectMaterial) || !IsMaterial(*SelectMaterial)) {
-      Toast("材料专属已不可用,请重新选择", ToastTypeEnum::Failure);
+      Refuse("材料专属已不可用,请重新选择");
       return ShowMain();
     }
     cost.Entry(SelectMaterial);

@@ -2,14 +2,16 @@
 
 #include "config/tables/combat/RuneTables.h"
 #include "config/tables/goods/ExclusiveTables.h"
+#include "core/Log.h"
 #include "game/GameProcessor.h"
 #include "items/ExclusiveItem.h"
 #include "profile/User.h"
+#include "ui/shell/common/Prompts.h"
 
 namespace idle {
 namespace {
 
-constexpr std::size_t kMaxMaterial = 240;
+constexpr std::size_t MaxMaterial = 240;
 
 }  // namespace
 
@@ -20,16 +22,21 @@ void Item_Rune_Suit::SetItem(int runeId, int suitId) {
 
 Panel_Devour::Panel_Devour(Node* parent, std::string name, const ExclusiveSet& set)
     : ExclusivePanel(parent, std::move(name), set,
-                     {kMaxMaterial, ComBoxType::Exclusive_Devour_Material}) {}
+                     {MaxMaterial, ComBoxType::Exclusive_Devour_Material}) {}
 
 bool Panel_Devour::Accept(const ExclusiveItem& main) const {
+  if (set_.Cycle == kHolySet.Cycle) {
+    Log::Debug(fmt::format("ex layer:{} max layer:{}", main.GetLayer(), MaxLayer()));
+  }
   if (!IsAtCap(main)) return true;
-  Toast("已经满阶了", ToastTypeEnum::Failure);
+  Refuse("已经满阶了");
   return false;
 }
 
+int Panel_Devour::MaxLayer() const { return Player().GetExclusiveLimit() + set_.StartLayer; }
+
 bool Panel_Devour::IsAtCap(const ExclusiveItem& main) const {
-  return main.GetLayer() >= Player().GetExclusiveLimit() + set_.StartLayer;
+  return main.GetLayer() >= MaxLayer();
 }
 
 // The holy set takes an orange item of any family.

@@ -24,6 +24,7 @@ class Panel_Devour : public ExclusivePanel {
 
  private:
   bool Accept(const ExclusiveItem& main) const override;
+  int MaxLayer() const;
   bool IsAtCap(const ExclusiveItem& main) const override;
   bool IsSuitable(const ExclusiveItem& material) const override;
   MaterialBill Bill() const override;

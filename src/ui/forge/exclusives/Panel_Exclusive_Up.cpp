@@ -4,17 +4,19 @@
 
 #include "config/tables/combat/RuneTables.h"
 #include "config/tables/goods/ExclusiveTables.h"
-#include "game/GameProcessor.h"
 #include "items/ExclusiveItem.h"
 #include "items/ItemHelper.h"
+#include "profile/bag/Materials.h"
+#include "ui/shell/common/Labels.h"
+#include "ui/shell/common/Prompts.h"
 
 namespace idle {
 namespace {
 
-constexpr std::size_t kMaxMaterial = 24;
+constexpr std::size_t MaxMaterial = 24;
 constexpr int kHolyMaxLevel = 99;
-constexpr MaterialNeed kHolyStones{ItemHelper::SpecialId_Exclusive_Stone, 50};
-constexpr MaterialNeed kHolyHearts{ItemHelper::SpecialId_Exclusive_Heart, 5};
+constexpr MaterialNeed kHolyStones{ItemHelper::SpecialId_Exclusive_Stone, kStonesPerExclusiveLevel};
+constexpr MaterialNeed kHolyHearts{ItemHelper::SpecialId_Exclusive_Heart, kHeartsPerExclusiveLevel};
 constexpr int kGoldenMaxLevel = 20;
 constexpr int kGoldenLowestLayer = 3;
 
@@ -36,7 +38,7 @@ void Attr_Exclusive_Up::SetUp(int runeId) {
 
 Panel_Exclusive_Up::Panel_Exclusive_Up(Node* parent, std::string name, const ExclusiveSet& set)
     : ExclusivePanel(parent, std::move(name), set,
-                     {IsHoly(set) ? kMaxMaterial : 0, ComBoxType::Exclusive_Up_Material}) {}
+                     {IsHoly(set) ? MaxMaterial : 0, ComBoxType::Exclusive_Up_Material}) {}
 
 bool Panel_Exclusive_Up::IsOffered(const ExclusiveItem& main) const {
   return IsHoly(set_) || main.GetLayer() >= kGoldenLowestLayer;
@@ -60,7 +62,7 @@ MaterialBill Panel_Exclusive_Up::Bill() const {
 
 std::string Panel_Exclusive_Up::Requirement() const {
   return IsHoly(set_) ? set_.Name
-                      : fmt::format("{}以上的{}", LayerText(kGoldenLowestLayer - 1), set_.Name);
+                      : fmt::format("{}以上的{}", LayerName(kGoldenLowestLayer - 1), set_.Name);
 }
 
 void Panel_Exclusive_Up::ShowResult() {
@@ -74,7 +76,7 @@ void Panel_Exclusive_Up::ShowResult() {
   AttrList.Add().SetContent("等级", fmt::format("{}级", SelectMain->GetLevel()),
                             atCap ? "已满级" : fmt::format("→ {}级", next.GetLevel()));
   ShowGains(next);
-  if (atCap && !IsHoly(set_)) Toast("已经满级了", ToastTypeEnum::Failure);
+  if (atCap && !IsHoly(set_)) Refuse("已经满级了");
 }
 
 void Panel_Exclusive_Up::ShowRunes() {

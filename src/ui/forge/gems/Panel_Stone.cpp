@@ -5,21 +5,22 @@
 #include <algorithm>
 
 #include "config/tables/goods/CraftTables.h"
+#include "core/Log.h"
 #include "game/GameProcessor.h"
 #include "items/ItemHelper.h"
 #include "profile/User.h"
 #include "ui/forge/common/MaterialNeeds.h"
+#include "ui/shell/common/Prompts.h"
+#include "ui/shell/common/Slots.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
 namespace {
 
-constexpr int kPartCount = 10;
 constexpr int kSocketCount = 3;
 constexpr int kBatchLevels = 5;
 constexpr double kRestoreFee = 1e18;
 constexpr int kDrill = ItemHelper::SpecialId_Stone_Set;
-constexpr const char* kMaterialShort = "没有足够的材料";
 
 const StoneConfig& Gem(int id) { return StoneConfigCategory::Instance().Get(id); }
 
@@ -28,43 +29,44 @@ int OpenSockets(const StoneRecord& record) { return record.SetCount + 1; }
 
 bool Holds(const std::vector<int>& ids, int id) { return std::ranges::count(ids, id) > 0; }
 
-std::string FeeText(const std::string& name, std::int64_t held, std::int64_t fee) {
-  return PriceText(fmt::format("{}:{}/ {}", name, held, fee), held >= fee);
-}
-
 }  // namespace
 
 Panel_Stone::Panel_Stone(Node* parent, std::string name) : ForgePanel(parent, std::move(name)) {
-  items.OnSelect.Add([this](int part) { SelectPart(part); });
-  mainList.OnSelect.Add([this](int socket) { SelectSocket(socket); });
-  stoneList.OnSelect.Add([this](int stoneId) { SelectStone(stoneId); });
+  items.OnSelect.Add([this](int index) { SelectForgeItem(items[index].Id); });
+  mainList.OnSelect.Add([this](int index) { SelectMain(mainList[index].Id); });
+  stoneList.OnSelect.Add([this](int index) { SelectStone(stoneList[index].Id); });
   Btn_OK.OnClick.Add([this] { RaiseGem(1); });
   Btn_OK_Batch.OnClick.Add([this] { RaiseGem(kBatchLevels); });
   Btn_Active.OnClick.Add([this] { OpenSocket(); });
   Btn_Restore.OnClick.Add(
-      [this] { Confirm("重置消耗100京金币。是否确认？", [this] { Restore(); }); });
+      [this] { AskToConfirm("重置消耗100京金币。是否确认？", [this] { Restore(); }); });
 }
 
 void Panel_Stone::Load() {
-  items.Resize(kPartCount);
-  for (int part = 1; part <= kPartCount; ++part) items[part - 1].SetContent(part, SlotName(part));
-  items.Mark(SelectPosition);
+  items.Resize(Slots::kSetSize);
+  for (int part = 1; part <= Slots::kSetSize; ++part)
+    items[part - 1].SetContent(part, SlotName(part));
+  items.Mark(SelectPosition - 1);
   mainList.Resize(kSocketCount);
   stoneList.Resize(StoneConfigCategory::Instance().GetAll().size());
   Show();
 }
 
-void Panel_Stone::SelectPart(int part) {
+void Panel_Stone::SelectForgeItem(int part) {
+  Log::Debug(fmt::format("SelectForgeItem id:{}", part));
   SelectPosition = part;
-  SelectSocket(1);
+  SelectMain(1);
 }
 
-void Panel_Stone::SelectSocket(int socket) {
+void Panel_Stone::SelectMain(int socket) {
+  Log::Debug(fmt::format("SelectMain Index:{}", socket));
   MainIndex = socket;
-  SelectStone(0);
+  StoneId = 0;
+  Show();
 }
 
 void Panel_Stone::SelectStone(int stoneId) {
+  Log::Debug(fmt::format("SelectStone id:{}", stoneId));
   StoneId = stoneId;
   Show();
 }
@@ -101,7 +103,7 @@ void Panel_Stone::ShowSockets() {
       cell.SetContent(socket, record.GetStoneId(socket), record.GetStoneLevel(socket));
     }
   }
-  mainList.Mark(MainIndex);
+  mainList.Mark(MainIndex - 1);
   Btn_Restore.SetActive(!record.List.empty());
 }
 
@@ -111,8 +113,8 @@ void Panel_Stone::ShowKinds() {
     Stone_Item& cell = stoneList[i++];
     cell.SetContent(gem);
     cell.toggle.SetInteractable(Holds(kinds, gem.Id));
+    cell.toggle.SetOnWithoutNotify(gem.Id == StoneId);
   }
-  stoneList.Mark(StoneId);
 }
 
 void Panel_Stone::ShowGem() {
@@ -133,7 +135,8 @@ void Panel_Stone::ShowCost() {
 void Panel_Stone::ShowGemCost() {
   const auto held = StoneId > 0 ? Player().GetMaterialCount(Gem(StoneId).ItemId) : 0;
   const auto fee = StoneConfig::GetFee(Record().GetStoneLevel(MainIndex) + 1);
-  Txt_Fee.SetText(StoneId > 0 ? FeeText(Gem(StoneId).Name, held, fee) : "没有可镶嵌的宝石");
+  Txt_Fee.SetText(StoneId > 0 ? NamedHoldingText(Gem(StoneId).Name, held, fee)
+                              : "没有可镶嵌的宝石");
   Btn_OK.SetActive(held >= fee);
   Btn_OK_Batch.SetActive(held >= fee);
 }
@@ -142,7 +145,8 @@ void Panel_Stone::ShowSocketCost() {
   const int open = OpenSockets(Record());
   Btn_Active.SetActive(open < kSocketCount);
   Txt_Fee_Set.SetActive(open < kSocketCount);
-  Txt_Fee_Set.SetText(FeeText(MaterialName(kDrill), Player().GetMaterialCount(kDrill), open));
+  Txt_Fee_Set.SetText(
+      NamedHoldingText(MaterialName(kDrill), Player().GetMaterialCount(kDrill), open));
 }
 
 void Panel_Stone::RaiseGem(int mostLevels) {
@@ -155,7 +159,7 @@ void Panel_Stone::RaiseGem(int mostLevels) {
   while (levels < mostLevels && fee + StoneConfig::GetFee(before + levels + 1) <= held) {
     fee += StoneConfig::GetFee(before + ++levels);
   }
-  Upgrade(Cost().Material(material, fee), kMaterialShort, [this, levels] {
+  Upgrade(Cost().Material(material, fee), kShortOfMaterials, [this, levels] {
     for (int i = 0; i < levels; ++i) Record().AddLevel(MainIndex, StoneId);
   });
   Show();
@@ -164,7 +168,7 @@ void Panel_Stone::RaiseGem(int mostLevels) {
 void Panel_Stone::OpenSocket() {
   const int open = OpenSockets(Record());
   if (open >= kSocketCount) return;
-  if (TryPay(Cost().Material(kDrill, open), kMaterialShort)) Record().AddCount();
+  if (TryPay(Cost().Material(kDrill, open), kShortOfMaterials)) Record().AddCount();
   Show();
 }
 

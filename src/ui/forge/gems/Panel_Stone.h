@@ -5,6 +5,7 @@
 #include "engine/Widgets.h"
 #include "ui/forge/common/ForgePanel.h"
 #include "ui/forge/gems/StoneCells.h"
+#include "ui/shell/common/Choices.h"
 #include "ui/shell/common/StrenthAttrItem.h"
 
 namespace idle {
@@ -19,8 +20,8 @@ class Panel_Stone : public ForgePanel {
 
  private:
   void Load() override;
-  void SelectPart(int part);
-  void SelectSocket(int socket);
+  void SelectForgeItem(int part);
+  void SelectMain(int socket);
   void SelectStone(int stoneId);
 
   StoneRecord& Record() const;
@@ -40,9 +41,9 @@ class Panel_Stone : public ForgePanel {
   void OpenSocket();
   void Restore();
 
-  CellGroup<Item_Forge_Item> items{this, "items"};
-  CellGroup<Stone_Item_Main> mainList{this, "mainList"};
-  CellGroup<Stone_Item> stoneList{this, "stoneList"};
+  Choices<Item_Forge_Item> items{this, "items"};
+  Choices<Stone_Item_Main> mainList{this, "mainList"};
+  Choices<Stone_Item> stoneList{this, "stoneList"};
   Text Txt_Title{this, "Txt_Title"};
   StrenthAttrItem AttrItem{this, "AttrItem"};
   Text Txt_Fee{this, "Txt_Fee"};

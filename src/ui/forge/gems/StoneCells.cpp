@@ -12,12 +12,6 @@ std::string GemSprite(int stoneId) { return "UI/Forge/Stone" + std::to_string(st
 
 }  // namespace
 
-Item_Forge_Item::Item_Forge_Item(Node* parent, std::string name) : Node(parent, std::move(name)) {
-  toggle.OnValueChanged.Add([this](bool on) {
-    if (on) OnSelect(Id);
-  });
-}
-
 void Item_Forge_Item::SetContent(int id, std::string caption) {
   Id = id;
   Txt_Name.SetText(std::move(caption));

@@ -8,16 +8,15 @@ namespace idle {
 
 struct StoneConfig;
 
-// A named cell that reports its number when it is switched on.
+// A named cell that stands for a number: a part, a socket or a kind of gem.
 class Item_Forge_Item : public Node {
  public:
-  Item_Forge_Item(Node* parent, std::string name);
+  using Node::Node;
 
   void SetContent(int id, std::string caption);
 
   Toggle toggle{this, "toggle"};
   int Id = 0;
-  Signal<int> OnSelect;
 
  private:
   Text Txt_Name{this, "Txt_Name"};
@@ -47,28 +46,6 @@ class Stone_Item : public Item_Forge_Item {
  private:
   Image image_Background{this, "image_Background"};
   Text Txt_Count{this, "Txt_Count"};
-};
-
-// Cells of which at most one is on, and whose choices come out of one signal.
-template <class Cell>
-class CellGroup : public Rows<Cell> {
- public:
-  CellGroup(Node* parent, std::string name) : Rows<Cell>(parent, std::move(name)) {
-    this->OnRowAdded.Add([this](Cell& cell, int /*index*/) {
-      cell.toggle.SetGroup(group_);
-      cell.OnSelect.Add([this](int id) { OnSelect(id); });
-    });
-  }
-
-  // Highlights the cell of that number, or none, without a signal.
-  void Mark(int id) {
-    for (Cell* cell : this->All()) cell->toggle.SetOnWithoutNotify(cell->Id == id);
-  }
-
-  Signal<int> OnSelect;
-
- private:
-  ToggleGroup group_;
 };
 
 }  // namespace idle

@@ -12,9 +12,12 @@
 #include "items/BoxItem.h"
 #include "items/Equip.h"
 #include "items/EquipTier.h"
-#include "items/ItemHelper.h"
 #include "profile/User.h"
 #include "profile/bag/Bag.h"
+#include "profile/bag/Recycling.h"
+#include "ui/shell/common/Labels.h"
+#include "ui/shell/common/Prompts.h"
+#include "ui/shell/common/Slots.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
@@ -33,19 +36,24 @@ struct GradeRules {
 
 namespace {
 
-constexpr std::array kRules{
-    GradeRules{EquipFamily::Normal, "红装", EquipTier::Red, 1, 10, kRedQuality, kRedQuality, 22},
-    GradeRules{EquipFamily::Golden, "金装", EquipTier::Golden, 21, 10, 0, kGoldenQuality, 21},
-    GradeRules{EquipFamily::DarkGold, "暗金装备", EquipTier::DarkGold, 31, 10, 0, kDarkGoldQuality,
-               14},
-    GradeRules{EquipFamily::Hundun, "混沌装备", EquipTier::Hundun, 41, 10, kHundunQuality,
-               kHundunQuality, 7},
-    GradeRules{EquipFamily::Special, "特殊装备", EquipTier::Special, 11, 4, 0, 0, 0}};
+constexpr int kAnyQuality = 0;
+constexpr int kSpecialSlots = Slots::kLastSpecial - Slots::kSetSize;
+
+constexpr GradeRules kRules[] = {
+    {EquipFamily::Normal, "红装", EquipTier::Red, 1, Slots::kSetSize, kRedQuality, kRedQuality, 22},
+    {EquipFamily::Golden, "金装", EquipTier::Golden, Slots::kFirstGolden, Slots::kSetSize,
+     kAnyQuality, kGoldenQuality, 21},
+    {EquipFamily::DarkGold, "暗金装备", EquipTier::DarkGold, Slots::kFirstDarkGold, Slots::kSetSize,
+     kAnyQuality, kDarkGoldQuality, 14},
+    {EquipFamily::Hundun, "混沌装备", EquipTier::Hundun, Slots::kFirstHundun, Slots::kSetSize,
+     kHundunQuality, kHundunQuality, 7},
+    {EquipFamily::Special, "特殊装备", EquipTier::Special, Slots::kSetSize + 1, kSpecialSlots,
+     kAnyQuality, kAnyQuality, 0}};
 
 }  // namespace
 
 void GradePreview::SetItem(const Equip& piece) {
-  Show(piece.Name, piece.GetQuality(), LayerText(piece.Layer), "");
+  Show(piece.Name, piece.GetQuality(), LayerName(piece.Layer), "");
 }
 
 Panel_Grade::Panel_Grade(Node* parent, std::string name, EquipFamily family)
@@ -53,9 +61,9 @@ Panel_Grade::Panel_Grade(Node* parent, std::string name, EquipFamily family)
       rules_(*std::ranges::find(kRules, family, &GradeRules::Family)) {
   Btn_OK.OnClick.Add([this] { OnClickOK(); });
   Btn_Batch.OnClick.Add(
-      [this] { Confirm("一键进阶消耗10京金币。是否确认？", [this] { BatchGrade(); }); });
+      [this] { AskToConfirm("一键进阶消耗10京金币。是否确认？", [this] { BatchGrade(); }); });
   Btn_Batch_Restore.OnClick.Add(
-      [this] { Confirm("一键重生消耗10京金币。是否确认？", [this] { BatchRestore(); }); });
+      [this] { AskToConfirm("一键重生消耗10京金币。是否确认？", [this] { BatchRestore(); }); });
   Btn_Batch.SetActive(rules_.BatchPasses > 0);
   Btn_Batch_Restore.SetActive(rules_.BatchPasses > 0);
 }
@@ -79,7 +87,7 @@ void Panel_Grade::OnSelect(const GradeSelectEvent& event) {
   SelectEquip = event.Equip;
   Show();
   if (!NextStep(*SelectEquip) && rules_.Family != EquipFamily::Special) {
-    Toast("已经满级了", ToastTypeEnum::Failure);
+    Refuse("已经满级了");
   }
 }
 
@@ -100,8 +108,8 @@ void Panel_Grade::ShowResult() {
   Box_Now.SetItem(*SelectEquip);
   Box_Next.SetItem(graded);
   Box_Next.SetActive(rises);
-  AttrList.Add().SetContent("等阶", LayerText(SelectEquip->Layer),
-                            rises ? "→ " + LayerText(graded.Layer) : "");
+  AttrList.Add().SetContent("等阶", LayerName(SelectEquip->Layer),
+                            rises ? "→ " + LayerName(graded.Layer) : "");
   const auto next = graded.GetBaseAttrList();
   for (const auto& [attrId, value] : SelectEquip->GetBaseAttrList()) {
     AttrList.Add().SetContent(attrId, value, next.at(attrId) - value);
@@ -137,7 +145,7 @@ bool Panel_Grade::Grade(Equip& equip) const {
 
 void Panel_Grade::OnClickOK() {
   if (!SelectEquip) return;
-  if (!Grade(*SelectEquip)) return Toast("您的升阶材料不足", ToastTypeEnum::Failure);
+  if (!Grade(*SelectEquip)) return Refuse("您的升阶材料不足");
   Toast("升阶成功", ToastTypeEnum::Success);
   Game().UpdateInfo();
   Load();
@@ -158,22 +166,17 @@ void Panel_Grade::BatchGrade() {
 void Panel_Grade::BatchRestore() {
   User& user = Player();
   const Cost fee = Cost().Fee(kBatchFee);
-  if (!user.Bag().Check(fee)) return Toast(kBatchFeeShort, ToastTypeEnum::Failure);
+  if (!user.Bag().Check(fee)) return Refuse(kBatchFeeShort);
 
-  const EquipPlan& plan = user.CurrentPlan(rules_.Family);
-  OrderedMap<int, int> spent;
-  for (const auto& [slot, piece] : plan) piece->GetRestoreItems(spent);
-  if (user.GetBagIdleCount(BoxItem::kMaterialTab) < std::ssize(spent)) {
-    return Toast(fmt::format("请保留{}个包裹空额", spent.size()), ToastTypeEnum::Failure);
+  std::vector<EquipPtr> pieces;
+  for (const auto& [slot, piece] : user.CurrentPlan(rules_.Family)) pieces.push_back(piece);
+  const ItemList refund = Recycling::UpgradeRefund(pieces);
+  if (user.GetBagIdleCount(BoxItem::kMaterialTab) < std::ssize(refund)) {
+    return Refuse(fmt::format("请保留{}个包裹空额", refund.size()));
   }
-  ItemList refund;
-  for (const auto& [id, count] : spent) refund.push_back(ItemHelper::BuildMaterial(id, count));
   if (!TryPay(fee, kBatchFeeShort, refund)) return;
 
-  for (const auto& [slot, piece] : plan) {
-    piece->Layer = 1;
-    piece->HoneList.clear();
-  }
+  for (const EquipPtr& piece : pieces) Recycling::UndoUpgrades(*piece);
   Game().UpdateInfo();
   Load();
 }

@@ -8,12 +8,13 @@
 #include "items/ItemHelper.h"
 #include "profile/User.h"
 #include "ui/forge/common/MaterialNeeds.h"
+#include "ui/shell/common/Prompts.h"
+#include "ui/shell/common/Slots.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
 namespace {
 
-constexpr int kSlotCount = 10;
 constexpr int kBatchPasses = 25;
 constexpr int kStone = ItemHelper::SpecialId_Red_Stone;
 
@@ -88,19 +89,14 @@ Panel_Hone::Panel_Hone(Node* parent, std::string name) : ForgePanel(parent, std:
     cell.selectEvent.Add(
         [this](const ItemPtr& item) { OnSelectMain(std::dynamic_pointer_cast<Equip>(item)); });
   });
-  honeList.OnRowAdded.Add([this](Item_Hone& row, int index) {
-    row.toggle.SetGroup(entryGroup_);
-    row.toggle.OnValueChanged.Add([this, index](bool on) {
-      if (on) OnSelectAttr(index);
-    });
-  });
+  honeList.OnSelect.Add([this](int index) { OnSelectAttr(index); });
   Btn_OK.OnClick.Add([this] { OnClickOK(); });
   Btn_Batch.OnClick.Add(
-      [this] { Confirm("一键淬炼消耗10京金币。是否确认？", [this] { BatchHone(); }); });
+      [this] { AskToConfirm("一键淬炼消耗10京金币。是否确认？", [this] { BatchHone(); }); });
 }
 
 void Panel_Hone::Load() {
-  mainList.Fill(Player().CurrentPlan(EquipFamily::Normal), 1, kSlotCount,
+  mainList.Fill(Player().CurrentPlan(EquipFamily::Normal), 1, Slots::kSetSize,
                 [](const Equip& piece) { return piece.GetQuality() >= kRedQuality; });
   Txt_Hint.SetText(mainList.OffersAny() ? "请选择一件装备" : "穿戴红装后可以淬炼");
   Txt_FeeName.SetText(MaterialName(kStone));

@@ -5,6 +5,7 @@
 #include "engine/Widgets.h"
 #include "ui/forge/common/ForgePanel.h"
 #include "ui/forge/common/WornItems.h"
+#include "ui/shell/common/Choices.h"
 
 namespace idle {
 
@@ -45,8 +46,7 @@ class Panel_Hone : public ForgePanel {
   WornItems<> mainList{this, "mainList"};
   Text Txt_Title{this, "Txt_Title"};
   Text Txt_Hint{this, "Txt_Hint"};
-  Rows<Item_Hone> honeList{this, "honeList"};
-  ToggleGroup entryGroup_;
+  Choices<Item_Hone> honeList{this, "honeList"};
   Text Txt_FeeName{this, "Txt_FeeName"};
   Text Txt_Fee{this, "Txt_Fee"};
   Button Btn_OK{this, "Btn_OK"};

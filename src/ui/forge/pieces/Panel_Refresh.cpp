@@ -11,14 +11,15 @@
 #include "items/ItemHelper.h"
 #include "items/random/RandomHelper.h"
 #include "profile/User.h"
+#include "ui/shell/common/Prompts.h"
+#include "ui/shell/common/Slots.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
 namespace {
 
-constexpr int kSlotCount = 10;
 constexpr int kStone = ItemHelper::SpecailEquipRefreshId;
-constexpr int kAutoFrequency = 20;  // Frames a pass.
+constexpr int AutoFrequency = 20;  // Frames a pass.
 
 constexpr int kManualSaveInterval = 7;
 constexpr int kAutoSaveInterval = 35;
@@ -65,7 +66,7 @@ void Panel_Refresh::Start() {
 
 void Panel_Refresh::Load() {
   SelectEquip = nullptr;
-  items.Fill(Player().CurrentPlan(EquipFamily::Normal), 1, kSlotCount,
+  items.Fill(Player().CurrentPlan(EquipFamily::Normal), 1, Slots::kSetSize,
              [](const Equip& piece) { return piece.GetQuality() >= kRedQuality; });
   Txt_Hint.SetText(items.OffersAny() ? "请选择一件装备" : "穿戴红装后可以洗练");
   Show();
@@ -116,7 +117,7 @@ bool Panel_Refresh::DoFrefresh() {
 }
 
 void Panel_Refresh::RollByHand() {
-  if (!SelectEquip) return Toast("请先选择一个装备", ToastTypeEnum::Failure);
+  if (!SelectEquip) return Refuse("请先选择一个装备");
   if (!DoFrefresh()) return;
   Enter(State::Deciding);
   NoteResult(kManualSaveInterval);
@@ -137,7 +138,7 @@ void Panel_Refresh::StartAuto() {
 
 void Panel_Refresh::Update() {
   if (state_ != State::Auto) return;
-  AutoTotal = (AutoTotal + 1) % kAutoFrequency;
+  AutoTotal = (AutoTotal + 1) % AutoFrequency;
   if (AutoTotal == 0) RunPass();
 }
 

@@ -1,11 +1,11 @@
 #include "ui/forge/pieces/RefreshSettings.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "config/tables/goods/EquipTables.h"
 #include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
+#include "ui/shell/common/Prompts.h"
 
 namespace idle {
 namespace {
@@ -14,13 +14,6 @@ constexpr int kFewestWanted = 3;
 constexpr int kMostWanted = 6;
 constexpr int kBatchRolls = 20;
 
-int NumberIn(const InputField& input) {
-  const std::string& text = input.GetText();
-  int number = 0;
-  std::from_chars(text.data(), text.data() + text.size(), number);
-  return number;
-}
-
 }  // namespace
 
 Refresh_Setting_Item::Refresh_Setting_Item(Node* parent, std::string name, int attrId)
@@ -28,7 +21,7 @@ Refresh_Setting_Item::Refresh_Setting_Item(Node* parent, std::string name, int a
   Txt_Title.SetText(StringHelper::FormatAttrValueName(attrId));
 }
 
-int Refresh_Setting_Item::GetCount() const { return NumberIn(If_Count); }
+int Refresh_Setting_Item::GetCount() const { return std::max(NumberIn(If_Count), 0); }
 
 RefreshSettings::RefreshSettings(Node* parent, std::string name)
     : Dialog(parent, std::move(name), "forge/pieces/RefreshSettings") {

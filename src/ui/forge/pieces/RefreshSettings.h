@@ -11,7 +11,7 @@ class Refresh_Setting_Item : public Node {
  public:
   Refresh_Setting_Item(Node* parent, std::string name, int attrId);
 
-  // 0 when the input is no whole number.
+  // 0 when the input is no positive whole number.
   int GetCount() const;
 
   const int AttrId;

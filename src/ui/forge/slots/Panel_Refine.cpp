@@ -7,6 +7,7 @@
 #include "core/events/ForgeEvents.h"
 #include "items/ItemHelper.h"
 #include "profile/User.h"
+#include "ui/shell/common/Prompts.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
@@ -64,7 +65,7 @@ void Panel_Refine::ShowAttributes() {
 
 void Panel_Refine::Refine() {
   const auto* band = BandOnSale(Level() + 1);
-  if (!band) return Toast("精练等级满级了", ToastTypeEnum::Failure);
+  if (!band) return Refuse("精练等级满级了");
   Upgrade(Cost().Material(kStone, band->GetFee(Level() + 1)), "没有足够的精炼石",
           [this] { ++Player().MagicEquipRefine[SelectPosition].Data; });
   Show();

@@ -5,13 +5,14 @@
 #include "core/text/StringHelper.h"
 #include "items/ItemHelper.h"
 #include "profile/User.h"
+#include "ui/shell/common/Prompts.h"
 #include "ui/shell/common/Upgrade.h"
 
 namespace idle {
 namespace {
 
 constexpr int kStone = ItemHelper::SpecialId_Reform_Stone;
-constexpr double kUnitGold = 1e16;
+constexpr double UnitGold = 1e16;
 
 }  // namespace
 
@@ -30,7 +31,7 @@ const EquipReformFeeConfig* Panel_Reform::BandOnSale() const {
 }
 
 double Panel_Reform::GoldFee(const EquipReformFeeConfig& band) const {
-  return band.GetFee(Level() + 1) * kUnitGold;
+  return band.GetFee(Level() + 1) * UnitGold;
 }
 
 void Panel_Reform::ShowCost() {
@@ -63,7 +64,7 @@ void Panel_Reform::ShowAttributes() {
 
 void Panel_Reform::Reform() {
   const auto* band = BandOnSale();
-  if (!band) return Toast("改造等级满级了", ToastTypeEnum::Failure);
+  if (!band) return Refuse("改造等级满级了");
   const bool stonesShort = Player().GetMaterialCount(kStone) < band->StoneFee;
   Upgrade(Cost().Material(kStone, band->StoneFee).Gold(GoldFee(*band)),
           stonesShort ? "没有足够的改造石头" : "没有足够的金币",

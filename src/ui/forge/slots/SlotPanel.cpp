@@ -2,13 +2,9 @@
 
 #include "core/events/PlayerEvents.h"
 #include "profile/User.h"
+#include "ui/shell/common/Slots.h"
 
 namespace idle {
-namespace {
-
-constexpr int kSlotCount = 10;
-
-}  // namespace
 
 SlotPanel::SlotPanel(Node* parent, std::string name, ItemForge::Kind kind, std::string operation)
     : ForgePanel(parent, std::move(name)), kind_(kind), operation_(std::move(operation)) {}
@@ -19,8 +15,8 @@ void SlotPanel::Start() {
 }
 
 void SlotPanel::Load() {
-  items.Resize(kSlotCount);
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
+  items.Resize(Slots::kSetSize);
+  for (int slot = 1; slot <= Slots::kSetSize; ++slot) {
     items[slot - 1].Init(kind_, slot, LevelOf(slot), slotGroup_);
   }
   Show();

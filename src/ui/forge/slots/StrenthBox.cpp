@@ -1,13 +1,12 @@
 #include "ui/forge/slots/StrenthBox.h"
 
 #include "core/events/ForgeEvents.h"
-#include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
+#include "ui/shell/common/Labels.h"
 
 namespace idle {
 namespace {
 
-constexpr std::int64_t kLongestInDigits = 999'999;
 constexpr double kUnselectedAlpha = 66.0 / 255;
 
 }  // namespace
@@ -22,9 +21,7 @@ StrenthBox::StrenthBox(Node* parent, std::string name, idle::SlotType slot)
 }
 
 void StrenthBox::SetLevel(std::int64_t level) {
-  if (level <= 0) return;
-  Txt_Level.SetText(level > kLongestInDigits ? StringHelper::FormatNumber(level)
-                                             : std::to_string(level));
+  if (level > 0) Txt_Level.SetText(ShortLevel(level));
 }
 
 void StrenthBox::SeSelect(bool select) {

@@ -9,16 +9,10 @@
 #include "profile/ProfileEvents.h"
 #include "profile/bag/Bag.h"
 #include "profile/bag/Wearing.h"
-#include "ui/shell/bag/Slots.h"
+#include "ui/shell/common/Redraw.h"
+#include "ui/shell/common/Slots.h"
 
 namespace idle {
-
-void RedrawWithBag(Node& display, std::function<void()> redraw) {
-  Player().EventCenter.AddListener<BagChangedEvent>(
-      &display, [&display, redraw = std::move(redraw)](const BagChangedEvent&) {
-        if (display.IsShown()) redraw();
-      });
-}
 
 void BagGrid::Start() {
   RedrawWithBag(*this, [this] { BuildBag(); });
@@ -30,13 +24,13 @@ void BagGrid::BuildBag() {
   for (std::size_t i = 0; i < cells.size(); ++i) items[i].SetItem(std::move(cells[i]));
 }
 
-void WornPanel::Start() {
+void WornDisplay::Start() {
   RedrawWithBag(*this, [this] { ShowEquipPanel(); });
   Player().EventCenter.AddListener<UserAttrChangeEvent>(
       this, [this](const UserAttrChangeEvent&) { ShowPortrait(); });
 }
 
-void WornPanel::ShowEquipPanel() {
+void WornDisplay::ShowEquipPanel() {
   slots.Resize(Slots::kLastSpecial);
   for (int slot = 1; slot <= Slots::kLastSpecial; ++slot) {
     const auto family = slot <= Slots::kSetSize ? EquipFamily::Normal : EquipFamily::Special;
@@ -46,7 +40,7 @@ void WornPanel::ShowEquipPanel() {
   ShowPortrait();
 }
 
-void WornPanel::ShowPortrait() {
+void WornDisplay::ShowPortrait() {
   Portrait.SetSprite(PrefabHelper::GetFashion(Player().FashionUpId));
 }
 

@@ -1,15 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/Widgets.h"
 #include "ui/shell/bag/Com_Box.h"
 
 namespace idle {
-
-// Calls `redraw` at each change of the bag while `display` is on show. Drops arrive many times a
-// second, so a hidden display lets them pass and catches up when it is next shown.
-void RedrawWithBag(Node& display, std::function<void()> redraw);
 
 // The cells of one tab of the bag.
 class BagGrid : public Component {
@@ -27,7 +21,7 @@ class BagGrid : public Component {
 };
 
 // The hero among the pieces of the current normal plan and of the special set.
-class WornPanel : public Component {
+class WornDisplay : public Component {
  public:
   using Component::Component;
 

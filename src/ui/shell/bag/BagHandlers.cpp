@@ -16,11 +16,10 @@
 #include "profile/bag/ItemUse.h"
 #include "profile/bag/Recycling.h"
 #include "profile/bag/Wearing.h"
+#include "ui/shell/common/Prompts.h"
 
 namespace idle::BagHandlers {
 namespace {
-
-void Refuse(std::string text) { Toast(std::move(text), ToastTypeEnum::Failure); }
 
 void Report(const BagResult& result) {
   if (!result) Refuse(result.Text());

@@ -9,7 +9,8 @@
 #include "items/Equip.h"
 #include "items/EquipTier.h"
 #include "items/ExclusiveItem.h"
-#include "ui/shell/bag/Slots.h"
+#include "ui/shell/common/Labels.h"
+#include "ui/shell/common/Slots.h"
 
 namespace idle {
 namespace {

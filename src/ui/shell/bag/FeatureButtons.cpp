@@ -13,16 +13,10 @@
 #include "ui/features/rings/Dialog_Ring.h"
 #include "ui/features/wing/Dialog_Wing.h"
 #include "ui/shell/bag/PlanDialogs.h"
+#include "ui/shell/common/Unlocks.h"
 
 namespace idle {
 namespace {
-
-constexpr int kHalidomMap = 1051;
-constexpr int kGoldenMap = 1104;
-constexpr int kDarkGoldMap = 1139;
-constexpr int kHundunMap = 1174;
-constexpr int kRelicRebirths = 4;
-constexpr int kPetLevel = 50'000;
 
 void Opens(Button& button, Node& dialog) {
   button.OnClick.Add([&dialog] { dialog.SetActive(true); });
@@ -60,6 +54,7 @@ FeatureButtons::FeatureButtons(Node* parent, std::string name) : Node(parent, st
 }
 
 void FeatureButtons::ShowUnlocked() {
+  using namespace Unlocks;
   const User& user = Player();
   const bool reborn = user.Cycle.Data > 0;
   const auto level = user.MagicLevel.Data;

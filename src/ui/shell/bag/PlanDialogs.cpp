@@ -5,21 +5,20 @@
 #include "config/tables/goods/ExclusiveTables.h"
 #include "core/events/BagEvents.h"
 #include "core/events/PlayerEvents.h"
-#include "core/text/StringHelper.h"
 #include "core/text/Utf8.h"
 #include "game/GameProcessor.h"
 #include "items/Equip.h"
 #include "items/ExclusiveItem.h"
 #include "profile/User.h"
-#include "ui/shell/bag/Slots.h"
+#include "ui/shell/common/Labels.h"
+#include "ui/shell/common/Redraw.h"
+#include "ui/shell/common/Slots.h"
+#include "ui/shell/common/Unlocks.h"
 
 namespace idle {
 namespace {
 
-constexpr int kSecondCycleMap = 1130;
-constexpr int kThirdCycleMap = 1169;
 constexpr std::size_t kLongestPlanName = 2;
-constexpr std::int64_t kHighestLevelInDigits = 999'999;
 
 }  // namespace
 
@@ -93,13 +92,10 @@ void Dialog_Exclusive::OnBattleStart() {
       this, [this](const ShowExclusiveEvent&) { SetActive(true); });
 }
 
-void Dialog_Exclusive::Start() {
-  PlanDialog::Start();
-  Toggle_Cycle_List[1].SetActive(Player().MapId >= kSecondCycleMap);
-  Toggle_Cycle_List[2].SetActive(Player().MapId >= kThirdCycleMap);
-}
-
 void Dialog_Exclusive::Show() {
+  Toggle_Cycle_List[1].SetActive(Player().MapId >= Unlocks::kGoldenExclusiveMap);
+  Toggle_Cycle_List[2].SetActive(Player().MapId >= Unlocks::kDarkExclusiveMap);
+
   const auto rows = ExclusiveConfigCategory::Instance().GetByCycle(CycleIndex + 1);
   const ExclusivePlan& worn = Player().CurrentExclusivePlan();
   ItemList.Resize(rows.size());
@@ -134,9 +130,7 @@ void Dialog_PlanName::OnPlanNameOK() {
 }
 
 void ExclusiveBox::SetLevel(std::int64_t level) {
-  if (level < 1) return;
-  Txt_Level.SetText(level > kHighestLevelInDigits ? StringHelper::FormatNumber(level)
-                                                  : std::to_string(level));
+  if (level > 0) Txt_Level.SetText(ShortLevel(level));
 }
 
 }  // namespace idle

@@ -22,13 +22,13 @@ class PlanDialog : public Dialog {
 
   PlanDialog(Node* parent, std::string name, std::string view, Family family);
 
-  void Start() override;
   // Fills ItemList.
   virtual void Show() = 0;
 
   Rows<SlotBox> ItemList{this, "ItemList"};
 
  private:
+  void Start() override;
   void OnEnable() override;
   void ChangePlan(int index);
   virtual void SelectPlan(int index) = 0;
@@ -64,7 +64,6 @@ class Dialog_Exclusive : public PlanDialog {
   void OnBattleStart() override;
 
  private:
-  void Start() override;
   void Show() override;
   void SelectPlan(int index) override;
   void ChangeCycle(int index);

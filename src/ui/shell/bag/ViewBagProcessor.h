@@ -27,7 +27,7 @@ class ViewBagProcessor : public AViewPage {
 
   PlanTabs Toggle_Plan_List{this, "Toggle_Plan_List"};
   Button Btn_ReName{this, "Btn_ReName"};
-  WornPanel Worn{this, "Worn"};
+  WornDisplay Worn{this, "Worn"};
   FeatureButtons Features{this, "Features"};
   Tabs Toggle_Bag_List{this, "Toggle_Bag_List", {"战士", "法师", "道士", "专属", "材料"}};
   Button Btn_Reset{this, "Btn_Reset"};

@@ -20,7 +20,7 @@ class ViewBattleProcessor : public AViewPage {
 
   void OnBattleStart() override;
 
-  // Marks a map on the world map and scrolls to it. The game puts no labels there as yet.
+  // Marks a map on the world map and scrolls to it. The map may be without labels.
   void OnShowMapIcon(int mapId);
 
   BattleField Field{this, "Field"};

@@ -21,6 +21,14 @@ class AttrRows : public Rows<StrenthAttrItem> {
                             static_cast<double>(rise(i)));
     }
   }
+
+  // `valueAt` takes such an index and a level. The rise is the step to the next level, which at
+  // activation and between bands is not the table's rise per level.
+  void ShowLevel(const std::vector<int>& attrIds, auto level, const auto& valueAt) {
+    Show(
+        attrIds, [&](int i) { return valueAt(i, level); },
+        [&](int i) { return valueAt(i, level + 1) - valueAt(i, level); });
+  }
 };
 
 }  // namespace idle

@@ -1,6 +1,5 @@
 #include "ui/shell/common/ItemBoxes.h"
 
-#include "config/ConfigHelper.h"
 #include "config/tables/combat/RuneTables.h"
 #include "core/events/BagEvents.h"
 #include "core/events/ForgeEvents.h"
@@ -8,13 +7,13 @@
 #include "game/GameProcessor.h"
 #include "items/BoxItem.h"
 #include "items/Equip.h"
+#include "items/EquipTier.h"
 #include "items/ExclusiveItem.h"
+#include "ui/shell/common/Labels.h"
+#include "ui/shell/common/Slots.h"
 
 namespace idle {
 namespace {
-
-constexpr int kLowestGradedQuality = 6;
-constexpr int kLastNormalPart = 10;
 
 std::string LevelTag(const ExclusiveItem& item) {
   return item.GetLevel() > 1 ? std::to_string(item.GetLevel()) + "级" : "";
@@ -32,14 +31,9 @@ std::string RewardTag(const Item& item, std::int64_t smallestCount) {
 
 void ItemBox::ShowEmpty(std::string caption) { Show(std::move(caption), 0, "", ""); }
 
-std::string ItemBox::LayerName(int layer) {
-  return std::string(ConfigHelper::LayerChinaList.at(layer)) + "阶";
-}
-
 std::string ItemBox::LayerTag(const Item& item) {
   if (const auto* equip = dynamic_cast<const Equip*>(&item)) {
-    const bool graded =
-        equip->GetQuality() >= kLowestGradedQuality && equip->Part <= kLastNormalPart;
+    const bool graded = equip->GetQuality() >= kRedQuality && equip->Part <= Slots::kSetSize;
     return graded ? LayerName(equip->Layer) : "";
   }
   const auto* exclusive = dynamic_cast<const ExclusiveItem*>(&item);

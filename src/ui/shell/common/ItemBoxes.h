@@ -17,8 +17,6 @@ class ItemBox : public Component {
   // Empties the cell; `caption` says what belongs in it.
   void ShowEmpty(std::string caption = {});
 
-  // "三阶" for 3.
-  static std::string LayerName(int layer);
   // "三阶" for red or better equipment of the ten normal parts and for an exclusive item that has
   // devoured others; otherwise empty.
   static std::string LayerTag(const Item& item);

@@ -5,6 +5,7 @@
 #include "game/GameProcessor.h"
 #include "profile/User.h"
 #include "profile/bag/Bag.h"
+#include "ui/shell/common/Prompts.h"
 
 namespace idle {
 
@@ -12,8 +13,7 @@ bool TryPay(const Cost& cost, std::string_view shortText, const ItemList& gains)
   const BagResult paid = Player().Bag().Pay(cost, gains);
   if (paid) return true;
   const bool isShort = paid.Reason == Refusal::GoldShort || paid.Reason == Refusal::MaterialShort;
-  Toast(isShort && !shortText.empty() ? std::string(shortText) : paid.Text(),
-        ToastTypeEnum::Failure);
+  Refuse(isShort && !shortText.empty() ? std::string(shortText) : paid.Text());
   return false;
 }
 
@@ -45,6 +45,10 @@ std::string PriceText(std::string_view price, bool affordable) {
 
 std::string HoldingText(std::int64_t held, std::int64_t needed, std::string_view label) {
   return fmt::format("{} /{}", PriceText(fmt::format("{}{}", label, held), held >= needed), needed);
+}
+
+std::string NamedHoldingText(std::string_view name, std::int64_t held, std::int64_t needed) {
+  return PriceText(fmt::format("{}:{}/ {}", name, held, needed), held >= needed);
 }
 
 }  // namespace idle

@@ -33,5 +33,7 @@ bool PaidReset(const std::function<void()>& reset, const ItemList& refund = {});
 std::string PriceText(std::string_view price, bool affordable);
 // "3 /5": what the player holds, coloured as a price, against what is needed. `label` goes first.
 std::string HoldingText(std::int64_t held, std::int64_t needed, std::string_view label = {});
+// "红宝石:3/ 5", all of it coloured as a price.
+std::string NamedHoldingText(std::string_view name, std::int64_t held, std::int64_t needed);
 
 }  // namespace idle

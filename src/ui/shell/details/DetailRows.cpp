@@ -12,6 +12,7 @@
 #include "items/EquipTier.h"
 #include "items/SetViews.h"
 #include "ui/shell/common/ItemBoxes.h"
+#include "ui/shell/common/Labels.h"
 
 namespace idle {
 namespace {
@@ -54,8 +55,8 @@ void Item_Equip_Red::SetContent(const EquipRedItem& redItem, int quality) {
       redItem.Count < step.Count ? kUnmetColor : QualityConfigHelper::GetQualityColor(quality);
   const int grade = std::max(1, redItem.Level);
   const int value = Saturate<int>(step.AttrRise * (grade - 1) + step.AttrValue);
-  const std::string name = fmt::format("{}{}({}/{})", ItemBox::LayerName(grade), KindName(quality),
-                                       redItem.Count, step.Count);
+  const std::string name =
+      fmt::format("{}{}({}/{})", LayerName(grade), KindName(quality), redItem.Count, step.Count);
   Show(StringHelper::Colored(color, name),
        StringHelper::Colored(color, StringHelper::FormatAttrText(step.AttrId, value, "+")));
 }

@@ -2,17 +2,15 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-
 #include "config/tables/goods/ItemTables.h"
 #include "core/events/BagEvents.h"
 #include "core/text/QualityConfigHelper.h"
 #include "core/text/StringHelper.h"
-#include "core/text/Utf8.h"
 #include "game/GameProcessor.h"
 #include "items/BoxItem.h"
 #include "items/Item.h"
 #include "profile/User.h"
+#include "ui/shell/common/Prompts.h"
 
 namespace idle {
 namespace {
@@ -47,16 +45,6 @@ Uses UsesOf(const BoxItem& entry) {
       return {};
   }
 }
-
-// 0 for anything but a 32-bit whole number.
-int ParseCount(const std::string& typed) {
-  const std::string text = Utf8::Trim(typed);
-  const char* end = text.data() + text.size();
-  int count = 0;
-  return std::from_chars(text.data(), end, count).ptr == end ? count : 0;
-}
-
-void Refuse(std::string text) { Toast(std::move(text), ToastTypeEnum::Failure); }
 
 }  // namespace
 
@@ -128,9 +116,8 @@ void Dialog_Detail::OnLose() {
   if (boxItem->Item->IsLock) return Refuse("锁定的不能丢弃");
   if (Btn_Recovery.IsActive()) return Refuse("能回收的不能丢弃");
   SetActive(false);
-  Game().ShowSecondaryConfirmationDialog(
-      "不会有任何收益,是否确认丢弃道具？", true,
-      [entry = boxItem] { GlobalBus().Raise(LoseEvent{.BoxItem = entry}); }, {});
+  AskToConfirm("不会有任何收益,是否确认丢弃道具？",
+               [entry = boxItem] { GlobalBus().Raise(LoseEvent{.BoxItem = entry}); });
 }
 
 void Dialog_Detail::AskCount(Counted type) {
@@ -142,7 +129,7 @@ void Dialog_Detail::AskCount(Counted type) {
 
 void Dialog_Detail::OnConfirm() {
   SetActive(false);
-  const int count = ParseCount(if_Count.GetText());
+  const int count = NumberIn(if_Count);
   if (count > boxItem->MagicNubmer.Data) return Refuse("数量超出了最大值");
   if (count <= 0) return;
   Type == Counted::Use ? OnUse(count) : Recover(count);

@@ -5,7 +5,6 @@
 #include "config/tables/combat/SkillTables.h"
 #include "config/tables/goods/ExclusiveTables.h"
 #include "core/events/BagEvents.h"
-#include "core/text/StringHelper.h"
 #include "game/GameProcessor.h"
 #include "items/BoxItem.h"
 #include "items/ExclusiveItem.h"

@@ -15,8 +15,9 @@
 #include "items/EquipTier.h"
 #include "items/SetViews.h"
 #include "profile/User.h"
-#include "ui/shell/bag/Slots.h"
 #include "ui/shell/common/ItemBoxes.h"
+#include "ui/shell/common/Labels.h"
+#include "ui/shell/common/Slots.h"
 
 namespace idle {
 namespace {
@@ -99,7 +100,7 @@ void Dialog_EquipDetail::OnShowEquipDetailEvent(const ShowEquipDetailEvent& even
   const auto& equip = dynamic_cast<const Equip&>(*event.boxItem->Item);
   Open(event.boxItem, Slots::IsUngraded(equip.Part)
                           ? equip.Name
-                          : fmt::format("{}({})", equip.Name, ItemBox::LayerName(equip.Layer)));
+                          : fmt::format("{}({})", equip.Name, LayerName(equip.Layer)));
   ShowActions(event.Type, event.EquipPosition, equip.Quality >= kRedQuality && equip.Layer > 1);
   ShowAttributes(equip, event.EquipPosition);
   ShowRune({equip.SkillRuneConfig ? equip.RuneConfigId : 0});

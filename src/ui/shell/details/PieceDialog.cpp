@@ -10,7 +10,8 @@
 #include "items/Item.h"
 #include "profile/User.h"
 #include "profile/bag/Bag.h"
-#include "ui/shell/bag/Slots.h"
+#include "ui/shell/common/Prompts.h"
+#include "ui/shell/common/Slots.h"
 
 namespace idle {
 
@@ -21,7 +22,7 @@ PieceDialog::PieceDialog(Node* parent, std::string name, std::string view)
     OnEquip();
   });
   btn_Recovery.OnClick.Add([this] {
-    if (boxItem->Item->IsLock) return Toast("锁定的不能回收", ToastTypeEnum::Failure);
+    if (boxItem->Item->IsLock) return Refuse("锁定的不能回收");
     OnRecovery();
   });
   btn_Restore.OnClick.Add([this] { OnClick_Restore(); });
@@ -66,11 +67,11 @@ void PieceDialog::Ask(const std::string& question, std::function<void()> request
     SetActive(false);
     request();
   };
-  Game().ShowSecondaryConfirmationDialog(question, true, confirmed, {});
+  AskToConfirm(question, confirmed);
 }
 
 void PieceDialog::OnClick_Restore() {
-  if (boxItem->Item->IsLock) return Toast("锁定的不能重生", ToastTypeEnum::Failure);
+  if (boxItem->Item->IsLock) return Refuse("锁定的不能重生");
   Ask(RestoreQuestion(), [entry = boxItem] { GlobalBus().Raise(RestoreEvent{.BoxItem = entry}); });
 }
 

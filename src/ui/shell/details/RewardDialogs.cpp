@@ -1,13 +1,15 @@
 #include "ui/shell/details/RewardDialogs.h"
 
 #include "config/tables/goods/ItemTables.h"
+#include "core/Log.h"
 #include "core/events/BagEvents.h"
 #include "game/GameProcessor.h"
 #include "items/BoxItem.h"
 #include "items/Item.h"
 #include "items/ItemHelper.h"
 #include "profile/User.h"
-#include "ui/shell/bag/Slots.h"
+#include "ui/shell/common/Prompts.h"
+#include "ui/shell/common/Slots.h"
 #include "ui/shell/details/Dialog_Detail.h"
 
 namespace idle {
@@ -32,6 +34,7 @@ void Dialog_Detail_Select::OnShow(const ShowSelectEvent& event) {
   boxItem = event.boxItem;
   const auto& pack = dynamic_cast<const GiftPack&>(*boxItem->Item);
   const GiftPackConfig& row = *pack.Config;
+  Log::Debug(fmt::format("{} {}{}", row.Id, row.Name, row.OpenType));
   Txt_Title.SetText(pack.Name);
   Btn_OK_All.SetActive(row.OpenType == kOpensWholeStack);
   toggleGroup.SetAllTogglesOff();
@@ -48,7 +51,7 @@ BoxItemPtr Dialog_Detail_Select::RequireChoice() const {
   for (const Gift_Item* cell : ItemList.All()) {
     if (cell->toggle.IsOn()) return cell->BoxItem;
   }
-  Toast("请先选择一个道具", ToastTypeEnum::Failure);
+  Refuse("请先选择一个道具");
   return nullptr;
 }
 
@@ -56,7 +59,7 @@ void Dialog_Detail_Select::Take(std::int64_t packs) {
   const BoxItemPtr chosen = RequireChoice();
   if (!chosen) return;
   if (Player().GetBagIdleCount(chosen->GetBagType()) < kSpareCellsToChoose) {
-    return Toast("请保留10个对应的包裹格子", ToastTypeEnum::Failure);
+    return Refuse("请保留10个对应的包裹格子");
   }
   SetActive(false);
   GlobalBus().Raise(SelectGiftEvent{.BoxItem = boxItem, .Item = chosen->Item, .Nubmer = packs});

@@ -1,5 +1,6 @@
 #include "ui/shell/frame/Dialog_SecondaryConfirmation.h"
 
+#include <functional>
 #include "core/events/ShellEvents.h"
 #include "game/GameProcessor.h"
 

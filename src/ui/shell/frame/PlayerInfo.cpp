@@ -4,6 +4,7 @@
 #include "game/GameProcessor.h"
 #include "profile/ProfileEvents.h"
 #include "profile/User.h"
+#include "ui/shell/common/Redraw.h"
 
 namespace idle {
 namespace {
@@ -56,11 +57,8 @@ PlayerInfo::PlayerInfo(Node* parent, std::string name)
 void PlayerInfo::OnBattleStart() {
   GlobalBus().AddListener<ShowPlayerInfoEvent>(
       this, [this](const ShowPlayerInfoEvent&) { SetActive(true); });
-  Player().EventCenter.AddListener<AttributesRebuiltEvent>(this,
-                                                           [this](const AttributesRebuiltEvent&) {
-                                                             if (IsShown())
-                                                               UpdateAttrInfo(Player());
-                                                           });
+  RedrawOn<AttributesRebuiltEvent>(Player().EventCenter, *this,
+                                   [this] { UpdateAttrInfo(Player()); });
 }
 
 void PlayerInfo::OnEnable() { UpdateAttrInfo(Player()); }

@@ -16,6 +16,7 @@
 #include "items/drops/DropLimitHelper.h"
 #include "profile/User.h"
 #include "ui/features/dungeons/ModeInfo.h"
+#include "ui/shell/common/Prompts.h"
 #include "ui/shell/modes/ViewMore.h"
 
 namespace idle {
@@ -26,7 +27,7 @@ void Raise() {
   GlobalBus().Raise(Event{});
 }
 
-void RefuseForToday() { Toast("今天挑战已经通关了", ToastTypeEnum::Failure); }
+void RefuseForToday() { Refuse("今天挑战已经通关了"); }
 
 // After a rebirth the duels are not fought: all their stages are paid at once.
 void SettleHeroPhantom() {

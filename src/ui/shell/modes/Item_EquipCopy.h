@@ -6,8 +6,8 @@
 namespace idle {
 
 enum class CopyType {
-  EquipCopy = 1,
-  Phantom = 2,
+  装备副本 = 1,
+  幻影挑战 = 2,
   BossFamily = 3,
   AnDian = 4,
   Defend = 5,

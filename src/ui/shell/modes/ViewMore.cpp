@@ -11,22 +11,16 @@
 #include "profile/User.h"
 #include "ui/features/dungeons/EntryRules.h"
 #include "ui/features/dungeons/choosers/BossDialogs.h"
-#include "ui/features/dungeons/choosers/Dialog_Defend.h"
 #include "ui/features/dungeons/choosers/Dialog_Phantom.h"
 #include "ui/features/dungeons/choosers/Map_Dialog_Babel.h"
 #include "ui/features/dungeons/choosers/Map_Dialog_Myth.h"
 #include "ui/features/dungeons/choosers/Map_Dialog_Pill.h"
 #include "ui/features/dungeons/choosers/Map_Dialog_World.h"
+#include "ui/shell/common/Prompts.h"
+#include "ui/shell/common/Unlocks.h"
 
 namespace idle {
 namespace {
-
-// A mode opens above its level, from its map on, or from its rebirth on.
-constexpr int kMineLevel = 20'000;
-constexpr int kInfiniteLevel = 30'000;
-constexpr int kBabelLevel = 50'000;
-constexpr int kLegacyMap = 1070;
-constexpr int kWorldRebirths = 4;
 
 constexpr double kRefreshSeconds = 0.5;
 
@@ -46,9 +40,7 @@ ViewMore::ViewMore(Node* parent, std::string name)
       MapDialogPill(Add<Map_Dialog_Pill>("Map_Dialog_Pill")),
       MapDialogBabel(Add<Map_Dialog_Babel>("Map_Dialog_Babel")),
       MapDialogMyth(Add<Map_Dialog_Myth>("Map_Dialog_Myth")),
-      MapDialogWorld(Add<Map_Dialog_World>("Map_Dialog_World")) {
-  Add<Dialog_Defend>("Dialog_Defend");
-}
+      MapDialogWorld(Add<Map_Dialog_World>("Map_Dialog_World")) {}
 
 ViewMore& ViewMore::Get() { return WindowOf<ViewMore>(UILayer::Bottom); }
 
@@ -70,13 +62,14 @@ void ViewMore::OnBattleStart() {
 }
 
 void ViewMore::OnEnable() {
+  using namespace Unlocks;
   User& user = Player();
   const auto level = user.MagicLevel.Data;
   const bool reborn = user.Cycle.Data >= 1;
   const int miners = user.GetArtifactValue(ArtifactType::MineCount) + user.GetLimitMineCount2();
-  MineItem.SetActive(level > kMineLevel || miners > 0);
-  InfiniteItem.SetActive(level > kInfiniteLevel || reborn);
-  BabelItem.SetActive(level > kBabelLevel || reborn);
+  MineItem.SetActive(level >= kMineLevel || miners > 0);
+  InfiniteItem.SetActive(level >= kInfiniteLevel || reborn);
+  BabelItem.SetActive(level >= kBabelLevel || reborn);
   PillItem.SetActive(reborn);
   MythItem.SetActive(reborn);
   Btn_World.SetActive(user.Cycle.Data >= kWorldRebirths);
@@ -140,7 +133,7 @@ void ViewMore::StartWorld(int id) { Enter(WorldStartEvent{.Id = id}); }
 
 void ViewMore::StartBabel() {
   if (Player().BabelData.Data >= ConfigHelper::BabelMax) {
-    return Toast("你已经通关了，请等待开放上限", ToastTypeEnum::Failure);
+    return Refuse("你已经通关了，请等待开放上限");
   }
   Enter(BabelStartEvent{});
 }

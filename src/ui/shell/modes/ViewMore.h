@@ -48,9 +48,9 @@ class ViewMore : public AViewPage {
   void ShowOn(Node& node, bool shown);
 
   Node scrollRect{this, "scrollRect"};
-  Item_EquipCopy EquipCopy{&scrollRect, "EquipCopy", CopyType::EquipCopy};
+  Item_EquipCopy EquipCopy{&scrollRect, "EquipCopy", CopyType::装备副本};
   Item_EquipCopy BossFamilyItem{&scrollRect, "BossFamilyItem", CopyType::BossFamily};
-  Item_EquipCopy PhantomItem{&scrollRect, "PhantomItem", CopyType::Phantom};
+  Item_EquipCopy PhantomItem{&scrollRect, "PhantomItem", CopyType::幻影挑战};
   Item_EquipCopy AnDianItem{&scrollRect, "AnDianItem", CopyType::AnDian};
   Item_EquipCopy DefendItem{&scrollRect, "DefendItem", CopyType::Defend};
   Item_EquipCopy HeroPhantomItem{&scrollRect, "HeroPhantomItem", CopyType::HeorPhantom};

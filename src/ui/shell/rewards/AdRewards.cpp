@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "config/ConfigHelper.h"
 #include "core/Numeric.h"
 #include "items/ItemHelper.h"
 #include "profile/User.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr double kIncomeSeconds = 2160;
 constexpr double kRealFactor = 1.2;
-constexpr std::int64_t kFirstMapId = 1000;
 constexpr double kStonesPerUnit = 600;
 
 // A count that grows with the rate, and by a fixed bonus for a full claim.
@@ -60,7 +60,7 @@ AdReward RewardCopyTicket(User& user, int rate, bool real) {
 }
 
 AdReward RewardStone(User& user, int rate, bool real) {
-  const std::int64_t maps = user.MapId - kFirstMapId + 1;
+  const std::int64_t maps = user.MapId - ConfigHelper::MapStartId + 1;
   std::int64_t unitsPerMap = maps / 2 + 1;
   unitsPerMap += unitsPerMap * user.GetArtifactValue(ArtifactType::EquipStoneAd) / 100;
   const double stones =

@@ -12,6 +12,7 @@
 #include "game/host/RewardedAd.h"
 #include "items/BattleMsgHelper.h"
 #include "profile/User.h"
+#include "ui/shell/common/Prompts.h"
 #include "ui/shell/common/Upgrade.h"
 #include "ui/shell/rewards/AdRewards.h"
 
@@ -84,7 +85,7 @@ Routine Com_AD::RestButtons() {
 void Com_AD::ReadAd(ADTypeEnum type) {
   StartRoutine(RestButtons());
   if (!CheckCount(type)) {
-    return Toast("广告次数已用尽，请观看其它广告或明日再来", ToastTypeEnum::Failure);
+    return Refuse("广告次数已用尽，请观看其它广告或明日再来");
   }
   RewardAd(type, true);
 }
@@ -126,7 +127,7 @@ void Com_AD::OnVideoResult(ADTypeEnum type, int result) {
 
 void Com_AD::ErrorAd() {
   ++CounterOf(ADTypeEnum::ErrorCount).CurrentShowCount;
-  Toast("广告加载失败,请稍候再试", ToastTypeEnum::Failure);
+  Refuse("广告加载失败,请稍候再试");
   UpdateAdData();
 }
 

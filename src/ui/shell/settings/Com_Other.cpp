@@ -1,6 +1,7 @@
 #include "ui/shell/settings/Com_Other.h"
 
 #include <fmt/format.h>
+#include <functional>
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@
 #include "game/online/NetworkHelper.h"
 #include "profile/TaskHelper.h"
 #include "profile/User.h"
+#include "ui/shell/common/Prompts.h"
 #include "ui/shell/settings/QualityNames.h"
 
 namespace idle {
@@ -127,7 +129,7 @@ void Com_Other::Show() {
 void Com_Other::OnClick_Change() {
   const std::string account = If_Account.GetText();
   if (const char* refusal = RefusalOf(account, If_Pwd.GetText())) {
-    return Toast(refusal, ToastTypeEnum::Failure);
+    return Refuse(refusal);
   }
   btn_Change.SetActive(false);
   txt_Info.SetText("绑定中...");

@@ -1,15 +1,13 @@
 #include "ui/shell/settings/Com_Recovery.h"
 
-#include <charconv>
-
 #include "config/ConfigHelper.h"
 #include "core/Log.h"
 #include "core/events/BagEvents.h"
 #include "core/events/ShellEvents.h"
-#include "core/text/Utf8.h"
 #include "game/GameProcessor.h"
 #include "profile/TaskHelper.h"
 #include "profile/User.h"
+#include "ui/shell/common/Prompts.h"
 #include "ui/shell/settings/QualityNames.h"
 
 namespace idle {
@@ -20,16 +18,6 @@ using enum QualityColor;
 
 auto RecycleUpTo(QualityColor best) { return QualityNames(White, best); }
 auto KeepUpTo(QualityColor best) { return QualityNames(Purple, best); }
-
-// Anything but a 32-bit whole number counts as 0, which switches its rule off.
-int NumberOrZero(const std::string& typed) {
-  std::string text = Utf8::Trim(typed);
-  if (text.starts_with('+') && !text.starts_with("+-")) text.erase(0, 1);
-  int number = 0;
-  const char* end = text.data() + text.size();
-  const auto read = std::from_chars(text.data(), end, number);
-  return read.ec == std::errc{} && read.ptr == end ? number : 0;
-}
 
 }  // namespace
 
@@ -142,7 +130,7 @@ void Com_Recovery::ShowPanel(int index) {
 
 void Com_Recovery::SaveSetting() {
   Rules& rules = Player().RecoveryNew;
-  for (const auto& [input, rule] : numbers_) rules.*rule = NumberOrZero(input->GetText());
+  for (const auto& [input, rule] : numbers_) rules.*rule = NumberIn(*input);
   for (const auto& [toggle, rule] : switches_) rules.*rule = toggle->IsOn();
   for (const auto& [list, rule] : choices_) rules.*rule = list->GetValue();
   for (int role = 1; const Toggle* toggle : equipRoleToggles) {

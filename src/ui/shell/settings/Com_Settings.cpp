@@ -7,6 +7,7 @@
 #include "core/text/Utf8.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
+#include "ui/shell/common/Prompts.h"
 
 namespace idle {
 namespace {
@@ -48,7 +49,7 @@ void Com_Settings::OnClick_ChangeName() {
 
 void Com_Settings::OnClick_Code() {
   if (Utf8::Trim(if_Code.GetText()) != BuildSettings::CloudCode()) {
-    return Toast("口令无效", ToastTypeEnum::Failure);
+    return Refuse("口令无效");
   }
   Game().Yundang = true;
   Toast("云存档已开启，重新打开设置后可在“其他”中使用", ToastTypeEnum::Success);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "config/tables/combat/SkillTables.h"
 #include "core/events/PlayerEvents.h"
 #include "game/GameProcessor.h"
 #include "profile/SkillData.h"
 #include "profile/User.h"
+#include "ui/shell/common/Labels.h"
 #include "ui/shell/skills/SkillLook.h"
 
 namespace idle {
@@ -16,7 +18,7 @@ Com_Skill::Com_Skill(Node* parent, std::string name) : Node(parent, std::move(na
 
 void Com_Skill::SetItem(SkillDataPtr skillData) {
   SkillData = std::move(skillData);
-  tmp_Name.SetText(SkillLook::ShortLines(*SkillData->SkillConfig));
+  tmp_Name.SetText(InTwoLines(SkillData->SkillConfig->Name));
   Icon.SetSprite(SkillLook::Picture(*SkillData->SkillConfig));
   tran_Skill.SetActive(true);
 }

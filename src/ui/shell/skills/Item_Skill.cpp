@@ -16,6 +16,8 @@
 #include "profile/User.h"
 #include "profile/bag/Bag.h"
 #include "skills/SkillPanel.h"
+#include "ui/shell/common/Labels.h"
+#include "ui/shell/common/Prompts.h"
 #include "ui/shell/common/Upgrade.h"
 #include "ui/shell/skills/SkillLook.h"
 
@@ -77,7 +79,7 @@ void Item_Skill::SetItem(const SkillDataPtr& skill) {
                          Player().GetPetSkillRate(config.Role));
   Icon.SetSprite(SkillLook::Picture(config));
   tmp_Name.SetText(StringHelper::Colored(SkillPanel->DivineLevel > 0 ? "FF0000" : "000000",
-                                         SkillLook::ShortLines(config)));
+                                         InTwoLines(config.Name)));
   Btn_UpLevel.SetActive(config.UpItemId > 0 && !IsAtCap(*skill));
   Recovery.SetOnWithoutNotify(skill->Recovery);
   ShowEquipped();
@@ -128,7 +130,7 @@ void Item_Skill::OnPointerClick() const {
   const int group = SkillPanel->Config().Repet;
   const auto inGroup = [group](const auto& skill) { return skill->SkillConfig->Repet == group; };
   if (group > 0 && std::ranges::any_of(equipped, inGroup)) {
-    return Toast("已经上阵了同类技能", ToastTypeEnum::Failure);
+    return Refuse("已经上阵了同类技能");
   }
   user.GetCurrentSkillList().push_back(SkillPanel->SkillId);
   user.EventCenter.Raise(SkillUpEvent{});

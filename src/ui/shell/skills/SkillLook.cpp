@@ -5,23 +5,16 @@
 #include "config/tables/combat/MonsterTables.h"
 #include "config/tables/combat/SkillTables.h"
 #include "core/PrefabHelper.h"
-#include "core/text/Utf8.h"
 #include "skills/SkillEnums.h"
 #include "skills/animation/EffectAnimation.h"
 
 namespace idle::SkillLook {
 namespace {
 
-constexpr std::size_t kFirstLineLength = 2;
 // The model of the skills that have no visual of their own.
 constexpr std::string_view kPlainModel = "Strike";
 
 }  // namespace
-
-std::string ShortLines(const SkillConfig& skill) {
-  if (Utf8::Length(skill.Name) <= kFirstLineLength) return skill.Name;
-  return Utf8::Insert(skill.Name, kFirstLineLength, "\n");
-}
 
 std::string Picture(const SkillConfig& skill) {
   const auto type = static_cast<SkillType>(skill.Type);

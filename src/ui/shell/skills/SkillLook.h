@@ -9,8 +9,6 @@ struct SkillConfig;
 // How a skill appears on cards and on the bar.
 namespace SkillLook {
 
-// Its name, broken after the second character.
-std::string ShortLines(const SkillConfig& skill);
 // The picture of its cast or of what it summons; failing both, one for its kind.
 std::string Picture(const SkillConfig& skill);
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "engine/Widgets.h"
 
@@ -14,8 +13,6 @@ class LevelCell : public Node {
   using Node::Node;
 
   void SetContent(std::string name, std::int64_t level);
-  // A name with a line break after its second character, to fit a round cell.
-  static std::string InTwoLines(std::string_view name);
 
   Toggle toggle{this, "toggle"};
   Image image_Background{this, "image_Background"};
@@ -23,17 +20,6 @@ class LevelCell : public Node {
  private:
   Text Txt_Name{this, "Txt_Name"};
   Value Txt_Level{this, "Txt_Level"};
-};
-
-// Such a set, of which the player picks one. None is picked at first.
-class LevelCells : public Rows<LevelCell> {
- public:
-  LevelCells(Node* parent, std::string name);
-
-  Signal<int> OnSelect;
-
- private:
-  ToggleGroup group_;
 };
 
 }  // namespace idle

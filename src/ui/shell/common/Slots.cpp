@@ -1,4 +1,4 @@
-#include "ui/shell/bag/Slots.h"
+#include "ui/shell/common/Slots.h"
 
 #include "items/BoxItem.h"
 #include "profile/bag/Bag.h"
@@ -14,7 +14,9 @@ BoxItemPtr EntryOutsideBag(ItemPtr item) {
 }
 
 std::string Slots::Caption(int slot) {
-  return SlotName(slot < kFirstGolden ? slot : (slot - 1) % kSetSize + 1);
+  if (slot <= kLastSpecial) return SlotName(slot);
+  const bool inHigherSet = slot >= kFirstGolden && slot < kFirstHundun + kSetSize;
+  return inHigherSet ? SlotName((slot - 1) % kSetSize + 1) : "专属";
 }
 
 }  // namespace idle

@@ -25,7 +25,7 @@ inline constexpr int kFirstHundun = 41;
 constexpr bool IsUngraded(int part) { return part > kSetSize && part < kFirstGolden; }
 constexpr bool IsNeverNew(int part) { return IsUngraded(part) && IsUngraded(part + 1); }
 
-// The higher sets repeat the captions of the normal set.
+// The higher sets repeat the captions of the normal set; exclusive slots share one.
 std::string Caption(int slot);
 
 }  // namespace Slots
