@@ -11,7 +11,7 @@ View {
     property string closeWidget: "Btn_Close"
     // A button that is tapped by a tap outside the frame.
     property string outsideWidget
-    // As high as the canvas allows; otherwise as high as its content.
+    // As high as the smallest canvas allows; otherwise as high as its content.
     property bool tall: false
     // Hangs from the top bar, so that its tabs stay under the finger when its height changes.
     property bool hanging: tall
@@ -27,11 +27,13 @@ View {
             TapArea { widget: root.outsideWidget; enabled: bound }
         },
         Rectangle {
-            readonly property int highest: root.height - Theme.topBarHeight - Theme.bottomBarHeight + Theme.gap
+            readonly property int bars: Theme.topBarHeight + Theme.bottomBarHeight - Theme.gap
+            readonly property int highest: root.height - bars
             x: Math.round((root.width - width) / 2)
             y: Theme.topBarHeight + 2 + (root.hanging ? 0 : Math.round((highest - height) / 2))
             width: root.frameWidth
-            height: root.tall ? highest : Math.min(highest, header.height + body.implicitHeight)
+            height: root.tall ? Theme.canvasHeight - bars
+                              : Math.min(highest, header.height + body.implicitHeight)
             radius: Theme.radius + 4
             color: Theme.bar
             border.color: Theme.faded(Theme.gold, 0.55)

@@ -17,7 +17,8 @@ ItemFrame {
 
     PlainText {
         anchors { fill: parent; leftMargin: 4; rightMargin: 4; topMargin: 14; bottomMargin: 14 }
-        text: root.name
+        // The word joiner keeps a level's number and its unit on one line.
+        text: root.name.replace("级", "\u2060级")
         color: root.quality > 0 ? root.tint : Theme.dim
         font.pixelSize: Theme.denseSize
         font.weight: Font.Medium

@@ -4,6 +4,8 @@ import "../../kit"
 
 // The height that a panel has left over, with a faint anvil where there is room for one.
 Spacer {
+    Layout.fillWidth: true
+
     Picture {
         anchors.centerIn: parent
         visible: parent.height >= 96

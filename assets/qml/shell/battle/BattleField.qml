@@ -12,6 +12,8 @@ View {
     readonly property int rim: 2
 
     Layout.fillWidth: true
+    Layout.fillHeight: true
+    Layout.maximumHeight: implicitHeight
     implicitWidth: field.width + 2 * rim
     implicitHeight: (width - 2 * rim) * rows / columns + 2 * rim
 
@@ -21,7 +23,8 @@ View {
         width: root.columns * root.cell
         height: root.rows * root.cell
         // Pictures and type are crisper, and far cheaper to draw, at their own size.
-        readonly property real fit: Math.min((root.width - 2 * root.rim) / width, (root.height - 2 * root.rim) / height)
+        readonly property real fit: Math.min((root.width - 2 * root.rim) / width,
+                                             (root.height - 2 * root.rim) / height)
         scale: fit >= 1 && fit < 1.03 ? 1 : Math.max(0.1, fit)
 
         Rectangle {

@@ -8,7 +8,7 @@ Panel {
     property string emptyText: "暂无战报"
 
     Layout.fillHeight: true
-    Layout.minimumHeight: 90
+    Layout.minimumHeight: 120
     padding: Theme.margin - 2
 
     RowList {

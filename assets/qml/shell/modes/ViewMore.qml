@@ -9,7 +9,8 @@ Page {
         widget: "scrollRect"
         columns: count > 7 ? 2 : 1
         spacing: Theme.gap
-        rowHeight: Math.max(104, Math.min(160, Math.floor(height / Math.ceil(Math.max(1, count) / columns)) - spacing))
+        readonly property int lines: Math.ceil(Math.max(1, count) / columns)
+        rowHeight: Math.max(104, Math.min(160, Math.floor(height / lines) - spacing))
         delegate: Item_EquipCopy { wide: tiles.columns === 1 }
     }
     Note {
