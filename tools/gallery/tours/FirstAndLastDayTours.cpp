@@ -41,5 +41,19 @@ const Tour dungeons("newcomer-dungeons", Tour::New, [](Gallery& game) {
                 {"dark-hall", {"Dialog_Defend/Btn_Close", "View_More/AnDianItem/button"}}});
 });
 
+// The largest numbers, on the screens that the other tours show in the middle of the game.
+const Tour veteran("veteran", Tour::Late, [](Gallery& game) {
+  Follow(game, {{"maps", {"btn_Tower", "View_More/EquipCopy/button"}},
+                {"boss-family", {"Dialog_BossInfo/Btn_Close", "View_More/BossFamilyItem/button"}},
+                {"phantoms", {"Dialog_BossFamily/Btn_Close", "View_More/PhantomItem/button"}},
+                {"recipes", {"Dialog_Phantom/Btn_Close", "btn_Forge", "toggle_Compound"}},
+                {"special-cards", {"btn_Bag", "btn_Card", "Dialog_Card/toggleStageList/4"}},
+                {"pets", {"Dialog_Card/Btn_Close", "btn_Pet"}},
+                {"feeding", {"PetItems/0/Btn_Up_Level"}}});
+  game.Advance(1);
+  game.Restart(8 * 3600);
+  game.Shoot("offline");
+});
+
 }  // namespace
 }  // namespace idle
