@@ -11,7 +11,6 @@ from ids import Attr, Box, ItemType
 TOP_LAYER = 12
 SHARD, HEART, GOLDEN_ESSENCE, CRYSTAL, DARK_ESSENCE = 4005, 4010, 4035, 4037, 4039
 GOLDEN_FAMILY, DARK_FAMILY = 2, 3
-_STRIKING_SKILL_TYPES = (1, 2, 3)
 
 
 class Family(NamedTuple):
@@ -47,14 +46,11 @@ def _box(box_id, name, family, rune_type, rune_ids):
 
 def _boxes():
     """Only the best quality can devour, and the maps drop it far too seldom to make a set."""
-    striking = [skill for skill in reversed(skills.role_skills())
-                if skill["Type"] in _STRIKING_SKILL_TYPES]
     for role, role_name in skills.ROLE_NAMES.items():
-        runes = [skills.skill_rune_id(skill, skills.GOLDEN_TYPE)
-                 for skill in striking if skill["Role"] == role]
+        runes = skills.striking_rune_ids(role, skills.GOLDEN_TYPE)
         yield from _box(Box.GoldenExclusives + role, f"{role_name}曜日匣", GOLDEN_FAMILY,
                         skills.GOLDEN_TYPE, runes)
-    layers = sorted({skill["SkillLayer"] for skill in striking}, reverse=True)
+    layers = sorted({skill["SkillLayer"] for skill in skills.striking_skills()}, reverse=True)
     yield from _box(Box.DarkExclusives, "幽夜匣", DARK_FAMILY, skills.LAYER_TYPE,
                     [skills.layer_rune_id(layer) for layer in layers])
 

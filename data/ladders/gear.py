@@ -4,10 +4,13 @@ The id of a piece is cycle x 1,000,000 + tier x 1000 + role x 100 + part; that o
 is its kind (1 to 4) x 100 + its level.
 """
 
+from itertools import cycle as repeated
+
 import curves
 import income
 import loot
 import sheets
+import skills
 from ids import Attr, Box, Group, Item, ItemType
 
 ROLES = {1: "战士", 2: "法师", 3: "道士"}
@@ -118,6 +121,20 @@ def _family_sets(family):
                 AttrRise=5 * family["Cycle"])
 
 
+def _chaos_box(family, role, piece_ids):
+    """Only the best quality can be graded, and luck alone may withhold it for months."""
+    box_id = Box.ChaosGear + role
+    pack_ids = [box_id * 10 + place for place in range(len(piece_ids))]
+    runes = repeated(skills.striking_rune_ids(role, skills.CHAOS_TYPE))
+    entries = [Attr.MulAttr, Attr.MulHp, Attr.MulDef, Attr.CritDamage, Attr.DamageIncrea]
+    for pack_id, piece_id, rune_id in zip(pack_ids, piece_ids, runes):
+        yield "GiftPackEquipConfig", dict(
+            Id=pack_id, EquipId=piece_id, Quality=top_quality(family), Cycle=CHAOS,
+            RuneId=rune_id, SuitId=rune_id, AttrIdList=entries)
+    yield loot.choice_box(box_id, f"{ROLES[role]}{family['Name']}匣", ItemType.GiftPackEquip,
+                          pack_ids)
+
+
 def _family(family, per_day):
     cycle, stage, name = family["Cycle"], family["Stage"], family["Name"]
     pieces = {role: [_piece_id(cycle, 0, role, part) for part in parts(family)] for role in ROLES}
@@ -129,7 +146,10 @@ def _family(family, per_day):
     yield from _family_sets(family)
     group_id = Group.RareGear + cycle
     yield loot.group(group_id, name, ItemType.Equip, sum(pieces.values(), []))
-    if cycle != CHAOS:
+    if cycle == CHAOS:
+        for role in ROLES:
+            yield from _chaos_box(family, role, pieces[role])
+    else:
         yield loot.limited_drop(group_id, name, group_id, per_day, stage)
         for role, role_name in ROLES.items():
             yield loot.choice_box(Box.RareGear + 10 * (cycle - RED) + role, f"{role_name}{name}匣",

@@ -61,6 +61,7 @@ class ItemType(IntEnum):
     Pet = 16
     Artifact = 18
     Ring = 19
+    GiftPackEquip = 20
 
 
 class Item(IntEnum):
@@ -92,7 +93,7 @@ class Group(IntEnum):
 
 class Box(IntEnum):
     """Choose-one gift packs. Relic boxes add their group, equipment 10 x family + role, and
-    golden exclusives their role."""
+    golden exclusives and chaos equipment their role."""
 
     Gem = 7001
     SoulBone = 7002
@@ -102,3 +103,4 @@ class Box(IntEnum):
     RareGear = 7030
     GoldenExclusives = 7060
     DarkExclusives = 7070
+    ChaosGear = 7080

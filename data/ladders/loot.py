@@ -7,7 +7,7 @@ NUMBERS = curves.NUMBERS["drops"]
 LAST_STAGE = curves.MAP_COUNT - 1
 _ONLINE_ONLY, _ALSO_OFFLINE = 0, 98
 _CHOOSE_ONE = 1
-_ONE_TO_A_CELL = (ItemType.Equip, ItemType.GiftPackExclusive)
+_ONE_TO_A_CELL = (ItemType.Equip, ItemType.GiftPackEquip, ItemType.GiftPackExclusive)
 # A limited drop is certain after this many times its usual wait.
 _PITY = 3
 

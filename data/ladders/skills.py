@@ -9,6 +9,7 @@ ROLE_NAMES = {1: "战士", 2: "法师", 3: "道士"}
 BOOK_PAGES = 4006
 BOOK_EXP = 50  # one level of a skill whose Exp is 5
 DIVINE_QUALITY = 6
+STRIKING_TYPES = (1, 2, 3)
 
 GOLDEN_TYPE, LAYER_TYPE, CHAOS_TYPE = 2, 3, 5
 # By rune type: the quality that carries it, and the percent that one rune and a whole suit add.
@@ -53,6 +54,15 @@ def rune_and_suit(rune_type, owner, subject, layer, rune_name, suit_name):
         **shared, "Name": suit_name,
         "PercentRate": suit_percent, "Des": f"{subject}系数倍率+{suit_percent}%",
     }
+
+
+def striking_skills():
+    """The skills that deal damage, the latest first."""
+    return [skill for skill in reversed(role_skills()) if skill["Type"] in STRIKING_TYPES]
+
+
+def striking_rune_ids(role, rune_type):
+    return [skill_rune_id(skill, rune_type) for skill in striking_skills() if skill["Role"] == role]
 
 
 def skill_rune_id(skill, rune_type):

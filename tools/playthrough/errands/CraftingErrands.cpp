@@ -34,10 +34,19 @@ constexpr int kTradesPerRound = 5;
 // exchange.
 constexpr std::array kRecipesForSpares{503, 504, 507, 508, 509, 521};
 constexpr std::array kExchangesForSpares{1, 2};
-// The warrior's boxes of red, golden and dark-gold equipment.
-constexpr std::array kEquipmentBoxes{std::pair{EquipFamily::Normal, 531},
-                                     std::pair{EquipFamily::Golden, 541},
-                                     std::pair{EquipFamily::DarkGold, 551}};
+
+// The warrior's box of a family's equipment, and the quality that it holds.
+struct EquipmentBox {
+  EquipFamily family;
+  int quality;
+  int recipeId;
+};
+constexpr std::array<EquipmentBox, 4> kEquipmentBoxes{{
+    {EquipFamily::Normal, kRedQuality, 531},
+    {EquipFamily::Golden, kGoldenQuality, 541},
+    {EquipFamily::DarkGold, kDarkGoldQuality, 551},
+    {EquipFamily::Hundun, kHundunQuality, 571},
+}};
 // The boxes of golden and dark-gold exclusive items.
 constexpr std::array kExclusiveBoxes{std::pair{&kGoldenSet, 561}, std::pair{&kDarkSet, 564}};
 
@@ -117,11 +126,11 @@ Offers MissingGradeStone() {
 Offers BoxesForIncompleteSets() {
   constexpr int kSlotCount = 10;
   Offers offers;
-  for (const auto& [family, recipeId] : kEquipmentBoxes) {
-    const EquipPlan& plan = Player().CurrentPlan(family);
-    const auto isRare = [](const auto& worn) { return worn.second->Quality >= kRedQuality; };
+  for (const EquipmentBox& box : kEquipmentBoxes) {
+    const EquipPlan& plan = Player().CurrentPlan(box.family);
+    const auto isRare = [&](const auto& worn) { return worn.second->Quality >= box.quality; };
     if (std::count_if(plan.begin(), plan.end(), isRare) >= kSlotCount) continue;
-    offers.push_back(OfferOf(CompositeConfigCategory::Instance().Get(recipeId), "synthesis"));
+    offers.push_back(OfferOf(CompositeConfigCategory::Instance().Get(box.recipeId), "synthesis"));
   }
   return offers;
 }
