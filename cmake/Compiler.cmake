@@ -24,8 +24,9 @@ if(IDLE_SANITIZE)
 endif()
 
 if(IDLE_FUZZ)
-  # Clang 14 cannot compile a coroutine with the check of function types.
-  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+  # Clang 14 cannot compile a coroutine with the check of function types, and RapidJSON measures
+  # its empty stack from a null pointer.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function,pointer-overflow)
 endif()
 
 find_program(CCACHE ccache)

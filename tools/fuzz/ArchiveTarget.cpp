@@ -58,6 +58,8 @@ void Read(std::string_view bytes) {
       layer(bytes);
     } catch (const std::runtime_error&) {
       continue;
+    } catch (const std::invalid_argument&) {
+      continue;
     } catch (const protozero::exception&) {
       continue;
     }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 
 #include "game/startup/Canvas.h"
 #include "playthrough/random/Checks.h"
@@ -18,6 +17,11 @@ namespace {
 // Of a longer list, one look sees only a few rows.
 constexpr int kLongestListSeenWhole = 16;
 constexpr int kRowsSeen = 6;
+
+// What a tap has just brought up is this much likelier to get the next one.
+constexpr double kNoveltyBonus = 4;
+// The floating menu is always within reach, and one of its buttons ends the game.
+constexpr double kMenuAppeal = 0.1;
 
 constexpr int kOneRunIn = 12;
 constexpr int kLongestRun = 12;
@@ -72,12 +76,12 @@ bool CoversEverything(const Node& window) {
 
 std::string Finger::WorkSomething() {
   Look();
-  Control* control = Choose();
-  if (!control) return "";
-  std::string kind = KindOf(*control);
-  ++timesWorked_[kind];
-  last_ = control;
-  Work(*control);
+  const Sighting* chosen = Choose();
+  if (!chosen) return "";
+  ++habits_[chosen->place.kind].timesWorked;
+  last_ = chosen->control;
+  std::string kind = KindOf(*chosen->control);
+  Work(*chosen->control);
   return kind;
 }
 
@@ -100,24 +104,33 @@ void Finger::Look() {
   std::erase_if(dialogs_,
                 [](const OpenDialog& open) { return !open.node || !open.node->IsShown(); });
   for (const UILayer layer : {UILayer::Bottom, UILayer::Center, UILayer::Top}) {
-    Look(Canvas::Get().Layer(layer), nullptr, layer == UILayer::Top);
+    Look(Canvas::Get().Layer(layer), {.inTopLayer = layer == UILayer::Top});
   }
+  std::erase_if(seen_, [this](const Sighting& seen) { return !Reaches(seen.place); });
 }
 
-void Finger::Look(Node& node, const Node* cover, bool inTopLayer) {
+void Finger::Look(Node& node, Place place) {
+  const std::size_t name = IsRow(node) ? 0 : std::hash<std::string>()(node.GetName());
+  place.kind = RandomSource(place.kind + name).NextBits();
   if (!node.View.empty() && CoversEverything(node)) {
-    NoteDialog(node, inTopLayer);
-    cover = &node;
+    NoteDialog(node, place.inTopLayer);
+    place.cover = &node;
   } else if (!node.View.empty() && dynamic_cast<DungeonScreen*>(&node)) {
-    cover = dungeon_ = &node;
+    place.cover = dungeon_ = &node;
   }
   if (auto* widget = dynamic_cast<Widget*>(&node)) {
     Checks::Readable(*widget);
     auto* control = dynamic_cast<Control*>(widget);
-    if (control && TakesInput(*control)) seen_.push_back({control, cover, inTopLayer});
+    if (control && TakesInput(*control)) seen_.push_back({control, place});
   }
-  for (Node* child : ChildrenToSee(node)) {
-    if (child->IsActive()) Look(*child, cover, inTopLayer);
+
+  const std::vector<Node*>& children = node.Children();
+  const int count = static_cast<int>(children.size());
+  const bool isLongList = count > kLongestListSeenWhole && IsRow(*children.back());
+  for (int i = 0; i < (isLongList ? kRowsSeen : count); ++i) {
+    // Lists fill from the front, so that is where most looks go.
+    Node& child = *children[isLongList ? dice_.Range(0, std::max(count >> i, kRowsSeen)) : i];
+    if (child.IsActive()) Look(child, place);
   }
 }
 
@@ -130,47 +143,35 @@ void Finger::NoteDialog(Node& dialog, bool inTopLayer) {
   dialogs_.insert(place, {&dialog, inTopLayer});
 }
 
-// Lists fill from the front, so that is where most looks go.
-std::vector<Node*> Finger::ChildrenToSee(const Node& node) {
-  const std::vector<Node*>& children = node.Children();
-  const int count = static_cast<int>(children.size());
-  if (count <= kLongestListSeenWhole || !IsRow(*children.back())) return children;
-  std::vector<Node*> some;
-  for (int row = 0; row < kRowsSeen; ++row) {
-    some.push_back(children[dice_.Range(0, std::max(count >> row, kLongestListSeenWhole))]);
-  }
-  return some;
-}
-
-bool Finger::Reaches(const Sighting& seen) const {
-  const bool isFloating = seen.inTopLayer && !seen.cover;
-  if (dialogs_.empty()) return isFloating || seen.cover == dungeon_;
+bool Finger::Reaches(const Place& place) const {
+  if (dialogs_.empty()) return place.Floats() || place.cover == dungeon_;
   const OpenDialog& top = dialogs_.back();
-  return top.node == seen.cover || (isFloating && !top.inTopLayer);
+  return top.node == place.cover || (place.Floats() && !top.inTopLayer);
 }
 
 // Now and then a control is tapped many times over, which is how caps and empty purses are met.
-Control* Finger::Choose() {
-  std::map<std::string, std::vector<Control*>> kinds;
-  std::erase_if(seen_, [this](const Sighting& seen) { return !Reaches(seen); });
-  for (const Sighting& seen : seen_) {
-    if (repeatsLeft_ > 0 && last_ == seen.control) {
-      --repeatsLeft_;
-      return seen.control;
-    }
-    kinds[KindOf(*seen.control)].push_back(seen.control);
-  }
+const Finger::Sighting* Finger::Choose() {
+  const auto again = std::ranges::find(seen_, last_.Get(), &Sighting::control);
+  if (repeatsLeft_-- > 0 && again != seen_.end()) return &*again;
   repeatsLeft_ = dice_.OneIn(kOneRunIn) ? dice_.Range(1, kLongestRun) : 0;
 
-  Control* chosen = nullptr;
+  ++looks_;
+  const Sighting* chosen = nullptr;
   double total = 0;
-  for (const auto& [kind, controls] : kinds) {
-    const double weight = static_cast<double>(std::min<std::size_t>(controls.size(), kRowsSeen)) /
-                          (1 + timesWorked_[kind]);
-    total += weight;
-    if (dice_.NextDouble() * total < weight) chosen = dice_.Pick(controls);
+  for (const Sighting& seen : seen_) {
+    const double appeal = Appeal(seen.place);
+    total += appeal;
+    if (dice_.NextDouble() * total < appeal) chosen = &seen;
   }
   return chosen;
+}
+
+double Finger::Appeal(const Place& place) {
+  Habit& habit = habits_[place.kind];
+  if (habit.lastLook < looks_ - 1) habit.firstLook = looks_;
+  habit.lastLook = looks_;
+  const double novelty = habit.firstLook == looks_ ? kNoveltyBonus : 1;
+  return (place.Floats() ? kMenuAppeal : novelty) / (1 + habit.timesWorked);
 }
 
 void Finger::Work(Control& control) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,8 +12,8 @@
 namespace idle {
 
 // Chooses controls and works them. It reaches what a real finger does: the dialog on top, or else
-// the floating menu and the dungeon screen or page. It prefers what it has worked least, which
-// draws it past the navigation and into the depths of each screen.
+// the floating menu and the dungeon screen or page. It prefers what it has worked least and what
+// has just appeared, which draws it past the navigation and into the depths of each screen.
 class Finger {
  public:
   Finger(Dice& dice, Trail& trail) : dice_(dice), trail_(trail) {}
@@ -27,34 +28,46 @@ class Finger {
   static bool TakesInput(const Control& control);
 
  private:
+  // Where a node lies.
+  struct Place {
+    std::uint64_t kind = 0;       // A hash that tells kinds apart as KindOf does.
+    const Node* cover = nullptr;  // The innermost dialog or dungeon screen that holds it.
+    bool inTopLayer = false;
+
+    bool Floats() const { return inTopLayer && !cover; }
+  };
   struct Sighting {
     Control* control;
-    const Node* cover;  // The innermost dialog or dungeon screen that holds it, if any.
-    bool inTopLayer;
+    Place place;
   };
-
-  void Look();
-  void Look(Node& node, const Node* cover, bool inTopLayer);
-  void NoteDialog(Node& dialog, bool inTopLayer);
-  std::vector<Node*> ChildrenToSee(const Node& node);
-  bool Reaches(const Sighting& seen) const;
-  Control* Choose();
-
-  void Work(Control& control);
-  void Type(InputField& field);
-  void Drag(PointerArea& area);
-
+  struct Habit {
+    int timesWorked = 0;
+    int lastLook = 0;
+    int firstLook = 0;  // Of those in a row that saw the kind.
+  };
   struct OpenDialog {
     Ref<Node> node;
     bool inTopLayer;
   };
+
+  void Look();
+  void Look(Node& node, Place place);
+  void NoteDialog(Node& dialog, bool inTopLayer);
+  bool Reaches(const Place& place) const;
+  const Sighting* Choose();
+  double Appeal(const Place& place);
+
+  void Work(Control& control);
+  void Type(InputField& field);
+  void Drag(PointerArea& area);
 
   Dice& dice_;
   Trail& trail_;
   std::vector<Sighting> seen_;
   std::vector<OpenDialog> dialogs_;  // The last lies on top.
   const Node* dungeon_ = nullptr;
-  std::unordered_map<std::string, int> timesWorked_;
+  std::unordered_map<std::uint64_t, Habit> habits_;
+  int looks_ = 0;
   Ref<Control> last_;
   int repeatsLeft_ = 0;
 };

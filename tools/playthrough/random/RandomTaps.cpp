@@ -11,7 +11,7 @@
 namespace idle {
 namespace {
 
-constexpr std::int64_t kTapsPerRound = 2000;
+constexpr std::int64_t kTapsPerRound = 5000;
 
 bool PlayRound(std::uint64_t seed, std::int64_t taps, Tally& tally, std::ostream& out) {
   const std::string title = fmt::format("--random-taps {} --seed {}", taps, seed);
@@ -40,6 +40,7 @@ bool TapAtRandom(const RandomTapOptions& options, std::ostream& out) {
   std::uint64_t seed = options.seed;
   for (std::int64_t left = options.taps; left > 0; left -= kTapsPerRound) {
     if (!PlayRound(seed++, std::min(left, kTapsPerRound), tally, out)) ++faults;
+    out << fmt::format("{} taps, {} controls", tally.taps, tally.worked.size()) << std::endl;
   }
 
   if (options.listUnworked) ListUnworked(tally, out);

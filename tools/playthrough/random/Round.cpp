@@ -20,12 +20,12 @@ constexpr double kHour = 3600;
 constexpr double kDay = 24 * kHour;
 
 // How many taps go to one of each.
-constexpr int kTapsPerFrame = 4;
-constexpr int kTapsPerPause = 200;
-constexpr int kDungeonTapsPerPause = 12;
+constexpr int kTapsPerFrame = 8;
+constexpr int kTapsPerPause = 500;
+constexpr int kDungeonTapsPerPause = 15;
 constexpr int kTapsPerReply = 5;
-constexpr int kTapsPerClockJump = 250;
-constexpr int kTapsPerRestart = 1000;
+constexpr int kTapsPerClockJump = 500;
+constexpr int kTapsPerRestart = 2500;
 
 constexpr std::array kPauseFrames{3, 5, 8, 8, 16, 24, 48, 160};
 // Longer than any countdown that the player has to sit through.
