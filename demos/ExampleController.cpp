@@ -11,8 +11,8 @@
 namespace idle::demos {
 namespace {
 
-constexpr int minZoom = 10;
-constexpr int maxZoom = 150;
+constexpr float minZoom = 10;
+constexpr float maxZoom = 150;
 constexpr float damping = 5;
 constexpr float dragSpeed = 5;
 constexpr QRect rectControl{10, 10, 350, 200};
@@ -53,12 +53,13 @@ void ExampleController::MakeControlBox() {
 }
 
 QSlider* ExampleController::AddSlider(QFormLayout& rows, const QString& label, float& value,
-                                      int min, int max) {
+                                      float min, float max) {
   auto& slider = MakeChild<QSlider>(Qt::Horizontal, rows.parentWidget());
   slider.setFocusPolicy(Qt::NoFocus);
   slider.setRange(qRound(min * kSliderSteps), qRound(max * kSliderSteps));
   slider.setValue(qRound(value * kSliderSteps));
-  connect(&slider, &QSlider::valueChanged, [&value](int steps) { value = steps / kSliderSteps; });
+  connect(&slider, &QSlider::valueChanged,
+          [&value](int steps) { value = static_cast<float>(steps) / kSliderSteps; });
   rows.addRow(label, &slider);
   return &slider;
 }

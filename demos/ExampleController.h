@@ -28,7 +28,7 @@ class ExampleController : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
   void MakeControlBox();
-  QSlider* AddSlider(QFormLayout& rows, const QString& label, float& value, int min, int max);
+  QSlider* AddSlider(QFormLayout& rows, const QString& label, float& value, float min, float max);
   void ZoomToward(float limit);
   void PlaceCamera();
 

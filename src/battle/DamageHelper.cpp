@@ -186,7 +186,9 @@ double GetEffectFromTotal(const AttributeBonus& attacker, const SkillPanel& skil
   if (row.SourceAttr != static_cast<int>(Exp)) return 0;
 
   const auto expertShare = [&](std::int64_t value) {
-    return row.ExpertRise > 0 ? std::trunc(static_cast<double>(value) * row.ExpertRise / 100) : 0;
+    return row.ExpertRise > 0
+               ? std::trunc(static_cast<double>(value) * static_cast<double>(row.ExpertRise) / 100)
+               : 0;
   };
   const int role = skill.Config().Role;
   const double percent = effect.Percent + expertShare(GetRolePercent(attacker, role));

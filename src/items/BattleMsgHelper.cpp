@@ -51,9 +51,9 @@ std::string BuildMonsterDeadMessage(std::string_view name, int quality, double e
   const auto times = std::int64_t{burstMul} + 1;
   std::string gains;
   if (burstMul > 0) gains += fmt::format("<color=#EE4444>连爆+{}</color>", burstMul);
-  gains += Amount(",经验增加:", exp * times);
+  gains += Amount(",经验增加:", exp * static_cast<double>(times));
   if (exp > 0 && newRate > 1) gains += fmt::format("*{}(新手福利)", newRate);
-  gains += Amount(",金币增加:", gold * times) + Drops(items, times, "");
+  gains += Amount(",金币增加:", gold * static_cast<double>(times)) + Drops(items, times, "");
   if (soulRise > 0) gains += fmt::format(",炼魂:<color=#FF6600>魂环碎片</color>*{}", soulRise);
   return fmt::format("{}<color=white>死亡{}</color>", NameTag(name, quality), gains);
 }

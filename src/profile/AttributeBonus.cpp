@@ -255,10 +255,10 @@ double AttributeBonus::AttackPower() const {
     return std::min(total(rate), 1.0) * (total(damage) + basePercent) / 100 + 1;
   };
   // Of equal attacks the earlier role counts.
+  const std::array roles{std::pair{PhyAtt, PhyDamage}, std::pair{MagicAtt, MagicDamage},
+                         std::pair{SpiritAtt, SpiritDamage}};
   const auto [attack, rise] =
-      std::ranges::max({std::pair{PhyAtt, PhyDamage}, std::pair{MagicAtt, MagicDamage},
-                        std::pair{SpiritAtt, SpiritDamage}},
-                       {}, [&](const auto& role) { return total(role.first); });
+      *std::ranges::max_element(roles, {}, [&](const auto& role) { return total(role.first); });
   return total(attack) * CalPercent(AurasAttrIncrea) * CalPercent(DamageIncrea) *
          CalPercent(AurasDamageIncrea) * (total(Lucky) * 0.1 + 1) *
          critical(CritRate, CritDamage, 150) * CalPercent(rise) * CalPercent(MulDamageIncrea) *

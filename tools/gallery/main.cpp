@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <QQuickView>
 #include <filesystem>
+#include <iostream>
 
 #include "drawn/OffscreenStage.h"
 #include "gallery/Photographer.h"
@@ -54,7 +55,7 @@ int Run(const Options& options) {
 }  // namespace
 }  // namespace idle
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   idle::Options options;
   CLI::App command("Pictures every screen of Idle Tower.");
   command.add_option("OUT_DIR", options.folder, "Where the pictures go")->required();
@@ -63,4 +64,7 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(12, 27));
   CLI11_PARSE(command, argc, argv);
   return idle::Run(options);
+} catch (const std::exception& failure) {
+  std::cerr << "gallery: " << failure.what() << '\n';
+  return EXIT_FAILURE;
 }

@@ -229,8 +229,8 @@ class Builder {
   }
 
   void RaiseRebirthFeatures() {
-    user_.PillData.Data = Share(ConfigHelper::PillMax * PillSequence::kLength);
-    user_.PillData2.Data = Share(ConfigHelper::PillMax2 * PillSequence::kLength);
+    user_.PillData.Data = Share(std::int64_t{ConfigHelper::PillMax} * PillSequence::kLength);
+    user_.PillData2.Data = Share(std::int64_t{ConfigHelper::PillMax2} * PillSequence::kLength);
     user_.PillData3.Data = user_.PillData2.Data;
     for (const auto& row : Rows<RelicConfigCategory>()) {
       user_.RelicData[row.Id].Data = Share(stage_.rebirths);

@@ -65,7 +65,7 @@ int Play(const Options& options) {
 }  // namespace
 }  // namespace idle
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   idle::Options options;
   CLI::App app("Plays a new game without a display, an hour a day.");
   app.add_option("--days", options.days, "How many days to play")->check(CLI::PositiveNumber);
@@ -79,10 +79,8 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   random.seed = options.seed;
   if (random.taps > 0) return idle::TapAtRandom(random, std::cout) ? 0 : 1;
-  try {
-    return idle::Play(options);
-  } catch (const std::exception& error) {
-    std::cerr << "playthrough: " << error.what() << '\n';
-    return 1;
-  }
+  return idle::Play(options);
+} catch (const std::exception& error) {
+  std::cerr << "playthrough: " << error.what() << '\n';
+  return 1;
 }

@@ -45,7 +45,8 @@ void Grid::ClearCellCost() { std::ranges::fill(Weights, DefaultCost); }
 
 float Grid::GetCellCost(Position position) const {
   const int index = GetIndex(position.X, position.Y);
-  return index < 0 ? kBlocked : Weights[index];
+  if (index < 0) return kBlocked;
+  return Weights[index];
 }
 
 bool Grid::IsCellNotBlock(int x, int y) const {

@@ -2,6 +2,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <fmt/format.h>
 
 #include <memory>
 #include <optional>
@@ -30,7 +31,7 @@ constexpr int kReadableByAll = 0644;
 std::optional<std::string> ReadShipped(const std::string& fileName) {
   const IFileSystem& files = Engine::Get().Files();
   for (const std::string& folder : {PathHelper::AppHotfixResPath(), PathHelper::AppResPath()}) {
-    const std::string path = folder + "/" + fileName;
+    const std::string path = fmt::format("{}/{}", folder, fileName);
     if (files.Exists(path)) return files.Read(path);
   }
   return std::nullopt;

@@ -13,7 +13,9 @@ Color HexToColor(std::string_view hex) {
     throw std::invalid_argument("Hex string must be 6 or 8 characters long");
   }
   const auto bytes = StringHelper::HexToBytes(hex);
-  const auto channel = [&](std::size_t i) { return i < bytes.size() ? bytes[i] / 255.0f : 1.0f; };
+  const auto channel = [&](std::size_t i) {
+    return i < bytes.size() ? static_cast<float>(bytes[i]) / 255.0f : 1.0f;
+  };
   return {channel(0), channel(1), channel(2), channel(3)};
 }
 

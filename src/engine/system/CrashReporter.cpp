@@ -29,7 +29,7 @@ struct Reporter {
 
 std::optional<Reporter> reporter;
 // The handler has a stack of its own, since an overflowed one has no room for it.
-std::array<char, 512 * 1024> handlerStack;
+std::array<char, std::size_t{512} * 1024> handlerStack;
 
 // Nothing here is strictly safe in a broken process. It is ending anyway, so the report is
 // attempted once, and the alarm ends it should it hang.

@@ -113,7 +113,7 @@ Routine CreateAccount(const std::string& account, const std::string& pwd, OnRepl
                      std::move(fail));
 }
 
-Routine UploadData(std::string bytes, Headers headers, OnReply success, OnFailure fail) {
+Routine UploadData(std::string bytes, const Headers& headers, OnReply success, OnFailure fail) {
   auto request = SignedRequest("save_user_file", std::move(bytes), headers);
   request.timeoutSeconds = kCloudCopyTimeoutSeconds;
   return ExchangeForReply(std::move(request), std::move(success), std::move(fail));
@@ -155,12 +155,12 @@ Routine GetPet(int configId, int count, OnReply success, OnFailure fail) {
   return SendRequest("get_pet", std::move(body), std::move(success), std::move(fail));
 }
 
-Routine SendRequest(std::string action, std::string bytes, OnReply success, OnFailure fail) {
-  return SendRequest(std::move(action), std::move(bytes), {}, std::move(success), std::move(fail));
+Routine SendRequest(const std::string& action, std::string bytes, OnReply success, OnFailure fail) {
+  return SendRequest(action, std::move(bytes), {}, std::move(success), std::move(fail));
 }
 
-Routine SendRequest(std::string action, std::string bytes, Headers headers, OnReply success,
-                    OnFailure fail) {
+Routine SendRequest(const std::string& action, std::string bytes, const Headers& headers,
+                    OnReply success, OnFailure fail) {
   return ExchangeForReply(SignedRequest(action, std::move(bytes), headers), std::move(success),
                           std::move(fail));
 }

@@ -33,7 +33,7 @@ std::string home();
 // The account and the cloud copy.
 Routine CreateAccount(const std::string& account, const std::string& pwd, OnReply success,
                       OnFailure fail);
-Routine UploadData(std::string bytes, Headers headers, OnReply success, OnFailure fail);
+Routine UploadData(std::string bytes, const Headers& headers, OnReply success, OnFailure fail);
 // Uploads the player as the cloud copy. Throws when the copy cannot be made.
 Routine UploadPlayer(OnReply success, OnFailure fail);
 // Hands over the reply unread.
@@ -50,9 +50,9 @@ std::string BuildUpdateParam(User& user);
 Routine GetPet(int configId, int count, OnReply success, OnFailure fail);
 
 // Any action. A reply that names a newer client raises NewVersionEvent first.
-Routine SendRequest(std::string action, std::string bytes, OnReply success, OnFailure fail);
-Routine SendRequest(std::string action, std::string bytes, Headers headers, OnReply success,
-                    OnFailure fail);
+Routine SendRequest(const std::string& action, std::string bytes, OnReply success, OnFailure fail);
+Routine SendRequest(const std::string& action, std::string bytes, const Headers& headers,
+                    OnReply success, OnFailure fail);
 
 // The "sign" header of this device and save.
 std::string BuildSign();

@@ -67,7 +67,8 @@ Routine Init::AsyncLoadWindows() {
   for (const auto& entry : options_.windows) {
     co_await NextFrame();
     LoadWindow(entry);
-    if (auto* window = LoadingWindow()) window->ShowProgress(++loaded / options_.windows.size());
+    if (auto* window = LoadingWindow())
+      window->ShowProgress(++loaded / static_cast<double>(options_.windows.size()));
   }
   co_await NextFrame();
   ShowLoading(false);

@@ -139,6 +139,7 @@ ItemList Multiply(const Item& item, std::int64_t times) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the entry must outlive its payment.
 BagResult Use(User& user, BoxItemPtr entry, std::int64_t quantity) {
   if (!user.Bag().Contains(entry)) return {.Reason = Refusal::EntryGone};
   const Item& item = *entry->Item;
@@ -157,6 +158,7 @@ BagResult SelectGift(User& user, const BoxItemPtr& entry, const Item& chosen, st
   return user.Bag().Pay(Cost().Entry(entry, packs), Multiply(chosen, packs));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the entry must outlive its payment.
 BagResult LearnSkill(User& user, BoxItemPtr book) {
   if (!user.Bag().Contains(book)) return {.Reason = Refusal::EntryGone};
   if (book->Item->Type != ItemType::SkillBox) return {.Reason = Refusal::WrongItem};

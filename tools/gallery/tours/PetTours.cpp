@@ -20,7 +20,7 @@ const Tour pets("pets", Tour::Middle, [](Gallery& game) {
 
   game.Tap("PetItems/0/Btn_Travel");
   game.Tap("DialogPetTravel/items/0/btn_Start");
-  Player().PetList.at(0)->RunTime -= 5 * 3600;
+  Player().PetList.at(0)->RunTime -= std::int64_t{5} * 3600;
   game.Tap("DialogPetTravel/Btn_Close");
   game.Shoot("list");
   game.Tap("PetItems/0/Btn_Travel");

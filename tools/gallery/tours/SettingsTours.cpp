@@ -47,7 +47,7 @@ const Tour account("settings-account", Tour::Middle, [](Gallery& game) {
 
 // On the first Sunday of a new player the menu has all its entries.
 const Tour menu("menu", Tour::New, [](Gallery& game) {
-  game.Restart((7 - TimeHelper::LocalNow().DayOfWeek()) * TimeHelper::kSecondsPerDay);
+  game.Restart((7.0 - TimeHelper::LocalNow().DayOfWeek()) * TimeHelper::kSecondsPerDay);
   game.Restart();
   Player().Bag().Receive({ItemHelper::BuildMaterial(ItemHelper::SpecialId_Chunjie, 75)});
   game.Tap("Tg_Expend");

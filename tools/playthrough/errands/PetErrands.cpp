@@ -74,7 +74,7 @@ void ChoosePets(Session& session) {
 }
 
 Offers PetLevelsAndLayers() {
-  constexpr int kLevelsPerQuality = 30;
+  constexpr std::int64_t kLevelsPerQuality = 30;
   constexpr int kLevelsPerLayer = 20;
   Offers offers;
   for (const PetPtr& pet : Player().PetList) {

@@ -46,9 +46,9 @@ void WornDisplay::ShowPortrait() {
 
 void PlanTabs::InitPlanName(int current) {
   const auto& given = Player().PlanNameList;
-  std::vector<std::string> names;
+  std::vector<std::string> names(Wearing::kPlanCount);
   for (int plan = 0; plan < Wearing::kPlanCount; ++plan) {
-    names.push_back(given.contains(plan) ? given.at(plan) : fmt::format("方案{}", plan + 1));
+    names[plan] = ValueOr(given, plan, fmt::format("方案{}", plan + 1));
   }
   SetLabels(names);
   SelectWithoutNotify(current);

@@ -42,6 +42,7 @@ void Dialog_SecondaryConfirmation::OnSecondaryConfirmClose(const SecondaryConfir
   SetActive(false);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the action may replace itself.
 void Dialog_SecondaryConfirmation::Answer(Action action) {
   SetActive(false);
   if (action) action();
