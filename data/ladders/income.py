@@ -18,8 +18,7 @@ def payment_at(kind, stage):
 
 
 def _daily(kind, stage):
-    bonus = 1 + NUMBERS["bonus_per_layer"] * max(stage, 0) / curves.MAPS_PER_LAYER
-    return payment_at(kind, stage) * NUMBERS["payments_per_day"] * bonus
+    return payment_at(kind, stage) * curves.planned("income", stage) * 1000
 
 
 def earned(kind, first_stage, last_stage):

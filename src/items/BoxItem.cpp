@@ -23,10 +23,12 @@ bool BoxItem::IsFull() const { return MagicNubmer.Data >= Item->MaxNum; }
 int BoxItem::GetBagType() const { return TabOf(*Item); }
 
 int BoxItem::TabOf(const idle::Item& item) {
-  if (item.IsStackable()) return kMaterialTab;
-  const auto* equip = dynamic_cast<const Equip*>(&item);
-  if (equip != nullptr && equip->EquipConfig->Role > 0) return equip->EquipConfig->Role - 1;
-  return kExclusiveTab;
+  // Every drop asks this of the whole bag, which a dynamic cast would make the bulk of a kill.
+  if (item.Type != ItemType::Equip || typeid(item) != typeid(Equip)) {
+    return item.IsStackable() ? kMaterialTab : kExclusiveTab;
+  }
+  const int role = static_cast<const Equip&>(item).EquipConfig->Role;
+  return role > 0 ? role - 1 : kExclusiveTab;
 }
 
 int BoxItem::GetBagSort() const {

@@ -57,7 +57,7 @@ void PlayFirstHour(Session& session) {
   }
 }
 
-// Once the first hour has shown them, the floating numbers and the effects only cost time.
+// Once the first hour has shown them, the effects and the log of small drops only cost time.
 void QuietTheField(Session& session) {
   if (!Player().ShowPlayerEffect) return;
   session.CloseDialogs();
@@ -66,6 +66,8 @@ void QuietTheField(Session& session) {
   for (const char* option : {"tog_Monster_Skill", "tog_Monster_Damage", "tog_Player"}) {
     session.SetToggle(option, false);
   }
+  const auto colours = std::ssize(session.At<Dropdown>("dp_InfoColor").GetOptions());
+  session.Choose("dp_InfoColor", static_cast<int>(colours) - 1);
 }
 
 void PlayUsualHour(Session& session) {

@@ -3,7 +3,7 @@
 
     calibrate.py RUN.csv...      (the files that `playthrough --csv` wrote, one for each seed)
 
-Each row of the plan after the first hour keeps its stage, day and level, and takes the rest from the
+Each row of the plan after the first hour takes its floor, attack, defence, hp and hit from the
 runs' hero on that day. Rows beyond the end of the runs carry on at the last rows' rate of growth.
 """
 
@@ -16,7 +16,6 @@ import tomllib
 from pathlib import Path
 
 CURVES = Path(__file__).parents[2] / "data" / "curves.toml"
-PROGRESS = ("floor", "strength")
 POWERS = ("attack", "defence", "hp", "hit")
 FIRST_HOUR = 0.04
 
@@ -31,7 +30,7 @@ def calibrated(plan, runs, slack):
     days_played = min(map(len, runs))
     first_hour = next(row for row in rows if row["day"] >= FIRST_HOUR)
     for before_last, last, row in zip(rows, rows[1:], rows[2:]):
-        for column in PROGRESS + POWERS if row["day"] >= FIRST_HOUR else ():
+        for column in ("floor", *POWERS) if row["day"] >= FIRST_HOUR else ():
             if round(row["day"]) >= days_played:
                 share = (row["stage"] - last["stage"]) / (last["stage"] - before_last["stage"])
                 row[column] = (last[column] * (last[column] / before_last[column]) ** share
@@ -48,9 +47,9 @@ def calibrated(plan, runs, slack):
 def row_text(row):
     powers = (f"{row[column]:.0e}".replace("e+0", "e").replace("e+", "e")
               if row[column] >= 100 else str(row[column]) for column in POWERS)
-    floor, strength = (int(float(f"{row[column]:.3g}")) for column in PROGRESS)
-    return (f"  [{row['stage']:3}, {row['day']:6}, {floor:8}, {row['level']:6}, {strength:6}, "
-            + ", ".join(f"{power:>5}" for power in powers) + "],\n")
+    floor = int(float(f"{row['floor']:.3g}"))
+    return (f"  [{row['stage']:3}, {row['day']:6}, {floor:8}, {row['level']:6}, {row['strength']:6}, "
+            + f"{row['income']:4}, " + ", ".join(f"{power:>5}" for power in powers) + "],\n")
 
 
 def main(paths):

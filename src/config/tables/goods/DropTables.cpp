@@ -1,11 +1,21 @@
 #include "config/tables/goods/DropTables.h"
 
+#include <algorithm>
+
 #include "config/DateText.h"
 #include "config/tables/combat/MapTables.h"
 #include "core/TimeHelper.h"
 
 namespace idle {
 namespace {
+
+// Every kill asks for the dates of dozens of rows, and the rows share a handful of texts.
+std::int64_t TicksOf(const std::string& date) {
+  static std::vector<std::pair<std::string, std::int64_t>> parsed;
+  const auto known = std::ranges::find_if(parsed, [&](auto& seen) { return seen.first == date; });
+  if (known != parsed.end()) return known->second;
+  return parsed.emplace_back(date, ParseDate(date).Ticks()).second;
+}
 
 bool IsLiveAt(const DropLimitConfig& row, std::int64_t ticks) {
   return row.StartTicks() <= ticks && ticks <= row.EndTicks();
@@ -27,9 +37,9 @@ const DropConfig* DropConfigCategory::GetByTypeAndLevel(int itemType, int level)
   return FindIndexed(level, [&](const Row& row) { return row.ItemType == itemType; });
 }
 
-std::int64_t DropLimitConfig::StartTicks() const { return ParseDate(StartDate).Ticks(); }
+std::int64_t DropLimitConfig::StartTicks() const { return TicksOf(StartDate); }
 
-std::int64_t DropLimitConfig::EndTicks() const { return ParseDate(EndDate).Ticks(); }
+std::int64_t DropLimitConfig::EndTicks() const { return TicksOf(EndDate); }
 
 bool DropLimitConfig::IsLiveNow() const { return IsLiveAt(*this, TimeHelper::NowTicks()); }
 
