@@ -48,8 +48,11 @@ BagResult PutOn(User& user, const BoxItemPtr& entry, std::shared_ptr<Piece> piec
   if (const auto room = CheckSpareCells(user, *piece, kSpareCellsToDress); !room) return room;
   ItemList replaced;
   if (plan.contains(slot)) replaced.push_back(plan.at(slot));
+  // The piece that comes off may be another role's, and so need room in another tab.
+  const Cost cost = Cost().Entry(entry);
+  if (const auto room = user.Bag().Check(cost, replaced); !room) return room;
   plan[slot] = std::move(piece);
-  return user.Bag().Pay(Cost().Entry(entry), replaced);
+  return user.Bag().Pay(cost, replaced);
 }
 
 BagResult WearEquipment(User& user, const BoxItemPtr& entry, const EquipPtr& equip) {

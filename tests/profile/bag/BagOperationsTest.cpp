@@ -1,4 +1,5 @@
 #include "config/tables/goods/CraftTables.h"
+#include "config/tables/goods/EquipTables.h"
 #include "config/tables/goods/ExclusiveTables.h"
 #include "config/tables/goods/ForgeTables.h"
 #include "config/tables/goods/ItemTables.h"
@@ -171,6 +172,18 @@ TEST_F(BagOperations, DressingNeedsTheItemInPlaceAndFiveFreeCells) {
   ExpectRefusal(Refusal::EntryGone, [&] { return Wearing::TakeOff(user, 1, Piece(kSword)); });
   LeaveFreeCells(0, 4);
   ExpectRefusal(Refusal::BagFull, [&] { return Wearing::TakeOff(user, 1, sword->Item); });
+}
+
+TEST_F(BagOperations, AWornPieceStaysOnWhenItsOwnRolesTabIsFull) {
+  EquipConfig staff = EquipConfigCategory::Instance().Get(kSword);
+  staff.Id = 111;
+  staff.Role = 2;
+  AddRows<EquipConfigCategory>({staff});
+  EXPECT_TRUE(Wearing::Wear(user, Put(Piece(kSword))));
+  const BoxItemPtr entry = Put(Piece(staff.Id));
+  LeaveFreeCells(0, 0);
+  ExpectRefusal(Refusal::BagFull, [&] { return Wearing::Wear(user, entry); });
+  EXPECT_EQ(Worn().at(1)->ConfigId, kSword);
 }
 
 TEST_F(BagOperations, OnlyLinkedPlansFollowTheNormalOne) {
