@@ -8,6 +8,7 @@
 #include "engine/Widgets.h"
 #include "gallery/Gallery.h"
 #include "headless/SamplePlayers.h"
+#include "ui/shell/common/Dialog.h"
 
 namespace idle {
 namespace {
@@ -34,34 +35,43 @@ class DrawnGame final : public Gallery {
     SamplePlayers::MakeLateGame();
     Quit();
     Start();
+    OffscreenStage::Get().CompileAhead();
   }
 
-  // Shows every window for a moment, and every tab in it.
-  void ShowEveryWindow() {
-    std::vector<Ref<Node>> windows;
-    for (Node* node : Root().FindAll<Node>()) {
-      if (!node->View.empty() && !node->IsShown()) windows.emplace_back(node);
-    }
-    for (const auto& window : windows) {
-      if (window) ShowForAMoment(*window);
-    }
+  // Every page, the dialogs of the bag and the settings, each with all its tabs.
+  void Browse() {
+    for (Button* page : At("View_BottomNavBar").FindAll<Button>()) Open(*page);
+    Tap("btn_Bag");
+    for (Button* feature : At("View_Bag/Features").FindAll<Button>()) Open(*feature);
+    Open(At<Button>("Btn_Setting"));
   }
 
  private:
-  void ShowForAMoment(Node& window) {
-    std::vector<Node*> hidden;
-    for (Node* node = &window; node; node = node->Parent()) {
-      if (!node->IsActive()) hidden.push_back(node);
-    }
-    for (Node* node : hidden) node->SetActive(true);
+  static std::vector<Node*> WindowsOnShow() {
+    auto nodes = Root().FindAll<Node>();
+    std::erase_if(nodes, [](const Node* node) { return node->View.empty() || !node->IsShown(); });
+    return nodes;
+  }
+
+  static void Open(Button& button) {
+    if (!button.IsShown()) return;
+    const auto before = WindowsOnShow();
+    button.Tap();
     Draw();
+    for (Node* window : WindowsOnShow()) {
+      if (std::ranges::count(before, window) > 0) continue;
+      TapEveryToggle(*window);
+      if (dynamic_cast<Dialog*>(window)) window->SetActive(false);
+    }
+  }
+
+  static void TapEveryToggle(Node& window) {
     const auto toggles = window.FindAll<Toggle>();
     for (const auto& toggle : std::vector<Ref<Toggle>>(toggles.begin(), toggles.end())) {
-      if (!toggle || !window.IsShown()) continue;
-      toggle->SetOn(true);
+      if (!toggle || !toggle->IsShown() || toggle->IsOn()) continue;
+      toggle->Tap();
       Draw();
     }
-    for (Node* node : hidden) node->SetActive(false);
   }
 };
 
@@ -77,7 +87,7 @@ void VisitEveryScreen(benchmark::State& state) {
     state.counters["tours_mb"] = ResidentMegabytes();
     DrawnGame game;
     game.StartLate();
-    game.ShowEveryWindow();
+    game.Browse();
     state.counters["resident_mb"] = ResidentMegabytes();
   }
 }

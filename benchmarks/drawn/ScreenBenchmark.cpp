@@ -42,6 +42,7 @@ void OpenScreens(benchmark::State& state, const Tour* tour) {
   TimedGame game(state.counters);
   tour->Prepare(game);
   OffscreenStage::Get().Draw();
+  OffscreenStage::Get().CompileAhead();
   for ([[maybe_unused]] auto run : state) tour->walk(game);
 }
 

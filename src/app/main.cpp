@@ -83,8 +83,8 @@ int Play(const Options& options) {
                 QRandomGenerator::system()->generate64());
   const Init& init = StartGame(engine, {.windows = AllWindows(), .serverUrl = options.serverUrl});
 
-  const FrameLoop frames(engine, stage);
-  stage.Window().show();
+  FrameLoop frames(engine, stage);
+  frames.ShowWindow();
   QGuiApplication::exec();
   engine.Quit();
   return init.GetStage() == Init::Stage::Failed ? EXIT_FAILURE : EXIT_SUCCESS;

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -9,6 +10,16 @@ namespace {
 
 Engine* current = nullptr;
 
+// Every save takes a few megabytes for a moment. Left to itself, the allocator hands them back to
+// the system each time, and fetching them again takes longer than all the rest of the work.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 8 * kMegabyte);
+#endif
+}
+
 }  // namespace
 
 Engine::Engine(Services services, std::uint64_t seed)
@@ -16,6 +27,7 @@ Engine::Engine(Services services, std::uint64_t seed)
   if (current) throw std::logic_error("an engine is already running");
   current = this;
   root_->shown_ = true;
+  KeepFreedMemory();
 }
 
 Engine::~Engine() {

@@ -22,12 +22,18 @@ FrameLoop::FrameLoop(Engine& engine, Stage& stage) : engine_(engine), stage_(sta
   sinceLastFrame_.start();
 }
 
+void FrameLoop::ShowWindow() {
+  while (stage_.IsEmpty() && !engine_.IsQuitRequested()) RunFrame();
+  stage_.Window().show();
+}
+
 void FrameLoop::RunFrame() {
   const double seconds = static_cast<double>(sinceLastFrame_.nsecsElapsed()) / 1e9;
   sinceLastFrame_.start();
   engine_.Step(std::min(seconds, kLongestFrameSeconds));
   if (engine_.IsQuitRequested()) return QCoreApplication::exit();
   if (stage_.Window().visibility() != QWindow::Minimized) stage_.Refresh();
+  if (!engine_.IsHurried() && !stage_.IsEmpty()) stage_.CompileAhead();
 
   const int interval = engine_.IsHurried() ? 0 : kFrameMilliseconds;
   if (timer_.interval() != interval) timer_.setInterval(interval);

@@ -14,6 +14,10 @@ class FrameLoop {
  public:
   FrameLoop(Engine& engine, Stage& stage);
 
+  // Runs frames until there is something to draw and only then shows the window, so that it does
+  // not stand blank.
+  void ShowWindow();
+
  private:
   void RunFrame();
 

@@ -1,7 +1,6 @@
 #include "platform/Stage.h"
 
 #include <QLoggingCategory>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <algorithm>
@@ -16,6 +15,8 @@ namespace {
 
 constexpr double kDialogDepth = 1e3;
 constexpr double kTopLayerDepth = 1e9;
+// A view takes up to 7 MB. These reopen at once, scrolled as they were left.
+constexpr int kClosedViewsKept = 5;
 
 // With QT_LOGGING_RULES=idle.frames.debug=true, each frame drawn is logged with the views in it.
 Q_LOGGING_CATEGORY(frameLog, "idle.frames", QtInfoMsg)
@@ -46,6 +47,7 @@ void CollectUndrawn(const Node& node, std::vector<std::string>& paths) {
 Stage::Stage(const QString& assets) : assets_(assets) {
   RegisterTypes();
   window_ = std::make_unique<QQuickView>();
+  window_->setColor(Qt::black);
   window_->setResizeMode(QQuickView::SizeRootObjectToView);
   window_->setSource(QUrl::fromLocalFile(assets_ + "/qml/Main.qml"));
   if (!window_->rootObject()) throw std::runtime_error("no views in " + assets_.toStdString());
@@ -60,21 +62,42 @@ Stage::Stage(const QString& assets) : assets_(assets) {
 Stage::~Stage() = default;
 
 void Stage::Refresh() {
-  std::erase_if(windows_, [](const DrawnWindow& window) { return !window.node; });
-  for (DrawnWindow& window : windows_) {
-    if (window.node->IsShown()) continue;
-    window.openedAs = 0;
-    if (window.item) window.item->setVisible(false);
-  }
+  PutAwayClosedWindows();
   proxies_.Publish();
   int treeOrder = 0;
   if (Engine::Exists()) Arrange(Engine::Get().Root(), false, treeOrder);
+}
+
+bool Stage::CompileAhead() {
+  if (allCompiled_) return false;
+  const auto isLoading = [](const auto& entry) { return entry.second.isLoading(); };
+  if (std::ranges::any_of(compiled_, isLoading)) return true;
+  for (const Node* node : Engine::Get().Root().FindAll<Node>()) {
+    if (node->View.empty() || compiled_.contains(node->View)) continue;
+    compiled_.try_emplace(node->View, window_->engine(), UrlOf(node->View), QQmlComponent::Asynchronous);
+    return true;
+  }
+  allCompiled_ = true;
+  return false;
 }
 
 std::vector<std::string> Stage::UndrawnControls() const {
   std::vector<std::string> paths;
   CollectUndrawn(Engine::Get().Root(), paths);
   return paths;
+}
+
+void Stage::PutAwayClosedWindows() {
+  for (auto window = windows_.begin(); window != windows_.end(); ++window) {
+    if (!window->node || window->node->IsShown() || window->openedAs == 0) continue;
+    window->openedAs = 0;
+    if (window->item) window->item->setVisible(false);
+    std::rotate(windows_.begin(), window, window + 1);
+  }
+  int closed = 0;
+  std::erase_if(windows_, [&](const DrawnWindow& window) {
+    return !window.node || (!window.node->IsShown() && ++closed > kClosedViewsKept);
+  });
 }
 
 void Stage::LogFrame() const {
@@ -112,8 +135,7 @@ Stage::DrawnWindow& Stage::WindowOf(Node& node) {
 }
 
 std::unique_ptr<QQuickItem> Stage::MakeView(Node& node) {
-  const QString file = assets_ + "/qml/" + QString::fromStdString(node.View) + ".qml";
-  QQmlComponent view(window_->engine(), QUrl::fromLocalFile(file));
+  QQmlComponent view(window_->engine(), UrlOf(node.View));
   const QVariantMap properties{{"source", QVariant::fromValue(proxies_.For(node))},
                                {"parent", QVariant::fromValue(canvas_)}};
   auto* item = view.isReady()
@@ -121,6 +143,10 @@ std::unique_ptr<QQuickItem> Stage::MakeView(Node& node) {
                    : nullptr;
   if (!item) qWarning("%s", qUtf8Printable(view.errorString()));
   return std::unique_ptr<QQuickItem>(item);
+}
+
+QUrl Stage::UrlOf(const std::string& view) const {
+  return QUrl::fromLocalFile(assets_ + "/qml/" + QString::fromStdString(view) + ".qml");
 }
 
 }  // namespace idle

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QQmlComponent>
 #include <QQuickView>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +13,7 @@
 namespace idle {
 
 // The window. It draws every node on show that names a view, each over the whole canvas, and
-// makes that view when the node is first shown.
+// makes that view when the node is shown. The views closed last are kept for their next showing.
 //
 // Windows lie in tree order, except that dialogs lie above the others in the order they were
 // opened, and the layer named "Top" lies above all.
@@ -24,6 +26,10 @@ class Stage : public QObject {
   QQuickView& Window() { return *window_; }
   // Brings the picture up to date with the running engine's scene.
   void Refresh();
+  bool IsEmpty() const { return windows_.empty(); }
+  // Has Qt's loader thread compile one more of the scene's views, so that its first showing need
+  // not. Call it now and then; it returns false once all are ready.
+  bool CompileAhead();
 
   // The paths of the controls on show that no view draws.
   std::vector<std::string> UndrawnControls() const;
@@ -35,16 +41,22 @@ class Stage : public QObject {
     int openedAs = 0;                  // 0 while hidden
   };
 
+  void PutAwayClosedWindows();
   void LogFrame() const;
   void Arrange(Node& node, bool inTopLayer, int& treeOrder);
   DrawnWindow& WindowOf(Node& node);
   std::unique_ptr<QQuickItem> MakeView(Node& node);
+  QUrl UrlOf(const std::string& view) const;
 
   QString assets_;
   ProxyPool proxies_;
   std::unique_ptr<QQuickView> window_;
   QQuickItem* canvas_ = nullptr;
+  // Closed ones stand in the order they were closed, the latest first.
   std::vector<DrawnWindow> windows_;
+  // Qt forgets a compiled view unless something holds it.
+  std::map<std::string, QQmlComponent> compiled_;
+  bool allCompiled_ = false;
   int openedCount_ = 0;
 };
 

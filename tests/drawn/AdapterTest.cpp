@@ -2,6 +2,7 @@
 #include "engine/Widgets.h"
 #include "platform/Markup.h"
 #include "platform/NodeProxy.h"
+#include "ui/shell/Loading.h"
 
 namespace idle {
 namespace {
@@ -45,6 +46,24 @@ TEST_F(Adapter, AListFollowsItsActiveRowsAndKeepsThoseThatStay) {
   }
   EXPECT_THAT(names, ElementsAre("1", "2", "3", "new"));
   EXPECT_EQ(staying.row(), 2);
+}
+
+TEST_F(Adapter, OnlyTheViewsClosedLastAreKeptAndAnEarlierOneIsMadeAgain) {
+  std::vector<Loading*> windows;
+  for (int i = 0; i < 12; ++i) {
+    Loading& window = *windows.emplace_back(&Root().Add<Loading>(std::to_string(i)));
+    window.View = "shell/Loading";
+    stage.DrawFrame();
+    window.SetActive(false);
+  }
+  stage.DrawFrame();
+  const auto hasView = [](const Node* window) { return NodeProxy::Of(*window)->IsDrawn(); };
+  EXPECT_TRUE(hasView(windows.back()));
+  EXPECT_FALSE(hasView(windows.front()));
+
+  windows.front()->SetActive(true);
+  stage.DrawFrame();
+  EXPECT_TRUE(hasView(windows.front()));
 }
 
 TEST_F(Adapter, AMismatchBetweenAScreenAndItsViewIsAFault) {

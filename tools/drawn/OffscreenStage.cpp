@@ -82,6 +82,10 @@ void OffscreenStage::DrawFrame() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void OffscreenStage::CompileAhead() {
+  while (stage_->CompileAhead()) QCoreApplication::processEvents();
+}
+
 QPoint OffscreenStage::PointOf(std::string_view path) {
   Draw();
   const Node* node = &WidgetDriver::Shown(path);

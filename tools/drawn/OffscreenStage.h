@@ -32,6 +32,9 @@ class OffscreenStage {
   // One frame as the program draws it, for timing: only what changed, and no waiting for layouts.
   void DrawFrame();
 
+  // Compiles every view, as the program does in its first seconds.
+  void CompileAhead();
+
   // The middle, in the window, of the widget at a path such as WidgetDriver takes. Throws unless a
   // visible item draws it there.
   QPoint PointOf(std::string_view path);
