@@ -1,27 +1,28 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace idle {
 
-// The time within which 99 of 100 frames are done.
+// The processor time within which 99 of 100 frames are done. By the wall clock, the slowest frames
+// would be those that another program interrupted.
 class Percentile99 {
  public:
   void Time(const auto& frame) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = std::clock();
     frame();
-    lengths_.emplace_back(std::chrono::steady_clock::now() - start);
+    lengths_.push_back(std::clock() - start);
   }
 
   double Microseconds() {
     std::ranges::sort(lengths_);
-    return lengths_.at(lengths_.size() * 99 / 100).count();
+    return 1e6 * static_cast<double>(lengths_.at(lengths_.size() * 99 / 100)) / CLOCKS_PER_SEC;
   }
 
  private:
-  std::vector<std::chrono::duration<double, std::micro>> lengths_;
+  std::vector<std::clock_t> lengths_;
 };
 
 }  // namespace idle

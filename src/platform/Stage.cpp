@@ -15,8 +15,8 @@ namespace {
 
 constexpr double kDialogDepth = 1e3;
 constexpr double kTopLayerDepth = 1e9;
-// A view takes up to 7 MB. These reopen at once, scrolled as they were left.
-constexpr int kClosedViewsKept = 5;
+// A kept view reopens at once, scrolled as it was left, but takes up to 7 MB.
+constexpr int kClosedViewsKept = 1;
 
 // With QT_LOGGING_RULES=idle.frames.debug=true, each frame drawn is logged with the views in it.
 Q_LOGGING_CATEGORY(frameLog, "idle.frames", QtInfoMsg)
@@ -74,7 +74,8 @@ bool Stage::CompileAhead() {
   if (std::ranges::any_of(compiled_, isLoading)) return true;
   for (const Node* node : Engine::Get().Root().FindAll<Node>()) {
     if (node->View.empty() || compiled_.contains(node->View)) continue;
-    compiled_.try_emplace(node->View, window_->engine(), UrlOf(node->View), QQmlComponent::Asynchronous);
+    compiled_.try_emplace(node->View, window_->engine(), UrlOf(node->View),
+                          QQmlComponent::Asynchronous);
     return true;
   }
   allCompiled_ = true;

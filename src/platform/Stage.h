@@ -13,7 +13,7 @@
 namespace idle {
 
 // The window. It draws every node on show that names a view, each over the whole canvas, and
-// makes that view when the node is shown. The views closed last are kept for their next showing.
+// makes that view when the node is shown. Of the closed ones, only the latest keeps its view.
 //
 // Windows lie in tree order, except that dialogs lie above the others in the order they were
 // opened, and the layer named "Top" lies above all.

@@ -48,7 +48,7 @@ TEST_F(Adapter, AListFollowsItsActiveRowsAndKeepsThoseThatStay) {
   EXPECT_EQ(staying.row(), 2);
 }
 
-TEST_F(Adapter, OnlyTheViewsClosedLastAreKeptAndAnEarlierOneIsMadeAgain) {
+TEST_F(Adapter, TheViewClosedLastIsKeptAndAnEarlierOneIsMadeAgain) {
   std::vector<Loading*> windows;
   for (int i = 0; i < 12; ++i) {
     Loading& window = *windows.emplace_back(&Root().Add<Loading>(std::to_string(i)));

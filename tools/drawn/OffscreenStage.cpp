@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QThread>
 #include <stdexcept>
 
 #include "headless/WidgetDriver.h"
@@ -83,7 +84,10 @@ void OffscreenStage::DrawFrame() {
 }
 
 void OffscreenStage::CompileAhead() {
-  while (stage_->CompileAhead()) QCoreApplication::processEvents();
+  while (stage_->CompileAhead()) {
+    QThread::msleep(1);
+    QCoreApplication::processEvents();
+  }
 }
 
 QPoint OffscreenStage::PointOf(std::string_view path) {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 
-// A part of a screen, such as a tab, whose view is made when it is first shown.
+// A part of a screen, such as a tab, whose view exists only while it is on show.
 View {
     id: root
     default property Component content
@@ -11,10 +11,8 @@ View {
     implicitHeight: loader.implicitHeight
     children: Loader {
         id: loader
-        readonly property bool wanted: root.node.shown
         anchors.fill: parent
-        active: false
+        active: root.node.shown
         sourceComponent: root.content
-        onWantedChanged: if (wanted) active = true
     }
 }

@@ -8,7 +8,8 @@ View {
 
     anchors.fill: parent
 
-    Rectangle { anchors.fill: parent; radius: root.radius; color: Theme.pressShade; visible: mouse.pressed }
+    // Without a size until it is needed: even hidden, a rounded one keeps a picture of its corners.
+    Rectangle { anchors.fill: mouse.pressed ? parent : undefined; radius: root.radius; color: Theme.pressShade; visible: mouse.pressed }
     MouseArea {
         id: mouse
         anchors.fill: parent
