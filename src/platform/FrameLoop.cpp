@@ -10,6 +10,8 @@ namespace idle {
 namespace {
 
 constexpr int kFrameMilliseconds = 33;
+// A window that opens minimised draws nothing, and the game must not wait for it.
+constexpr int kFirstPictureMilliseconds = 1000;
 // After a stall the game goes on from where it stood instead of jumping ahead.
 constexpr double kLongestFrameSeconds = 1.0 / 3;
 
@@ -24,6 +26,11 @@ FrameLoop::FrameLoop(Engine& engine, Stage& stage) : engine_(engine), stage_(sta
 
 void FrameLoop::ShowWindow() {
   while (stage_.IsEmpty() && !engine_.IsQuitRequested()) RunFrame();
+  timer_.stop();
+  const auto resume = qOverload<>(&QTimer::start);
+  QObject::connect(&stage_.Window(), &QQuickWindow::frameSwapped, &timer_, resume,
+                   Qt::SingleShotConnection);
+  QTimer::singleShot(kFirstPictureMilliseconds, &timer_, resume);
   stage_.Window().show();
 }
 

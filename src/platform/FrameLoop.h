@@ -14,8 +14,8 @@ class FrameLoop {
  public:
   FrameLoop(Engine& engine, Stage& stage);
 
-  // Runs frames until there is something to draw and only then shows the window, so that it does
-  // not stand blank.
+  // Runs frames until there is something to draw, shows the window, and lets it draw that before
+  // the loading goes on, so that it does not stand blank.
   void ShowWindow();
 
  private:
