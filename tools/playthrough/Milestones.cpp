@@ -39,6 +39,10 @@ class Judge {
     targets.push_back({std::move(aim), std::move(figure), met});
   }
 
+  void AddMeasure(std::string aim, std::string figure, bool met) {
+    targets.push_back({std::move(aim), std::move(figure), met, /*isMilestone=*/false});
+  }
+
   void WithinSeconds(const std::string& milestone, double seconds) {
     const auto when = journal_.When(milestone);
     Add(fmt::format("{} within {} s", milestone, seconds), when ? when->Text() : "never",
@@ -87,9 +91,9 @@ std::vector<Target> JudgeTargets(const Journal& journal, const std::vector<Stand
   judge.WithinSeconds(kFirstFloor, 15);
   judge.WithinSeconds(Session::UseOf("equipment"), 4 * 60);
   judge.WithinSeconds(kFirstMap, 15 * 60);
-  judge.Add("something to do every five minutes of the first hour",
-            fmt::format("{:.0f} s", journal.LongestLullSeconds()),
-            journal.LongestLullSeconds() <= kLongestLullSeconds);
+  judge.AddMeasure("something to do every five minutes of the first hour",
+                   fmt::format("{:.0f} s", journal.LongestLullSeconds()),
+                   journal.LongestLullSeconds() <= kLongestLullSeconds);
   judge.BetweenDays(Rebirth(1), 10, 40);
   judge.BetweenDays(Rebirth(4), 1, 120);
   judge.BetweenDays(kLastTask, 1, kYear);
@@ -106,8 +110,8 @@ std::vector<Target> JudgeTargets(const Journal& journal, const std::vector<Stand
     }
   }
   const int standstill = LongestStandstill(days);
-  judge.Add("no 14 days without a new map, floor or rebirth", fmt::format("{} days", standstill),
-            standstill <= kLongestStandstill);
+  judge.AddMeasure("no 14 days without a new map, floor or rebirth",
+                   fmt::format("{} days", standstill), standstill <= kLongestStandstill);
   return judge.targets;
 }
 

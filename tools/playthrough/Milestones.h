@@ -17,6 +17,8 @@ struct Target {
   std::string aim;
   std::string figure;
   bool met;
+  // Its figure is the day of a milestone, and so stands in that list too.
+  bool isMilestone = true;
 };
 
 // The targets that the days played so far can decide.

@@ -33,13 +33,13 @@ constexpr int kMapsPerLayer = 35;
 constexpr int kDaysPerSiege = 5;
 constexpr int kNightsPerDarkHall = 3;
 
-// A stretch of the session, which ends with the session at the latest.
+// A stretch of the session, which ends with its time for fights at the latest.
 class Allowance {
  public:
   Allowance(const Session& session, double seconds)
-      : session_(session), end_(std::max(session.SecondsLeft() - seconds, 0.0)) {}
+      : session_(session), end_(std::max(session.SecondsToFight() - seconds, 0.0)) {}
 
-  double Left() const { return session_.SecondsLeft() - end_; }
+  double Left() const { return session_.SecondsToFight() - end_; }
   explicit operator bool() const { return Left() > 0; }
 
  private:
@@ -317,7 +317,7 @@ void NoteOpenModes(Session& session) {
 }
 
 void GoOn(Session& session, const Outing& outing) {
-  if (!session.HasReached(outing.Opened())) return;
+  if (!session.HasReached(outing.Opened()) || session.SecondsToFight() <= 0) return;
   if (session.HasReached(outing.Won()) && session.Day() % outing.everyDays != 0) return;
   if (outing.play(session, outing.seconds)) session.Reached(outing.Won());
   session.CloseDialogs();
@@ -326,7 +326,9 @@ void GoOn(Session& session, const Outing& outing) {
 bool PushOn(Session& session) {
   const int mapId = Player().MapId;
   if (EnterCopy(session, mapId)) Fight(session, kMapSeconds);
-  return Player().MapId > mapId;
+  if (Player().MapId == mapId) return false;
+  session.Reached(kOutings.front().Won());
+  return true;
 }
 
 bool Farm(Session& session) {

@@ -20,8 +20,6 @@ constexpr double kFrameSeconds = 0.1;
 constexpr int kNewcomerGlanceSeconds = 15;
 constexpr int kNewcomerTowerSeconds = 60;
 constexpr double kLongestOpening = 600;
-// Kept for the day's last round.
-constexpr double kClosingSeconds = 240;
 
 void SeeToErrands(Session& session) {
   NoteMilestones(session);
@@ -49,7 +47,7 @@ void PlayFirstHour(Session& session) {
     SeeToErrands(session);
   }
   NoteOpenModes(session);
-  while (session.SecondsLeft() > kClosingSeconds) {
+  while (session.SecondsToFight() > 0) {
     const bool advanced = PushOn(session);
     SeeToErrands(session);
     WatchTheTower(session, advanced ? kNewcomerTowerSeconds : 2 * kNewcomerTowerSeconds);
@@ -78,7 +76,7 @@ void PlayUsualHour(Session& session) {
   NoteOpenModes(session);
   for (const Outing& outing : AllOutings()) GoOn(session, outing);
   SeeToErrands(session);
-  while (session.SecondsLeft() > kClosingSeconds && Farm(session)) {
+  while (session.SecondsToFight() > 0 && Farm(session)) {
   }
 }
 
@@ -99,6 +97,7 @@ const Standing& Playthrough::PlayDay() {
   day == 1 ? PlayFirstHour(session) : PlayUsualHour(session);
   EndTheHour(session);
   days_.push_back(Standing::Measure(day));
+  days_.back().minutesPlayed = session.Now().seconds / 60;
   game_.Quit();
   game_.Clock().Move(TimeHelper::kSecondsPerDay - session.Now().seconds);
 

@@ -12,6 +12,8 @@ namespace idle {
 class Session : public Hands {
  public:
   static constexpr double kSeconds = 3600;
+  // The end of the hour is kept for the errands.
+  static constexpr double kClosingSeconds = 300;
 
   // Begins now, in a game that is running.
   Session(HeadlessGame& game, Journal& journal, int day);
@@ -19,6 +21,7 @@ class Session : public Hands {
   Moment Now() const;
   int Day() const { return day_; }
   double SecondsLeft() const { return kSeconds - Now().seconds; }
+  double SecondsToFight() const { return SecondsLeft() - kClosingSeconds; }
 
   void Reached(std::string_view milestone) { journal_.Note(milestone, Now()); }
   bool HasReached(std::string_view milestone) const { return journal_.When(milestone).has_value(); }

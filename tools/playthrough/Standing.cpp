@@ -72,13 +72,13 @@ std::string Standing::Text() const {
 }
 
 std::string Standing::CsvHeader() {
-  return "day,stage,floor,rebirths,level,strength,power,attack,defence,hp,hit,plain_hit";
+  return "day,stage,floor,rebirths,level,strength,power,attack,defence,hp,hit,plain_hit,minutes";
 }
 
 std::string Standing::CsvRow() const {
-  return fmt::format("{},{},{},{},{},{},{:.3g},{:.3g},{:.3g},{:.3g},{:.3g},{:.3g}", day,
+  return fmt::format("{},{},{},{},{},{},{:.3g},{:.3g},{:.3g},{:.3g},{:.3g},{:.3g},{:.1f}", day,
                      map - ConfigHelper::MapStartId, floor, rebirths, level, strength, power,
-                     attack, defence, hp, hit, plainHit);
+                     attack, defence, hp, hit, plainHit, minutesPlayed);
 }
 
 }  // namespace idle

@@ -20,6 +20,7 @@ struct Standing {
   std::string CsvRow() const;
 
   int day = 0;
+  double minutesPlayed = 0;
   int map = 0;
   std::int64_t floor = 0;
   std::int64_t level = 0;

@@ -28,7 +28,9 @@ bool ReportTargets(const Playthrough& game) {
   const auto met = std::ranges::count(targets, true, &Target::met);
   std::cout << fmt::format("\nTargets: {} of {} met\n", met, targets.size());
   for (const Target& target : targets) {
-    if (!target.met) std::cout << fmt::format("  MISSED {}: {}\n", target.aim, target.figure);
+    if (target.met && target.isMilestone) continue;
+    std::cout << fmt::format("  {} {}: {}\n", target.met ? "met" : "MISSED", target.aim,
+                             target.figure);
   }
   return met == std::ssize(targets);
 }
