@@ -47,7 +47,7 @@ std::vector<std::string> Samples() {
 void Read(std::string_view bytes) {
   UserData::FromJson(EncryptionHelper::AesDecrypt(bytes, kKey));
 
-  const auto player = UserData::FromJson(bytes);
+  const auto player = UserData::PlayableFromJson(bytes);
   if (!player) return;
   UserData::Repair(*player);
   const std::string saved = UserData::ToJson(*player);
