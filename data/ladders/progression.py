@@ -59,9 +59,9 @@ def _levelled_off(value):
 
 def _planned_keeper(floor):
     day = curves.planned("day", curves.stage_of("floor", floor))
-    session = _TOWER["first_session_days"]
-    if day > session:
-        day = max(session * (day / session) ** 0.1, day - _TOWER["lag_days"])
+    hour = _TOWER["first_hour_days"]
+    if day > hour:
+        day = max(hour * (day / hour) ** 0.1, day - _TOWER["lag_days"])
     stage = curves.stage_of("day", day)
     hits = _TOWER["hits_to_kill"] / curves.budget("skills", max(stage, 0))
     return curves.Monster(*map(_levelled_off, curves.monster(stage, hits, _TOWER["hits_survived"])))

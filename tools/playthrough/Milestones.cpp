@@ -9,7 +9,7 @@
 #include "config/tables/growth/GoalTables.h"
 #include "game/GameProcessor.h"
 #include "playthrough/Outings.h"
-#include "playthrough/Session.h"
+#include "playthrough/PlayHour.h"
 #include "playthrough/Standing.h"
 #include "playthrough/errands/Errands.h"
 #include "profile/User.h"
@@ -75,21 +75,21 @@ int LongestStandstill(const std::vector<Standing>& days) {
 
 }  // namespace
 
-void NoteMilestones(Session& session) {
+void NoteMilestones(PlayHour& hour) {
   const User& user = Player();
-  if (user.MagicTowerFloor.Data > 1) session.Reached(kFirstFloor);
-  if (user.MapId > ConfigHelper::MapStartId) session.Reached(kFirstMap);
-  if (user.Cycle.Data > 0) session.Reached(Rebirth(user.Cycle.Data));
-  if (!TaskConfigCategory::Instance().GetById(user.TaskId)) session.Reached(kLastTask);
+  if (user.MagicTowerFloor.Data > 1) hour.Reached(kFirstFloor);
+  if (user.MapId > ConfigHelper::MapStartId) hour.Reached(kFirstMap);
+  if (user.Cycle.Data > 0) hour.Reached(Rebirth(user.Cycle.Data));
+  if (!TaskConfigCategory::Instance().GetById(user.TaskId)) hour.Reached(kLastTask);
   for (const int gate : kGateMaps) {
-    if (user.MapId >= gate) session.Reached(MapReached(gate));
+    if (user.MapId >= gate) hour.Reached(MapReached(gate));
   }
 }
 
 std::vector<Target> JudgeTargets(const Journal& journal, const std::vector<Standing>& days) {
   Judge judge(journal, days.back().day);
   judge.WithinSeconds(kFirstFloor, 15);
-  judge.WithinSeconds(Session::UseOf("equipment"), 4 * 60);
+  judge.WithinSeconds(PlayHour::UseOf("equipment"), 4 * 60);
   judge.WithinSeconds(kFirstMap, 15 * 60);
   judge.AddMeasure("something to do every five minutes of the first hour",
                    fmt::format("{:.0f} s", journal.LongestLullSeconds()),
@@ -106,7 +106,7 @@ std::vector<Target> JudgeTargets(const Journal& journal, const std::vector<Stand
   }
   for (const Errand& errand : AllErrands()) {
     for (const auto operation : errand.operations) {
-      judge.BetweenDays(Session::UseOf(operation), 1, kYear);
+      judge.BetweenDays(PlayHour::UseOf(operation), 1, kYear);
     }
   }
   const int standstill = LongestStandstill(days);

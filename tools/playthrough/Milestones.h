@@ -6,11 +6,11 @@
 namespace idle {
 
 class Journal;
-class Session;
+class PlayHour;
 struct Standing;
 
 // Notes the milestones that can be read off the player.
-void NoteMilestones(Session& session);
+void NoteMilestones(PlayHour& hour);
 
 // One thing that the game's pace should hold to, with the measured figure.
 struct Target {

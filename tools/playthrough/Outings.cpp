@@ -15,7 +15,7 @@
 #include "core/enums/BattleEnums.h"
 #include "game/GameProcessor.h"
 #include "items/ItemHelper.h"
-#include "playthrough/Session.h"
+#include "playthrough/PlayHour.h"
 #include "playthrough/errands/BagTaps.h"
 #include "profile/User.h"
 #include "ui/features/dungeons/EntryRules.h"
@@ -33,46 +33,46 @@ constexpr int kMapsPerLayer = 35;
 constexpr int kDaysPerSiege = 5;
 constexpr int kNightsPerDarkHall = 3;
 
-// A stretch of the session, which ends with its time for fights at the latest.
+// A stretch of the hour, which ends with its time for fights at the latest.
 class Allowance {
  public:
-  Allowance(const Session& session, double seconds)
-      : session_(session), end_(std::max(session.SecondsToFight() - seconds, 0.0)) {}
+  Allowance(const PlayHour& hour, double seconds)
+      : hour_(hour), end_(std::max(hour.SecondsToFight() - seconds, 0.0)) {}
 
-  double Left() const { return session_.SecondsToFight() - end_; }
+  double Left() const { return hour_.SecondsToFight() - end_; }
   explicit operator bool() const { return Left() > 0; }
 
  private:
-  const Session& session_;
+  const PlayHour& hour_;
   double end_;
 };
 
-bool OpenTile(Session& session, std::string_view tile) {
-  session.GoTo(Page::Modes);
-  return session.TryTap(fmt::format("scrollRect/{}/button", tile));
+bool OpenTile(PlayHour& hour, std::string_view tile) {
+  hour.GoTo(Page::Modes);
+  return hour.TryTap(fmt::format("scrollRect/{}/button", tile));
 }
 
 // The rows of the open chooser that can be started.
-std::vector<ChoiceRow*> OpenRows(Session& session, std::string_view list = "items") {
-  std::vector<ChoiceRow*> rows = session.At<ChoiceList>(list).All();
+std::vector<ChoiceRow*> OpenRows(PlayHour& hour, std::string_view list = "items") {
+  std::vector<ChoiceRow*> rows = hour.At<ChoiceList>(list).All();
   std::erase_if(rows, [](const ChoiceRow* row) { return !row->Btn_Start.IsShown(); });
   return rows;
 }
 
-bool StartRow(Session& session, int id, std::string_view list = "items") {
-  const auto rows = OpenRows(session, list);
+bool StartRow(PlayHour& hour, int id, std::string_view list = "items") {
+  const auto rows = OpenRows(hour, list);
   const auto row = std::ranges::find(rows, id, &ChoiceRow::Id);
-  if (row != rows.end()) session.Tap((*row)->Btn_Start);
+  if (row != rows.end()) hour.Tap((*row)->Btn_Start);
   return row != rows.end();
 }
 
-void Leave(Session& session) {
-  session.CloseDialogs();
-  if (session.IsInDungeon()) {
-    session.Tap("btn_Exit");
-    session.Confirm();
+void Leave(PlayHour& hour) {
+  hour.CloseDialogs();
+  if (hour.IsInDungeon()) {
+    hour.Tap("btn_Exit");
+    hour.Confirm();
   }
-  session.Wait(kGlanceSeconds);
+  hour.Wait(kGlanceSeconds);
 }
 
 bool HeroHasFallen() {
@@ -82,13 +82,13 @@ bool HeroHasFallen() {
 
 // Watches the fight that has just begun until it ends, the hero falls, the time is up or `enough`
 // says so; then returns to the pages.
-void Fight(Session& session, double seconds, const std::function<bool()>& enough = {}) {
-  for (const Allowance time(session, seconds); time && session.IsInDungeon();) {
-    session.Wait(kGlanceSeconds);
+void Fight(PlayHour& hour, double seconds, const std::function<bool()>& enough = {}) {
+  for (const Allowance time(hour, seconds); time && hour.IsInDungeon();) {
+    hour.Wait(kGlanceSeconds);
     if (HeroHasFallen() || (enough && enough())) break;
-    if (Game().BattleRule->ruleType() == RuleType::Defend) session.TryTap("Dialog_Buff/btn_Ok");
+    if (Game().BattleRule->ruleType() == RuleType::Defend) hour.TryTap("Dialog_Buff/btn_Ok");
   }
-  Leave(session);
+  Leave(hour);
 }
 
 // Whether a fight raised the number.
@@ -109,68 +109,67 @@ std::int64_t Counted(AchievementSourceType source) {
   return Player().GetAchievementProgeress(source);
 }
 
-bool EnterCopy(Session& session, int mapId) {
+bool EnterCopy(PlayHour& hour, int mapId) {
   if (!MapConfigCategory::Instance().Contain(mapId)) return false;
-  OpenTile(session, "EquipCopy");
-  session.SetToggle(
-      fmt::format("tgLevelList/{}", (mapId - ConfigHelper::MapStartId) / kMapsPerLayer), true);
-  session.SetToggle("toggle_Rate",
-                    Player().MagicCopyTikerCount.Data >= EntryRules::BoostedCopyRate());
-  StartRow(session, mapId);
-  return session.IsInDungeon();
+  OpenTile(hour, "EquipCopy");
+  hour.SetToggle(fmt::format("tgLevelList/{}", (mapId - ConfigHelper::MapStartId) / kMapsPerLayer),
+                 true);
+  hour.SetToggle("toggle_Rate", Player().MagicCopyTikerCount.Data >= EntryRules::BoostedCopyRate());
+  StartRow(hour, mapId);
+  return hour.IsInDungeon();
 }
 
-bool PlayCopies(Session& session, double seconds) {
-  return WhileWinning({session, seconds}, [&] { return PushOn(session); });
+bool PlayCopies(PlayHour& hour, double seconds) {
+  return WhileWinning({hour, seconds}, [&] { return PushOn(hour); });
 }
 
-bool PlayBossFamily(Session& session, double seconds) {
+bool PlayBossFamily(PlayHour& hour, double seconds) {
   const int layersCleared = (Player().MapId - ConfigHelper::MapStartId) / kMapsPerLayer;
   if (Player().GetMaterialCount(ItemHelper::SpecialId_Boss_Ticket) == 0) return false;
   if (layersCleared == 0) return false;
-  OpenTile(session, "BossFamilyItem");
-  if (session.CanTap("toggle_Rate")) session.SetToggle("toggle_Rate", true);
-  StartRow(session, layersCleared);
-  if (!session.IsInDungeon()) return false;
+  OpenTile(hour, "BossFamilyItem");
+  if (hour.CanTap("toggle_Rate")) hour.SetToggle("toggle_Rate", true);
+  StartRow(hour, layersCleared);
+  if (!hour.IsInDungeon()) return false;
   bool won = false;
-  Fight(session, seconds, [&] {
-    const auto* left = session.Find<Text>("Status/Txt_Count");
+  Fight(hour, seconds, [&] {
+    const auto* left = hour.Find<Text>("Status/Txt_Count");
     won = won || (left && left->GetText().ends_with("：0"));
     return false;
   });
   return won;
 }
 
-bool PlayPhantom(Session& session, std::size_t row, int phantomId) {
+bool PlayPhantom(PlayHour& hour, std::size_t row, int phantomId) {
   if (EntryRules::PhantomRefusal(phantomId)) return false;
-  OpenTile(session, "PhantomItem");
+  OpenTile(hour, "PhantomItem");
   const auto level = [&] { return Player().PhantomRecord.at(phantomId); };
   return Raises(level, [&] {
-    session.Tap(fmt::format("items/{}/button", row));
-    Fight(session, kDuelSeconds);
+    hour.Tap(fmt::format("items/{}/button", row));
+    Fight(hour, kDuelSeconds);
   });
 }
 
 // Each day begins with another phantom, since the time may not reach them all.
-bool PlayPhantoms(Session& session, double seconds) {
+bool PlayPhantoms(PlayHour& hour, double seconds) {
   const auto& phantoms = PhantomConfigCategory::Instance().GetAll();
-  const Allowance time(session, seconds);
+  const Allowance time(hour, seconds);
   bool won = false;
   for (std::size_t turn = 0; turn < phantoms.size(); ++turn) {
-    const std::size_t row = (session.Day() - 1 + turn) % phantoms.size();
+    const std::size_t row = (hour.Day() - 1 + turn) % phantoms.size();
     const int id = phantoms[row].Id;
     if (Monster_Phantom::BandOf(id, 1).ResistType > kWarrior) continue;
-    won |= WhileWinning(time, [&] { return PlayPhantom(session, row, id); });
+    won |= WhileWinning(time, [&] { return PlayPhantom(hour, row, id); });
   }
   return won;
 }
 
-bool PlayDarkHall(Session& session, double seconds) {
+bool PlayDarkHall(PlayHour& hour, double seconds) {
   constexpr int kSpawnsToWin = 50;
-  OpenTile(session, "AnDianItem");
+  OpenTile(hour, "AnDianItem");
   bool held = false;
-  Fight(session, seconds, [&] {
-    const std::string count = session.TextOf("Status/Txt_Count");
+  Fight(hour, seconds, [&] {
+    const std::string count = hour.TextOf("Status/Txt_Count");
     const auto digits = count.find_first_of("0123456789");
     return held = digits != count.npos && std::stoi(count.substr(digits)) >= kSpawnsToWin;
   });
@@ -181,66 +180,66 @@ int DefendLevelsHeld() {
   return static_cast<int>(Counted(AchievementSourceType::Defend) / Dialog_Defend::kWaves);
 }
 
-void SweepDefence(Session& session) {
+void SweepDefence(PlayHour& hour) {
   for (int level = 1; level <= DefendLevelsHeld(); ++level) {
-    OpenTile(session, "DefendItem");
-    StartRow(session, level, "ItemList");
+    OpenTile(hour, "DefendItem");
+    StartRow(hour, level, "ItemList");
   }
 }
 
 // A whole level takes much of an hour, so the next one is tried only every few days.
-bool PlayDefence(Session& session, double seconds) {
-  SweepDefence(session);
-  if (DefendLevelsHeld() > 0 && session.Day() % kDaysPerSiege != 0) return true;
+bool PlayDefence(PlayHour& hour, double seconds) {
+  SweepDefence(hour);
+  if (DefendLevelsHeld() > 0 && hour.Day() % kDaysPerSiege != 0) return true;
   return Raises([] { return Counted(AchievementSourceType::Defend); },
                 [&] {
-                  OpenTile(session, "DefendItem");
-                  StartRow(session, DefendLevelsHeld() + 1, "ItemList");
-                  Fight(session, seconds);
+                  OpenTile(hour, "DefendItem");
+                  StartRow(hour, DefendLevelsHeld() + 1, "ItemList");
+                  Fight(hour, seconds);
                 });
 }
 
 // After a rebirth the tile pays at once, and there is no fight.
-bool PlayMirror(Session& session, double seconds) {
+bool PlayMirror(PlayHour& hour, double seconds) {
   const auto stage = [] {
     const auto& run = Player().HeroPhatomData.Current;
     return run ? run->Progress.Data : 0;
   };
-  return WhileWinning({session, seconds}, [&] {
-    OpenTile(session, "HeroPhantomItem");
-    return Raises(stage, [&] { Fight(session, kDuelSeconds); });
+  return WhileWinning({hour, seconds}, [&] {
+    OpenTile(hour, "HeroPhantomItem");
+    return Raises(stage, [&] { Fight(hour, kDuelSeconds); });
   });
 }
 
-bool VisitMine(Session& /*session*/, double /*seconds*/) {
+bool VisitMine(PlayHour& /*hour*/, double /*seconds*/) {
   return std::ranges::any_of(Player().MetalData, [](auto& ore) { return ore.second.Data > 0; });
 }
 
-bool PlayInfinite(Session& session, double seconds) {
+bool PlayInfinite(PlayHour& hour, double seconds) {
   return Raises([] { return Counted(AchievementSourceType::Infinite); },
                 [&] {
-                  OpenTile(session, "InfiniteItem");
-                  Fight(session, seconds);
+                  OpenTile(hour, "InfiniteItem");
+                  Fight(hour, seconds);
                 });
 }
 
-bool PlayBabel(Session& session, double seconds) {
+bool PlayBabel(PlayHour& hour, double seconds) {
   return Raises([] { return Player().BabelData.Data; },
                 [&] {
-                  OpenTile(session, "BabelItem");
-                  session.Tap("Btn_Start");
-                  Fight(session, seconds);
+                  OpenTile(hour, "BabelItem");
+                  hour.Tap("Btn_Start");
+                  Fight(hour, seconds);
                 });
 }
 
 // The three maps take turns. The fights stop by themselves once a map has given enough.
-bool PlayLegacy(Session& session, double seconds) {
-  OpenTile(session, "LegacyItem");
-  const int row = session.Day() % session.RowCount("ItemList");
+bool PlayLegacy(PlayHour& hour, double seconds) {
+  OpenTile(hour, "LegacyItem");
+  const int row = hour.Day() % hour.RowCount("ItemList");
   return Raises([] { return Counted(AchievementSourceType::Legacy); },
                 [&] {
-                  session.Tap(fmt::format("ItemList/{}/button", row));
-                  Fight(session, seconds, [quiet = 0]() mutable {
+                  hour.Tap(fmt::format("ItemList/{}/button", row));
+                  Fight(hour, seconds, [quiet = 0]() mutable {
                     quiet = Units().CountAlive(PlayerType::Enemy) > 0 ? 0 : quiet + 1;
                     return quiet > 3;
                   });
@@ -248,10 +247,10 @@ bool PlayLegacy(Session& session, double seconds) {
 }
 
 // The open tracks take turns. A newly opened layer is left for a stronger day.
-bool PlayPills(Session& session, double seconds) {
-  OpenTile(session, "PillItem");
-  session.SetToggle(fmt::format("tabs/{}", session.Day() % session.RowCount("tabs")), true);
-  const auto rows = OpenRows(session);
+bool PlayPills(PlayHour& hour, double seconds) {
+  OpenTile(hour, "PillItem");
+  hour.SetToggle(fmt::format("tabs/{}", hour.Day() % hour.RowCount("tabs")), true);
+  const auto rows = OpenRows(hour);
   const auto pills = [] {
     using namespace ItemHelper;
     const User& user = Player();
@@ -259,32 +258,32 @@ bool PlayPills(Session& session, double seconds) {
            user.GetMaterialCount(SpecialId_Pill3);
   };
   return Raises(pills, [&] {
-    session.Tap(rows.at(rows.size() > 1 ? rows.size() - 2 : 0)->Btn_Start);
-    Fight(session, seconds);
+    hour.Tap(rows.at(rows.size() > 1 ? rows.size() - 2 : 0)->Btn_Start);
+    Fight(hour, seconds);
   });
 }
 
-bool PlayMyth(Session& session, double seconds) {
-  const Allowance time(session, seconds);
+bool PlayMyth(PlayHour& hour, double seconds) {
+  const Allowance time(hour, seconds);
   return WhileWinning(time, [&] {
-    OpenTile(session, "MythItem");
+    OpenTile(hour, "MythItem");
     return Raises([] { return Player().MythData.GetMax(); },
                   [&] {
-                    StartRow(session, Player().MythData.GetMax() + 1);
-                    Fight(session, kMapSeconds);
+                    StartRow(hour, Player().MythData.GetMax() + 1);
+                    Fight(hour, kMapSeconds);
                   });
   });
 }
 
-bool PlayWorlds(Session& session, double seconds) {
-  return WhileWinning({session, seconds}, [&] {
-    OpenTile(session, "Btn_World");
-    const auto rows = OpenRows(session);
-    const int world = rows.at(session.Day() % rows.size())->Id;
+bool PlayWorlds(PlayHour& hour, double seconds) {
+  return WhileWinning({hour, seconds}, [&] {
+    OpenTile(hour, "Btn_World");
+    const auto rows = OpenRows(hour);
+    const int world = rows.at(hour.Day() % rows.size())->Id;
     return Raises([&] { return ValueOr(Player().WorldData.Record, world); },
                   [&] {
-                    StartRow(session, world);
-                    Fight(session, kDuelSeconds);
+                    StartRow(hour, world);
+                    Fight(hour, kDuelSeconds);
                   });
   });
 }
@@ -309,43 +308,43 @@ constexpr std::array<Outing, 13> kOutings{{
 
 std::span<const Outing> AllOutings() { return kOutings; }
 
-void NoteOpenModes(Session& session) {
-  session.GoTo(Page::Modes);
+void NoteOpenModes(PlayHour& hour) {
+  hour.GoTo(Page::Modes);
   for (const Outing& outing : kOutings) {
-    if (session.Find(fmt::format("scrollRect/{}", outing.tile))) session.Reached(outing.Opened());
+    if (hour.Find(fmt::format("scrollRect/{}", outing.tile))) hour.Reached(outing.Opened());
   }
 }
 
-void GoOn(Session& session, const Outing& outing) {
-  if (!session.HasReached(outing.Opened()) || session.SecondsToFight() <= 0) return;
-  if (session.HasReached(outing.Won()) && session.Day() % outing.everyDays != 0) return;
-  if (outing.play(session, outing.seconds)) session.Reached(outing.Won());
-  session.CloseDialogs();
+void GoOn(PlayHour& hour, const Outing& outing) {
+  if (!hour.HasReached(outing.Opened()) || hour.SecondsToFight() <= 0) return;
+  if (hour.HasReached(outing.Won()) && hour.Day() % outing.everyDays != 0) return;
+  if (outing.play(hour, outing.seconds)) hour.Reached(outing.Won());
+  hour.CloseDialogs();
 }
 
-bool PushOn(Session& session) {
+bool PushOn(PlayHour& hour) {
   const int mapId = Player().MapId;
-  if (EnterCopy(session, mapId)) Fight(session, kMapSeconds);
+  if (EnterCopy(hour, mapId)) Fight(hour, kMapSeconds);
   if (Player().MapId == mapId) return false;
-  session.Reached(kOutings.front().Won());
+  hour.Reached(kOutings.front().Won());
   return true;
 }
 
-bool Farm(Session& session) {
-  if (!EnterCopy(session, Player().MapId - 1)) return false;
-  Fight(session, kMapSeconds);
+bool Farm(PlayHour& hour) {
+  if (!EnterCopy(hour, Player().MapId - 1)) return false;
+  Fight(hour, kMapSeconds);
   return true;
 }
 
-void ChooseTheNight(Session& session) {
-  const bool inDarkHall = session.Day() % kNightsPerDarkHall == 0;
+void ChooseTheNight(PlayHour& hour) {
+  const bool inDarkHall = hour.Day() % kNightsPerDarkHall == 0;
   if (inDarkHall == (Player().OffLineMapId > 0)) return;
-  OpenTile(session, "AnDianItem");
+  OpenTile(hour, "AnDianItem");
   // The hall opens nine maps behind the player's own.
-  for (int level = 1; inDarkHall && level < 10; ++level) session.Tap("btn_Level");
-  session.Tap("btn_Offline");
-  session.Wait(kGlanceSeconds);
-  Leave(session);
+  for (int level = 1; inDarkHall && level < 10; ++level) hour.Tap("btn_Level");
+  hour.Tap("btn_Offline");
+  hour.Wait(kGlanceSeconds);
+  Leave(hour);
 }
 
 }  // namespace idle

@@ -6,7 +6,7 @@
 
 namespace idle {
 
-class Session;
+class PlayHour;
 
 // A dungeon mode as the scripted player visits it.
 struct Outing {
@@ -14,7 +14,7 @@ struct Outing {
   // Its tile on the mode list.
   std::string_view tile;
   // Fights from the mode list for at most so many seconds. True when a stage was won.
-  bool (*play)(Session&, double seconds);
+  bool (*play)(PlayHour&, double seconds);
   double seconds;
   // It is visited on one day in so many, and daily until its first win.
   int everyDays = 1;
@@ -28,15 +28,15 @@ struct Outing {
 std::span<const Outing> AllOutings();
 
 // Looks at the mode list for tiles that have appeared.
-void NoteOpenModes(Session& session);
+void NoteOpenModes(PlayHour& hour);
 // Makes the outing if its tile has appeared and its day has come.
-void GoOn(Session& session, const Outing& outing);
+void GoOn(PlayHour& hour, const Outing& outing);
 
 // Tries the first map not yet cleared, once. True when it fell.
-bool PushOn(Session& session);
+bool PushOn(PlayHour& hour);
 // Fights the last map cleared for its drops, once. False when there is none or no ticket.
-bool Farm(Session& session);
+bool Farm(PlayHour& hour);
 // Decides between the tower and the dark hall for the time away.
-void ChooseTheNight(Session& session);
+void ChooseTheNight(PlayHour& hour);
 
 }  // namespace idle

@@ -8,7 +8,7 @@
 #include "game/GameProcessor.h"
 #include "playthrough/Milestones.h"
 #include "playthrough/Outings.h"
-#include "playthrough/Session.h"
+#include "playthrough/PlayHour.h"
 #include "playthrough/errands/Errands.h"
 #include "profile/User.h"
 
@@ -21,17 +21,17 @@ constexpr int kNewcomerGlanceSeconds = 15;
 constexpr int kNewcomerTowerSeconds = 60;
 constexpr double kLongestOpening = 600;
 
-void SeeToErrands(Session& session) {
-  NoteMilestones(session);
-  MakeRound(session);
-  NoteMilestones(session);
+void SeeToErrands(PlayHour& hour) {
+  NoteMilestones(hour);
+  MakeRound(hour);
+  NoteMilestones(hour);
 }
 
-void WatchTheTower(Session& session, int seconds) {
-  session.GoTo(Page::Battle);
-  for (int second = 0; second < seconds && session.SecondsLeft() > 0; ++second) {
-    session.Wait(1);
-    NoteMilestones(session);
+void WatchTheTower(PlayHour& hour, int seconds) {
+  hour.GoTo(Page::Battle);
+  for (int second = 0; second < seconds && hour.SecondsLeft() > 0; ++second) {
+    hour.Wait(1);
+    NoteMilestones(hour);
   }
 }
 
@@ -41,49 +41,49 @@ bool GuideAsksForACopy() {
 }
 
 // The newcomer stays on the tower until the guide points to the dungeons, and then takes turns.
-void PlayFirstHour(Session& session) {
-  while (!GuideAsksForACopy() && session.Now().seconds < kLongestOpening) {
-    WatchTheTower(session, kNewcomerGlanceSeconds);
-    SeeToErrands(session);
+void PlayFirstHour(PlayHour& hour) {
+  while (!GuideAsksForACopy() && hour.Now().seconds < kLongestOpening) {
+    WatchTheTower(hour, kNewcomerGlanceSeconds);
+    SeeToErrands(hour);
   }
-  NoteOpenModes(session);
-  while (session.SecondsToFight() > 0) {
-    const bool advanced = PushOn(session);
-    SeeToErrands(session);
-    WatchTheTower(session, advanced ? kNewcomerTowerSeconds : 2 * kNewcomerTowerSeconds);
-    SeeToErrands(session);
+  NoteOpenModes(hour);
+  while (hour.SecondsToFight() > 0) {
+    const bool advanced = PushOn(hour);
+    SeeToErrands(hour);
+    WatchTheTower(hour, advanced ? kNewcomerTowerSeconds : 2 * kNewcomerTowerSeconds);
+    SeeToErrands(hour);
   }
 }
 
 // Once the first hour has shown them, the effects and the log of small drops only cost time.
-void QuietTheField(Session& session) {
+void QuietTheField(PlayHour& hour) {
   if (!Player().ShowPlayerEffect) return;
-  session.CloseDialogs();
-  session.Tap("Btn_Setting");
-  session.Tap("tog_Other");
+  hour.CloseDialogs();
+  hour.Tap("Btn_Setting");
+  hour.Tap("tog_Other");
   for (const char* option : {"tog_Monster_Skill", "tog_Monster_Damage", "tog_Player"}) {
-    session.SetToggle(option, false);
+    hour.SetToggle(option, false);
   }
-  const auto colours = std::ssize(session.At<Dropdown>("dp_InfoColor").GetOptions());
-  session.Choose("dp_InfoColor", static_cast<int>(colours) - 1);
+  const auto colours = std::ssize(hour.At<Dropdown>("dp_InfoColor").GetOptions());
+  hour.Choose("dp_InfoColor", static_cast<int>(colours) - 1);
 }
 
-void PlayUsualHour(Session& session) {
-  QuietTheField(session);
-  SeeToErrands(session);
+void PlayUsualHour(PlayHour& hour) {
+  QuietTheField(hour);
+  SeeToErrands(hour);
   // A night's levels take a while to arrive, and with them their caps.
-  WatchTheTower(session, kNewcomerGlanceSeconds);
-  NoteOpenModes(session);
-  for (const Outing& outing : AllOutings()) GoOn(session, outing);
-  SeeToErrands(session);
-  while (session.SecondsToFight() > 0 && Farm(session)) {
+  WatchTheTower(hour, kNewcomerGlanceSeconds);
+  NoteOpenModes(hour);
+  for (const Outing& outing : AllOutings()) GoOn(hour, outing);
+  SeeToErrands(hour);
+  while (hour.SecondsToFight() > 0 && Farm(hour)) {
   }
 }
 
-void EndTheHour(Session& session) {
-  ChooseTheNight(session);
-  SeeToErrands(session);
-  WatchTheTower(session, static_cast<int>(Session::kSeconds));
+void EndTheHour(PlayHour& hour) {
+  ChooseTheNight(hour);
+  SeeToErrands(hour);
+  WatchTheTower(hour, static_cast<int>(PlayHour::kSeconds));
 }
 
 }  // namespace
@@ -93,13 +93,13 @@ Playthrough::Playthrough(std::uint64_t seed) : game_(seed) { game_.FrameSeconds 
 const Standing& Playthrough::PlayDay() {
   const int day = static_cast<int>(days_.size()) + 1;
   game_.Start();
-  Session session(game_, journal_, day);
-  day == 1 ? PlayFirstHour(session) : PlayUsualHour(session);
-  EndTheHour(session);
+  PlayHour hour(game_, journal_, day);
+  day == 1 ? PlayFirstHour(hour) : PlayUsualHour(hour);
+  EndTheHour(hour);
   days_.push_back(Standing::Measure(day));
-  days_.back().minutesPlayed = session.Now().seconds / 60;
+  days_.back().minutesPlayed = hour.Now().seconds / 60;
   game_.Quit();
-  game_.Clock().Move(TimeHelper::kSecondsPerDay - session.Now().seconds);
+  game_.Clock().Move(TimeHelper::kSecondsPerDay - hour.Now().seconds);
 
   if (!game_.Logged().Errors.empty()) throw std::runtime_error(game_.Logged().Errors.front());
   if (!days_.back().IsFinite()) throw std::runtime_error("a number is no longer finite");

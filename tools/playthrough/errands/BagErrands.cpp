@@ -8,7 +8,7 @@
 #include "items/BoxItem.h"
 #include "items/Item.h"
 #include "items/ItemHelper.h"
-#include "playthrough/Session.h"
+#include "playthrough/PlayHour.h"
 #include "playthrough/errands/BagTaps.h"
 #include "playthrough/errands/Errands.h"
 #include "profile/User.h"
@@ -18,49 +18,49 @@ namespace idle {
 namespace {
 
 // Taps the first of the buttons that the entry's dialog offers. True when some of it was used up.
-bool Spend(Session& session, const BoxItemPtr& entry,
+bool Spend(PlayHour& hour, const BoxItemPtr& entry,
            std::initializer_list<std::string_view> buttons) {
   const auto before = entry->MagicNubmer.Data;
-  if (!OpenEntry(session, entry)) return false;
-  std::ignore = std::ranges::any_of(buttons, [&](auto button) { return session.TryTap(button); });
+  if (!OpenEntry(hour, entry)) return false;
+  std::ignore = std::ranges::any_of(buttons, [&](auto button) { return hour.TryTap(button); });
   return entry->MagicNubmer.Data < before || !Player().Bag().Contains(entry);
 }
 
-bool UseUp(Session& session, const BoxItemPtr& entry) {
-  return Spend(session, entry, {"Btn_UseAll", "Btn_Use"});
+bool UseUp(PlayHour& hour, const BoxItemPtr& entry) {
+  return Spend(hour, entry, {"Btn_UseAll", "Btn_Use"});
 }
 
 // Takes the choices in turn, day by day and box by box.
-bool ChooseFrom(Session& session, const BoxItemPtr& box) {
+bool ChooseFrom(PlayHour& hour, const BoxItemPtr& box) {
   const auto before = box->MagicNubmer.Data;
-  if (!OpenEntry(session, box)) return false;
-  const auto choice = (session.Day() + before) % session.RowCount("ItemList");
-  session.SetToggle(fmt::format("ItemList/{}/toggle", choice), true);
-  if (!session.TryTap("Btn_OK_All")) session.Tap("Btn_OK");
-  return session.Toast().empty();
+  if (!OpenEntry(hour, box)) return false;
+  const auto choice = (hour.Day() + before) % hour.RowCount("ItemList");
+  hour.SetToggle(fmt::format("ItemList/{}/toggle", choice), true);
+  if (!hour.TryTap("Btn_OK_All")) hour.Tap("Btn_OK");
+  return hour.Toast().empty();
 }
 
-void OpenPacks(Session& session) {
+void OpenPacks(PlayHour& hour) {
   const auto isPack = [](const Item& item) {
     return item.Type == ItemType::GiftPack && item.Level <= Player().Cycle.Data;
   };
   for (const BoxItemPtr& pack : EntriesWhere(isPack)) {
     const bool isBox = dynamic_cast<const GiftPack&>(*pack->Item).Config->GiftType != 0;
-    while (isBox ? ChooseFrom(session, pack) : UseUp(session, pack)) {
-      session.Used(isBox ? "choice box" : "gift pack");
+    while (isBox ? ChooseFrom(hour, pack) : UseUp(hour, pack)) {
+      hour.Used(isBox ? "choice box" : "gift pack");
     }
   }
 }
 
 // The other roles' books become pages.
-void ReadBooks(Session& session) {
+void ReadBooks(PlayHour& hour) {
   const auto isBook = [](const Item& item) { return item.Type == ItemType::SkillBox; };
   for (const BoxItemPtr& book : EntriesWhere(isBook)) {
     if (SkillConfigCategory::Instance().Get(book->Item->ConfigId).Role != kWarrior) {
-      Spend(session, book, {"Btn_Recovery_All"});
+      Spend(hour, book, {"Btn_Recovery_All"});
       continue;
     }
-    while (Spend(session, book, {"Btn_Learn", "Btn_UseAll", "Btn_Use"})) session.Used("skill book");
+    while (Spend(hour, book, {"Btn_Learn", "Btn_UseAll", "Btn_Use"})) hour.Used("skill book");
   }
 }
 
@@ -77,9 +77,9 @@ bool IsWorthUsing(const Item& item) {
          item.Type == Material_Usable;
 }
 
-void UseSupplies(Session& session) {
+void UseSupplies(PlayHour& hour) {
   for (const BoxItemPtr& entry : EntriesWhere(IsWorthUsing)) {
-    if (UseUp(session, entry)) session.Used("supplies");
+    if (UseUp(hour, entry)) hour.Used("supplies");
   }
 }
 

@@ -11,7 +11,7 @@
 #include "game/GameProcessor.h"
 #include "items/Item.h"
 #include "items/ItemHelper.h"
-#include "playthrough/Session.h"
+#include "playthrough/PlayHour.h"
 #include "playthrough/errands/BagTaps.h"
 #include "playthrough/errands/Shopping.h"
 #include "profile/User.h"
@@ -48,9 +48,9 @@ Offers SpecialCards() {
   return offers;
 }
 
-void RaiseCards(Session& session) {
-  Shop(session, Feature("btn_Card"), Cards, 1);
-  Shop(session, Feature("btn_Card"), SpecialCards);
+void RaiseCards(PlayHour& hour) {
+  Shop(hour, Feature("btn_Card"), Cards, 1);
+  Shop(hour, Feature("btn_Card"), SpecialCards);
 }
 
 Offers SuitPieces() {
@@ -89,9 +89,9 @@ Offers NextOutfit() {
   return {};
 }
 
-void RaiseFashion(Session& session) {
-  Shop(session, Feature("btn_Fashion"), SuitPieces);
-  Shop(session, Feature("btn_Fashion"), NextOutfit);
+void RaiseFashion(PlayHour& hour) {
+  Shop(hour, Feature("btn_Fashion"), SuitPieces);
+  Shop(hour, Feature("btn_Fashion"), NextOutfit);
 }
 
 // Copies pay first. Dust stands in for them from the second level, and alone passes the limit.
@@ -123,19 +123,19 @@ Offers Halidoms() {
 }
 
 // Copies are of no more use at the limit, except as dust.
-void RecycleSpareCopies(Session& session) {
+void RecycleSpareCopies(PlayHour& hour) {
   constexpr int kWorthATrip = 10;
   for (const HalidomConfig& halidom : HalidomConfigCategory::Instance().GetAll()) {
     if (ValueOr(Player().HalidomData, halidom.Id).Data < Player().GetHolidomLimit()) continue;
     if (Player().Bag().Count(ItemType::Halidom, halidom.ItemId) < kWorthATrip) continue;
     const auto isCopy = [&](const Item& item) { return item.ConfigId == halidom.ItemId; };
-    if (OpenEntry(session, EntriesWhere(isCopy).front())) session.Tap("Btn_Recovery_All");
+    if (OpenEntry(hour, EntriesWhere(isCopy).front())) hour.Tap("Btn_Recovery_All");
   }
 }
 
-void RaiseHalidoms(Session& session) {
-  RecycleSpareCopies(session);
-  Shop(session, Feature("btn_Halidom"), Halidoms);
+void RaiseHalidoms(PlayHour& hour) {
+  RecycleSpareCopies(hour);
+  Shop(hour, Feature("btn_Halidom"), Halidoms);
 }
 
 Offers Relics() {
@@ -152,7 +152,7 @@ Offers Relics() {
   return offers;
 }
 
-void RaiseRelics(Session& session) { Shop(session, Feature("btn_Relic"), Relics); }
+void RaiseRelics(PlayHour& hour) { Shop(hour, Feature("btn_Relic"), Relics); }
 
 Offers Rings() {
   constexpr int kBaseCap = 15;
@@ -170,13 +170,13 @@ Offers Rings() {
   return offers;
 }
 
-void RaiseRings(Session& session) { Shop(session, Feature("btn_Ring"), Rings); }
+void RaiseRings(PlayHour& hour) { Shop(hour, Feature("btn_Ring"), Rings); }
 
 // Artifacts and ores work as soon as they are found, so one look at the first is all there is.
-void AdmireFinds(Session& session) {
+void AdmireFinds(PlayHour& hour) {
   const auto admire = [&](std::string_view find, const Ledger& owned, const Entrance& enter) {
-    if (session.HasUsed(find) || TotalLevel(owned) == 0) return;
-    if (enter(session) && session.Find("items/Txt_Level")) session.Used(find);
+    if (hour.HasUsed(find) || TotalLevel(owned) == 0) return;
+    if (enter(hour) && hour.Find("items/Txt_Level")) hour.Used(find);
   };
   admire("artifact", Player().ArtifactData, Feature("btn_Artifact"));
   admire("metal", Player().MetalData, ModeTile("MineItem", "Btn_Info"));

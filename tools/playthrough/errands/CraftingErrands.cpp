@@ -14,7 +14,7 @@
 #include "items/Equip.h"
 #include "items/EquipTier.h"
 #include "items/ExclusiveItem.h"
-#include "playthrough/Session.h"
+#include "playthrough/PlayHour.h"
 #include "playthrough/errands/BagTaps.h"
 #include "playthrough/errands/Shopping.h"
 #include "profile/User.h"
@@ -85,19 +85,19 @@ const CompositeConfig* RecipeFrom(const Equip& piece) {
 }
 
 // The forge takes only what is in the bag, so the piece comes off and its successor goes on.
-void RaiseSpecialPieces(Session& session) {
+void RaiseSpecialPieces(PlayHour& hour) {
   for (const auto& [slot, piece] : EquipPlan(Player().CurrentPlan(EquipFamily::Special))) {
     const CompositeConfig* recipe = RecipeFrom(*piece);
     if (!recipe) continue;
     if (Player().GetMaterialCount(recipe->ItemIdList.at(1)) < recipe->ItemCountList.at(1)) continue;
-    session.GoTo(Page::Bag);
-    if (!TapThrough(session, {format("Worn/slots/{}/button", slot - 1), "btn_UnEquip"})) continue;
+    hour.GoTo(Page::Bag);
+    if (!TapThrough(hour, {format("Worn/slots/{}/button", slot - 1), "btn_UnEquip"})) continue;
     Shop(
-        session, Synthesis(), [&] { return Offers{OfferOf(*recipe, "special piece")}; }, 1);
+        hour, Synthesis(), [&] { return Offers{OfferOf(*recipe, "special piece")}; }, 1);
     const auto made = EntriesWhere([&](const Item& item) {
       return item.Type == ItemType::Equip && item.ConfigId == recipe->TargetId;
     });
-    if (!made.empty() && OpenEntry(session, made.back())) session.Tap("btn_Equip");
+    if (!made.empty() && OpenEntry(hour, made.back())) hour.Tap("btn_Equip");
   }
 }
 
@@ -162,11 +162,11 @@ Offers RecipesForSpares() {
   return offers;
 }
 
-void Synthesize(Session& session) {
-  Shop(session, Synthesis(), MissingGradeStone);
-  Shop(session, Synthesis(), BoxesForIncompleteSets, 1);
-  Shop(session, Synthesis(), BoxesOfExclusives, 1);
-  Shop(session, Synthesis(), RecipesForSpares, kTradesPerRound);
+void Synthesize(PlayHour& hour) {
+  Shop(hour, Synthesis(), MissingGradeStone);
+  Shop(hour, Synthesis(), BoxesForIncompleteSets, 1);
+  Shop(hour, Synthesis(), BoxesOfExclusives, 1);
+  Shop(hour, Synthesis(), RecipesForSpares, kTradesPerRound);
 }
 
 Offers ExchangesForSpares() {
@@ -184,8 +184,8 @@ Offers ExchangesForSpares() {
   return offers;
 }
 
-void ExchangeSpares(Session& session) {
-  Shop(session, ForgeTab({"toggle_Exclusive", "toggle_Exchange"}), ExchangesForSpares,
+void ExchangeSpares(PlayHour& hour) {
+  Shop(hour, ForgeTab({"toggle_Exclusive", "toggle_Exchange"}), ExchangesForSpares,
        kTradesPerRound);
 }
 

@@ -1,6 +1,6 @@
 #include "playthrough/errands/Errands.h"
 
-#include "playthrough/Session.h"
+#include "playthrough/PlayHour.h"
 
 namespace idle {
 
@@ -28,13 +28,13 @@ const Errands& AllErrands() {
   return all;
 }
 
-void MakeRound(Session& session) {
+void MakeRound(PlayHour& hour) {
   for (const Errand& errand : AllErrands()) {
-    session.CloseDialogs();
-    errand.run(session);
+    hour.CloseDialogs();
+    errand.run(hour);
   }
-  session.GoTo(Page::Battle);
-  session.Rest();
+  hour.GoTo(Page::Battle);
+  hour.Rest();
 }
 
 }  // namespace idle

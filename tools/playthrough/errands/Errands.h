@@ -5,13 +5,13 @@
 
 namespace idle {
 
-class Session;
+class PlayHour;
 
 // Something that a player sees to between fights. It may read the player and the tables, acts only
-// through the session's hands, and returns at once when there is nothing to gain.
+// through the hour's hands, and returns at once when there is nothing to gain.
 struct Errand {
-  void (*run)(Session&);
-  // What it reports with Session::Used. Each should be used within the first year.
+  void (*run)(PlayHour&);
+  // What it reports with PlayHour::Used. Each should be used within the first year.
   std::vector<std::string_view> operations;
 };
 using Errands = std::vector<Errand>;
@@ -34,6 +34,6 @@ Errands CraftingErrands();
 const Errands& AllErrands();
 
 // Runs every errand once, on the pages.
-void MakeRound(Session& session);
+void MakeRound(PlayHour& hour);
 
 }  // namespace idle

@@ -9,7 +9,7 @@
 #include "game/GameProcessor.h"
 #include "items/ExclusiveItem.h"
 #include "items/ItemHelper.h"
-#include "playthrough/Session.h"
+#include "playthrough/PlayHour.h"
 #include "playthrough/errands/BagTaps.h"
 #include "playthrough/errands/Shopping.h"
 #include "profile/User.h"
@@ -100,9 +100,9 @@ Offers OffersOf(const Work& work) {
   return offers;
 }
 
-void GrowExclusives(Session& session) {
+void GrowExclusives(PlayHour& hour) {
   for (const Work& work : kWorks) {
-    Shop(session, ForgeTab({"toggle_Exclusive", work.toggle}), [&] { return OffersOf(work); });
+    Shop(hour, ForgeTab({"toggle_Exclusive", work.toggle}), [&] { return OffersOf(work); });
   }
 }
 

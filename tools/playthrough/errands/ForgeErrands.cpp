@@ -13,7 +13,7 @@
 #include "items/Equip.h"
 #include "items/EquipTier.h"
 #include "items/ItemHelper.h"
-#include "playthrough/Session.h"
+#include "playthrough/PlayHour.h"
 #include "playthrough/errands/Shopping.h"
 #include "profile/User.h"
 
@@ -104,10 +104,10 @@ Offers GemsAndSockets() {
   return offers;
 }
 
-void WorkOnSlots(Session& session) {
-  Shop(session, ForgeTab({"toggle_Slot", "toggle_Refine"}), Refinements);
-  Shop(session, ForgeTab({"toggle_Slot", "toggle_Reform"}), Reforms);
-  Shop(session, ForgeTab({"toggle_Slot", "toggle_Stone"}), GemsAndSockets);
+void WorkOnSlots(PlayHour& hour) {
+  Shop(hour, ForgeTab({"toggle_Slot", "toggle_Refine"}), Refinements);
+  Shop(hour, ForgeTab({"toggle_Slot", "toggle_Reform"}), Reforms);
+  Shop(hour, ForgeTab({"toggle_Slot", "toggle_Stone"}), GemsAndSockets);
 }
 
 struct Grading {
@@ -140,9 +140,9 @@ Offers Grades(const Grading& grading) {
   return offers;
 }
 
-void GradePieces(Session& session) {
+void GradePieces(PlayHour& hour) {
   for (const Grading& grading : kGradings) {
-    Shop(session, ForgeTab({"toggle_Equip", grading.toggle}), [&] { return Grades(grading); });
+    Shop(hour, ForgeTab({"toggle_Equip", grading.toggle}), [&] { return Grades(grading); });
   }
 }
 
@@ -174,9 +174,7 @@ Offers Hones() {
   return offers;
 }
 
-void HonePieces(Session& session) {
-  Shop(session, ForgeTab({"toggle_Equip", "toggle_Hone"}), Hones);
-}
+void HonePieces(PlayHour& hour) { Shop(hour, ForgeTab({"toggle_Equip", "toggle_Hone"}), Hones); }
 
 // What a warrior hopes for in a refresh.
 constexpr std::array kWantedEntries{AttributeEnum::AttIncrea, AttributeEnum::PhyAttIncrea,
@@ -189,38 +187,38 @@ auto WantedIn(const AttrEntries& entries) {
 }
 
 // False when no candidate is on show.
-bool JudgeCandidate(Session& session, const Equip& piece) {
+bool JudgeCandidate(PlayHour& hour, const Equip& piece) {
   const bool isBetter = WantedIn(piece.Data.GetAttrList()) > WantedIn(piece.AttrEntryList);
-  return session.TryTap(isBetter ? "Btn_OK" : "Btn_Cancle");
+  return hour.TryTap(isBetter ? "Btn_OK" : "Btn_Cancle");
 }
 
-void RefreshByHand(Session& session, const Equip& piece) {
+void RefreshByHand(PlayHour& hour, const Equip& piece) {
   constexpr int kRolls = 10;
   for (int roll = 0; roll < kRolls; ++roll) {
-    if (!session.TryTap("Btn_Refesh") || !JudgeCandidate(session, piece)) return;
-    session.Used("refresh by hand");
+    if (!hour.TryTap("Btn_Refesh") || !JudgeCandidate(hour, piece)) return;
+    hour.Used("refresh by hand");
   }
 }
 
 // Asks for one of each wanted entry.
-void RefreshAutomatically(Session& session, const Equip& piece) {
+void RefreshAutomatically(PlayHour& hour, const Equip& piece) {
   constexpr double kLongestRunSeconds = 30;
-  session.Tap("Panel_Refresh/Btn_Setting");
+  hour.Tap("Panel_Refresh/Btn_Setting");
   for (int row = 0; const auto* entry : AttrEntryConfigCategory::Instance().GetRedAttrList()) {
-    if (IsWanted(entry->AttrId)) session.Type(format("ItemList/{}/If_Count", row), "1");
+    if (IsWanted(entry->AttrId)) hour.Type(format("ItemList/{}/If_Count", row), "1");
     ++row;
   }
-  session.Tap("Btn_Setting_OK");
+  hour.Tap("Btn_Setting_OK");
   const auto rollsBefore = Player().RedRefreshCount.Data;
-  session.Tap("Btn_Auto");
-  session.WaitUntil([&] { return !session.CanTap("Btn_Auto_Close"); }, kLongestRunSeconds);
-  if (!session.TryTap("Btn_Auto_Close")) JudgeCandidate(session, piece);
-  if (Player().RedRefreshCount.Data > rollsBefore) session.Used("automatic refresh");
+  hour.Tap("Btn_Auto");
+  hour.WaitUntil([&] { return !hour.CanTap("Btn_Auto_Close"); }, kLongestRunSeconds);
+  if (!hour.TryTap("Btn_Auto_Close")) JudgeCandidate(hour, piece);
+  if (Player().RedRefreshCount.Data > rollsBefore) hour.Used("automatic refresh");
 }
 
 // Saves up for a sitting with the poorest piece. The automatic settings last until the game is
 // closed, so the two ways take turns by the day.
-void RefreshPoorestPiece(Session& session) {
+void RefreshPoorestPiece(PlayHour& hour) {
   constexpr int kStonesForASitting = 100;
   const EquipPlan pieces = WornRedPieces();
   if (pieces.empty()) return;
@@ -228,8 +226,8 @@ void RefreshPoorestPiece(Session& session) {
   const auto poorest = std::min_element(pieces.begin(), pieces.end(), [](auto& a, auto& b) {
     return WantedIn(a.second->AttrEntryList) < WantedIn(b.second->AttrEntryList);
   });
-  if (!ForgeTab({"toggle_Equip", "toggle_Refresh", CellOf(poorest->first)})(session)) return;
-  (session.Day() % 2 == 0 ? RefreshByHand : RefreshAutomatically)(session, *poorest->second);
+  if (!ForgeTab({"toggle_Equip", "toggle_Refresh", CellOf(poorest->first)})(hour)) return;
+  (hour.Day() % 2 == 0 ? RefreshByHand : RefreshAutomatically)(hour, *poorest->second);
 }
 
 }  // namespace

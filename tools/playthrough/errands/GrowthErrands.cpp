@@ -13,7 +13,7 @@
 #include "config/tables/modes/LegacyTables.h"
 #include "game/GameProcessor.h"
 #include "items/ItemHelper.h"
-#include "playthrough/Session.h"
+#include "playthrough/PlayHour.h"
 #include "playthrough/errands/Shopping.h"
 #include "profile/LegacyPowers.h"
 #include "profile/SkillData.h"
@@ -40,7 +40,7 @@ Offers Wing() {
            {ActivateOrRaise(next)}}};
 }
 
-void RaiseWing(Session& session) { Shop(session, Feature("btn_Wing"), Wing); }
+void RaiseWing(PlayHour& hour) { Shop(hour, Feature("btn_Wing"), Wing); }
 
 std::int64_t SoulRingLevel(int sid) { return ValueOr(Player().SoulRingData, sid).Data; }
 std::int64_t SoulBoneLevel(int sid) { return ValueOr(Player().SoulBoneData, sid).Data; }
@@ -69,7 +69,7 @@ Offers SoulRingsAndBones() {
   return offers;
 }
 
-void RaiseSouls(Session& session) { Shop(session, Feature("btn_SoulRing"), SoulRingsAndBones); }
+void RaiseSouls(PlayHour& hour) { Shop(hour, Feature("btn_SoulRing"), SoulRingsAndBones); }
 
 constexpr std::array<std::string_view, 3> kPillOperations{"body pill", "breath pill",
                                                           "spirit pill"};
@@ -88,7 +88,7 @@ Offers Pills() {
   return offers;
 }
 
-void TakePills(Session& session) { Shop(session, Feature("btn_Pill"), Pills); }
+void TakePills(PlayHour& hour) { Shop(hour, Feature("btn_Pill"), Pills); }
 
 // The first talent that is open and unfinished takes all the points.
 Offers NextTalent() {
@@ -110,7 +110,7 @@ Offers NextTalent() {
   return {};
 }
 
-void LearnTalents(Session& session) { Shop(session, Feature("btn_Talent"), NextTalent); }
+void LearnTalents(PlayHour& hour) { Shop(hour, Feature("btn_Talent"), NextTalent); }
 
 Offers Legacies() {
   User& user = Player();
@@ -134,9 +134,7 @@ Offers Legacies() {
   return offers;
 }
 
-void RaiseLegacies(Session& session) {
-  Shop(session, ModeTile("LegacyItem", "Btn_Info"), Legacies);
-}
+void RaiseLegacies(PlayHour& hour) { Shop(hour, ModeTile("LegacyItem", "Btn_Info"), Legacies); }
 
 bool IsReadyForDivinity(const SkillData& skill) {
   const auto* divine = SkillDivineAttrConfigCategory::Instance().GetBySkillId(skill.SkillId);
@@ -165,12 +163,12 @@ Offers DivineParts() {
   return offers;
 }
 
-bool OpenSkills(Session& session) {
-  session.GoTo(Page::Skills);
+bool OpenSkills(PlayHour& hour) {
+  hour.GoTo(Page::Skills);
   return true;
 }
 
-void RaiseDivineStages(Session& session) { Shop(session, OpenSkills, DivineParts); }
+void RaiseDivineStages(PlayHour& hour) { Shop(hour, OpenSkills, DivineParts); }
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include "config/tables/growth/GoalTables.h"
 #include "game/GameProcessor.h"
-#include "playthrough/Session.h"
+#include "playthrough/PlayHour.h"
 #include "playthrough/errands/Errands.h"
 #include "profile/User.h"
 
@@ -10,25 +10,25 @@ namespace idle {
 namespace {
 
 // The other tasks are met by playing on.
-void VisitSettingsIfAsked(Session& session) {
+void VisitSettingsIfAsked(PlayHour& hour) {
   const TaskConfig* task = TaskConfigCategory::Instance().GetById(Player().TaskId);
   if (!task || ValueOr(Player().TaskLog, task->Id)) return;
   const TaskType type{task->Type};
   if (type != TaskType::Recovery && type != TaskType::BindAccount) return;
-  session.Tap("Btn_Setting");
-  if (type == TaskType::Recovery) session.Tap("btn_Done");
-  session.CloseDialogs();
+  hour.Tap("Btn_Setting");
+  if (type == TaskType::Recovery) hour.Tap("btn_Done");
+  hour.CloseDialogs();
 }
 
-void FollowTheGuide(Session& session) {
+void FollowTheGuide(PlayHour& hour) {
   User& user = Player();
-  VisitSettingsIfAsked(session);
+  VisitSettingsIfAsked(hour);
   while (ValueOr(user.TaskLog, user.TaskId)) {
     const int task = user.TaskId;
-    session.GoTo(Page::Battle);
-    session.Tap("Btn_Task");
+    hour.GoTo(Page::Battle);
+    hour.Tap("Btn_Task");
     if (user.TaskId == task) return;
-    session.Used("guide task");
+    hour.Used("guide task");
   }
 }
 

@@ -8,7 +8,7 @@
 #include "config/ConfigHelper.h"
 #include "config/tables/growth/GoalTables.h"
 #include "game/GameProcessor.h"
-#include "playthrough/Session.h"
+#include "playthrough/PlayHour.h"
 #include "playthrough/errands/Errands.h"
 #include "profile/User.h"
 
@@ -26,17 +26,17 @@ int WeakestSlot() {
   return std::ranges::min(slots, {}, StrengthOf);
 }
 
-void Strengthen(Session& session) {
+void Strengthen(PlayHour& hour) {
   if (StrengthOf(WeakestSlot()) >= Player().GetStrengthLimit()) return;
-  session.GoTo(Page::Forge);
-  session.SetToggle("toggle_Slot", true);
-  session.SetToggle("toggle_Strengthen", true);
+  hour.GoTo(Page::Forge);
+  hour.SetToggle("toggle_Slot", true);
+  hour.SetToggle("toggle_Strengthen", true);
   while (true) {
     const int slot = WeakestSlot();
     const auto before = StrengthOf(slot);
-    session.SetToggle(fmt::format("Panel_Strengthen/items/{}/toggle", slot - 1), true);
-    if (!session.TryTap("Btn_Strengthen_Batch") || StrengthOf(slot) == before) return;
-    session.Used("strengthen");
+    hour.SetToggle(fmt::format("Panel_Strengthen/items/{}/toggle", slot - 1), true);
+    if (!hour.TryTap("Btn_Strengthen_Batch") || StrengthOf(slot) == before) return;
+    hour.Used("strengthen");
   }
 }
 
@@ -45,20 +45,20 @@ bool IsClaimable(const AchievementConfig& step) {
          Player().GetAchievementProgeress(AchievementSourceType{step.Type}) >= step.Condition;
 }
 
-void ClaimAchievements(Session& session) {
+void ClaimAchievements(PlayHour& hour) {
   if (!AchievementConfigCategory::Instance().Find(IsClaimable)) return;
-  session.OpenFeature("Btn_Achievement");
-  while (session.TryTap("Btn_Active")) session.Used("achievement");
+  hour.OpenFeature("Btn_Achievement");
+  while (hour.TryTap("Btn_Active")) hour.Used("achievement");
 }
 
-void BeReborn(Session& session) {
+void BeReborn(PlayHour& hour) {
   const User& user = Player();
   if (user.MagicLevel.Data < user.GetMaxLevel() || user.Cycle.Data >= ConfigHelper::Cycle_Max)
     return;
-  if (!session.OpenFeature("Btn_Cycle")) return;
-  session.SetToggle(fmt::format("tracks/{}", user.Cycle.Data / kRebirthsPerTrack), true);
-  session.Tap("Btn_Ok");
-  session.Used("rebirth");
+  if (!hour.OpenFeature("Btn_Cycle")) return;
+  hour.SetToggle(fmt::format("tracks/{}", user.Cycle.Data / kRebirthsPerTrack), true);
+  hour.Tap("Btn_Ok");
+  hour.Used("rebirth");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "items/Equip.h"
 #include "items/EquipTier.h"
 #include "items/ExclusiveItem.h"
-#include "playthrough/Session.h"
+#include "playthrough/PlayHour.h"
 #include "playthrough/errands/BagTaps.h"
 #include "playthrough/errands/Errands.h"
 #include "profile/User.h"
@@ -84,14 +84,14 @@ std::vector<BoxItemPtr> BestFirst(std::vector<BoxItemPtr> entries) {
 }
 
 // A ring or bracelet may push out the better of its pair, which a further pass puts on again.
-void WearTheBest(Session& session) {
+void WearTheBest(PlayHour& hour) {
   for (bool changed = true; std::exchange(changed, false);) {
     for (const BoxItemPtr& entry : BestFirst(EntriesWhere(BeatsWhatIsWorn))) {
       const bool isEquipment = AsEquip(*entry->Item);
-      if (!BeatsWhatIsWorn(*entry->Item) || !OpenEntry(session, entry)) continue;
-      session.Tap("btn_Equip");
+      if (!BeatsWhatIsWorn(*entry->Item) || !OpenEntry(hour, entry)) continue;
+      hour.Tap("btn_Equip");
       if (Player().Bag().Contains(entry)) continue;
-      session.Used(isEquipment ? "equipment" : "exclusive item");
+      hour.Used(isEquipment ? "equipment" : "exclusive item");
       changed = true;
     }
   }
@@ -119,44 +119,44 @@ int OutgrownExclusiveQuality(int family) {
 }
 
 // Saving the rules also applies them to the bag. Ordinary equipment below `level` goes.
-void SaveRecyclingRules(Session& session, int level) {
+void SaveRecyclingRules(PlayHour& hour, int level) {
   // A plain piece of a later map beats a fine old one, so only the poorest go unseen.
   constexpr int kPoorQuality = 2;
   const int outgrown = OutgrownQuality(EquipFamily::Normal);
-  session.CloseDialogs();
-  session.Tap("Btn_Setting");
-  session.SetToggle("Panel_Toggles/0", true);
-  session.Choose("Dp_Equip_Base",
-                 outgrown >= kOrangeQuality ? kOrangeQuality : std::min(outgrown, kPoorQuality));
-  session.Type("if_EquipLevel", std::to_string(level));
-  session.SetToggle("tran_EquipRoleList/1", true);
-  session.SetToggle("tran_EquipRoleList/2", true);
-  session.SetToggle("Panel_Toggles/2", true);
-  session.Choose("dp_Equip_Recovery_Hundun", OutgrownQuality(EquipFamily::Hundun));
-  session.SetToggle("Panel_Toggles/3", true);
+  hour.CloseDialogs();
+  hour.Tap("Btn_Setting");
+  hour.SetToggle("Panel_Toggles/0", true);
+  hour.Choose("Dp_Equip_Base",
+              outgrown >= kOrangeQuality ? kOrangeQuality : std::min(outgrown, kPoorQuality));
+  hour.Type("if_EquipLevel", std::to_string(level));
+  hour.SetToggle("tran_EquipRoleList/1", true);
+  hour.SetToggle("tran_EquipRoleList/2", true);
+  hour.SetToggle("Panel_Toggles/2", true);
+  hour.Choose("dp_Equip_Recovery_Hundun", OutgrownQuality(EquipFamily::Hundun));
+  hour.SetToggle("Panel_Toggles/3", true);
   for (int family = 1; const char* rule : {"dp_Exclusive_Recovery", "dp_Exclusive_Golden_Recovery",
                                            "dp_Exclusive_Dark_Recovery"}) {
-    session.Choose(rule, OutgrownExclusiveQuality(family++));
+    hour.Choose(rule, OutgrownExclusiveQuality(family++));
   }
-  session.Tap("btn_Done");
-  session.Used("recycling rules");
+  hour.Tap("btn_Done");
+  hour.Used("recycling rules");
 }
 
 bool IsOrdinary(const Item& item) {
   return AsEquip(item) && EquipTier{AsEquip(item)->EquipConfig->Cycle} == EquipTier::Normal;
 }
 
-void ClearOutOrdinaryEquipment(Session& session) {
+void ClearOutOrdinaryEquipment(PlayHour& hour) {
   if (EntriesWhere(IsOrdinary).size() < kClutter) return;
-  SaveRecyclingRules(session, kAboveEveryLevel);
-  SaveRecyclingRules(session, 0);
+  SaveRecyclingRules(hour, kAboveEveryLevel);
+  SaveRecyclingRules(hour, 0);
 }
 
-void Recycle(Session& session, const BoxItemPtr& entry) {
-  if (OpenEntry(session, entry) && session.TryTap("btn_Recovery")) session.Used("recycling");
+void Recycle(PlayHour& hour, const BoxItemPtr& entry) {
+  if (OpenEntry(hour, entry) && hour.TryTap("btn_Recovery")) hour.Used("recycling");
 }
 
-void RecycleSurplus(Session& session) {
+void RecycleSurplus(PlayHour& hour) {
   const auto isRare = [](const Item& item) {
     return AsExclusive(item) || (AsEquip(item) && !IsOrdinary(item));
   };
@@ -169,18 +169,18 @@ void RecycleSurplus(Session& session) {
             ? IsForOtherRole(*equip) || ++keptEquipment[equip->EquipConfig->Cycle] > kSpareEquipment
             : ++keptExclusives[AsExclusive(*entry->Item)->ExclusiveConfig->Cycle] >
                   kSpareExclusives;
-    if (surplus && !BeatsWhatIsWorn(*entry->Item)) Recycle(session, entry);
+    if (surplus && !BeatsWhatIsWorn(*entry->Item)) Recycle(hour, entry);
   }
 }
 
 // Clearing out comes twice, since a full bag refuses to dress the hero.
-void Dress(Session& session) {
+void Dress(PlayHour& hour) {
   if (Player().GetBagIdleCount(kWarrior - 1) < Wearing::kSpareCellsToDress) {
-    ClearOutOrdinaryEquipment(session);
+    ClearOutOrdinaryEquipment(hour);
   }
-  WearTheBest(session);
-  ClearOutOrdinaryEquipment(session);
-  RecycleSurplus(session);
+  WearTheBest(hour);
+  ClearOutOrdinaryEquipment(hour);
+  RecycleSurplus(hour);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "items/BoxItem.h"
 #include "items/ItemHelper.h"
 #include "items/Pet.h"
-#include "playthrough/Session.h"
+#include "playthrough/PlayHour.h"
 #include "playthrough/errands/BagTaps.h"
 #include "playthrough/errands/Shopping.h"
 #include "profile/User.h"
@@ -31,44 +31,44 @@ std::string ButtonOf(const PetPtr& pet, std::string_view button) {
   return fmt::format("PetItems/{}/{}", std::ranges::find(pets, pet) - pets.begin(), button);
 }
 
-bool OpenJourneyOf(Session& session, const PetPtr& pet) {
-  return session.OpenFeature("btn_Pet") && session.TryTap(ButtonOf(pet, "Btn_Travel"));
+bool OpenJourneyOf(PlayHour& hour, const PetPtr& pet) {
+  return hour.OpenFeature("btn_Pet") && hour.TryTap(ButtonOf(pet, "Btn_Travel"));
 }
 
-void CallHome(Session& session, const PetPtr& pet) {
-  if (pet->RunMapId == 0 || !OpenJourneyOf(session, pet)) return;
-  session.Tap("Btn_StopTravel");
-  if (pet->RunMapId == 0) session.Used("pet journey");
+void CallHome(PlayHour& hour, const PetPtr& pet) {
+  if (pet->RunMapId == 0 || !OpenJourneyOf(hour, pet)) return;
+  hour.Tap("Btn_StopTravel");
+  if (pet->RunMapId == 0) hour.Used("pet journey");
 }
 
 // Makes room for a pet of that quality, if it is better than the weakest in battle.
-bool MakeRoom(Session& session, int quality) {
+bool MakeRoom(PlayHour& hour, int quality) {
   const auto& pets = Player().PetList;
   if (std::ssize(pets) < ConfigHelper::PetMax) return true;
   const PetPtr weakest = std::ranges::min(pets, {}, &Pet::GetQuality);
   if (weakest->GetQuality() >= quality) return false;
-  CallHome(session, weakest);
-  if (session.OpenFeature("btn_Pet")) session.Tap(ButtonOf(weakest, "Btn_Down"));
+  CallHome(hour, weakest);
+  if (hour.OpenFeature("btn_Pet")) hour.Tap(ButtonOf(weakest, "Btn_Down"));
   return std::ssize(pets) < ConfigHelper::PetMax;
 }
 
 // A pet that is not needed becomes food; one that was raised first gives back what it ate.
-void ChoosePets(Session& session) {
+void ChoosePets(PlayHour& hour) {
   const auto isEgg = [](const Item& item) { return item.Type == ItemType::Pet && !IsPet(item); };
   for (const BoxItemPtr& egg : EntriesWhere(isEgg)) {
-    if (OpenEntry(session, egg) && !session.TryTap("Btn_UseAll")) session.TryTap("Btn_Use");
+    if (OpenEntry(hour, egg) && !hour.TryTap("Btn_UseAll")) hour.TryTap("Btn_Use");
   }
   std::vector<BoxItemPtr> entries = EntriesWhere(IsPet);
   std::ranges::stable_sort(entries, std::greater{},
                            [](const BoxItemPtr& entry) { return entry->Item->GetQuality(); });
   for (const BoxItemPtr& entry : entries) {
-    const bool isNeeded = MakeRoom(session, entry->Item->GetQuality());
-    if (!OpenEntry(session, entry)) continue;
+    const bool isNeeded = MakeRoom(hour, entry->Item->GetQuality());
+    if (!OpenEntry(hour, entry)) continue;
     if (isNeeded) {
-      session.Tap("btn_Equip");
-      if (!Player().Bag().Contains(entry)) session.Used("pet");
-    } else if (session.TryTap("btn_Recovery") || session.TryTap("btn_Restore")) {
-      session.Confirm();
+      hour.Tap("btn_Equip");
+      if (!Player().Bag().Contains(entry)) hour.Used("pet");
+    } else if (hour.TryTap("btn_Recovery") || hour.TryTap("btn_Restore")) {
+      hour.Confirm();
     }
   }
 }
@@ -99,16 +99,16 @@ Offers PetLevelsAndLayers() {
   return offers;
 }
 
-void RaisePets(Session& session) { Shop(session, Feature("btn_Pet"), PetLevelsAndLayers); }
+void RaisePets(PlayHour& hour) { Shop(hour, Feature("btn_Pet"), PetLevelsAndLayers); }
 
 // Each goes to the furthest map that it may visit.
-void SendPetsOut(Session& session) {
+void SendPetsOut(PlayHour& hour) {
   for (const PetPtr& pet : Player().PetList) {
-    if (TimeHelper::ClientNowSeconds() - pet->RunTime >= kJourneySeconds) CallHome(session, pet);
+    if (TimeHelper::ClientNowSeconds() - pet->RunTime >= kJourneySeconds) CallHome(hour, pet);
     if (pet->RunMapId > 0) continue;
-    if (!OpenJourneyOf(session, pet)) return;
-    session.SetToggle(fmt::format("tgLevelList/{}", session.RowCount("tgLevelList") - 1), true);
-    session.Tap(fmt::format("items/{}/btn_Start", session.RowCount("items") - 1));
+    if (!OpenJourneyOf(hour, pet)) return;
+    hour.SetToggle(fmt::format("tgLevelList/{}", hour.RowCount("tgLevelList") - 1), true);
+    hour.Tap(fmt::format("items/{}/btn_Start", hour.RowCount("items") - 1));
   }
 }
 

@@ -24,20 +24,20 @@ struct Offer {
 using Offers = std::vector<Offer>;
 
 // Opens a screen. False while the game does not offer it.
-using Entrance = std::function<bool(Session&)>;
+using Entrance = std::function<bool(PlayHour&)>;
 Entrance Feature(std::string button);
 Entrance ForgeTab(std::vector<std::string> toggles);
 Entrance ModeTile(std::string_view tile, std::string button);
 
 // Follows a path of taps, as in an offer. False at the first that is not on show.
-bool TapThrough(Session& session, const std::vector<std::string>& taps);
+bool TapThrough(PlayHour& hour, const std::vector<std::string>& taps);
 
 bool CanAfford(const Cost& price);
 
 // Buys each affordable offer once and then lists them anew, so that a shared material is spread
 // evenly. The screen is opened only if there is something to buy.
 inline constexpr int kPatience = 40;
-void Shop(Session& session, const Entrance& enter, const std::function<Offers()>& list,
+void Shop(PlayHour& hour, const Entrance& enter, const std::function<Offers()>& list,
           int mostPasses = kPatience);
 
 }  // namespace idle

@@ -7,7 +7,7 @@
 
 #include "config/tables/combat/SkillTables.h"
 #include "game/GameProcessor.h"
-#include "playthrough/Session.h"
+#include "playthrough/PlayHour.h"
 #include "playthrough/errands/Errands.h"
 #include "profile/SkillData.h"
 #include "profile/User.h"
@@ -35,19 +35,19 @@ std::string CardOf(int skillId) {
   return fmt::format("sr_AllSkill/{}", place - skills.begin());
 }
 
-void FillTheBar(Session& session) {
+void FillTheBar(PlayHour& hour) {
   const std::vector<int> wanted = WantedSkills();
   const std::vector<int>& bar = Player().GetCurrentSkillList();
   if (std::ranges::is_permutation(wanted, bar)) return;
-  session.GoTo(Page::Skills);
+  hour.GoTo(Page::Skills);
   for (auto slot = std::ssize(bar) - 1; slot >= 0; --slot) {
     if (std::ranges::count(wanted, bar[slot]) > 0) continue;
-    session.Tap(fmt::format("tran_EquipSkills/{}/btn_Skill", slot));
+    hour.Tap(fmt::format("tran_EquipSkills/{}/btn_Skill", slot));
   }
   for (const int skillId : wanted) {
-    if (std::ranges::count(bar, skillId) == 0) session.Tap(CardOf(skillId) + "/Btn_Equip");
+    if (std::ranges::count(bar, skillId) == 0) hour.Tap(CardOf(skillId) + "/Btn_Equip");
   }
-  session.Used("skill bar");
+  hour.Used("skill bar");
 }
 
 bool CanRaise(const SkillData& skill) {
@@ -57,13 +57,13 @@ bool CanRaise(const SkillData& skill) {
 }
 
 // A level each in turn, so that the pages are shared.
-void RaiseSkills(Session& session) {
+void RaiseSkills(PlayHour& hour) {
   for (bool raised = true; std::exchange(raised, false);) {
     for (const int skillId : WantedSkills()) {
       if (!CanRaise(*Player().FindSkill(skillId))) continue;
-      if (!session.Find("sr_AllSkill")) session.GoTo(Page::Skills);
-      if (!session.TryTap(CardOf(skillId) + "/Btn_UpLevel")) continue;
-      session.Used("skill pages");
+      if (!hour.Find("sr_AllSkill")) hour.GoTo(Page::Skills);
+      if (!hour.TryTap(CardOf(skillId) + "/Btn_UpLevel")) continue;
+      hour.Used("skill pages");
       raised = true;
     }
   }

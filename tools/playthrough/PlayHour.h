@@ -9,14 +9,14 @@
 namespace idle {
 
 // One day's hour of play, as the errands see it.
-class Session : public Hands {
+class PlayHour : public Hands {
  public:
   static constexpr double kSeconds = 3600;
   // The end of the hour is kept for the errands.
   static constexpr double kClosingSeconds = 300;
 
   // Begins now, in a game that is running.
-  Session(HeadlessGame& game, Journal& journal, int day);
+  PlayHour(HeadlessGame& game, Journal& journal, int day);
 
   Moment Now() const;
   int Day() const { return day_; }
