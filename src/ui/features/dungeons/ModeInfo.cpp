@@ -18,7 +18,7 @@ constexpr std::array<ModeInfo, 13> kModes{{
     {EquipCopy, "EquipCopy", "装备副本", "清空地图，夺取装备", kConfirmExit},
     {Phantom, "Phantom", "幻影挑战", "击破真身，永增属性", kConfirmExit},
     {BossFamily, "BossFamily", "首领之家", "群魔齐聚，掉落翻倍", kConfirmExit},
-    {AnDian, "AnDian", "幽冥暗殿", "怪物不绝，可离线挂机", kConfirmExit},
+    {AnDian, "AnDian", "未知暗殿", "怪物不绝，可离线挂机", kConfirmExit},
     {Defend, "Defend", "守卫沙城", "守住百波，每日一战", "还剩{0}次退出次数,是否退出？"},
     {HeroPhantom, "HeroPhantom", "镜像挑战", "与镜中的自己对决", kConfirmExit},
     {Mine, "Mine", "矿场", "矿工日夜开采矿石"},
