@@ -13,6 +13,7 @@ class Tracked {
   Tracked() = default;
   // A copy is another object: references to the source do not follow it.
   Tracked(const Tracked&) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is assigned.
   Tracked& operator=(const Tracked&) { return *this; }
 
   // Expires when this object is destroyed.

@@ -60,6 +60,7 @@ class Grid {
 
 std::vector<Grid> EmptyGrids() {
   std::vector<Grid> grids;
+  grids.reserve(Bag::kTabCount);
   for (int tab = 0; tab < Bag::kTabCount; ++tab) grids.emplace_back(tab);
   return grids;
 }
