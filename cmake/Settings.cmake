@@ -2,7 +2,7 @@
 set(IDLE_AES_KEY "DevCloudKey00001" CACHE STRING "Key of the cloud copy: 16 letters and digits")
 set(IDLE_MD5_SALT "DevHashSalt00001" CACHE STRING "Salt of the game's hashes: 16 letters and digits")
 set(IDLE_DATA_KEY "7ab1e5da7a00de7e10b00000000000c1" CACHE STRING
-    "Key of the table archive: 32 lower-case hexadecimal digits")
+    "Key of the table archive: 32 letters and digits")
 set(IDLE_SIGN_KEY "0123456789abcdef0123456789abcdef" CACHE STRING
     "Key that signs online requests: 32 hexadecimal digits")
 set(IDLE_CRASH_APP_ID "0000000000" CACHE STRING "The game's id in crash reports: 10 hexadecimal digits")
