@@ -139,14 +139,21 @@ TEST_F(ForgeExclusives, AGoldenItemLevelsFromItsThirdLayerUpToTwenty) {
   EXPECT_FALSE(IsEnabled("Panel_Exclusive_Up_Golden/mainList/0/toggle"));
 
   main->Devour(*Exclusive(2, 7));
-  GiveMaterial(kOre, 7);
+  GiveMaterial(kOre, 2);
   Open("toggle_Exclusive");
   Tap("Panel_Exclusive_Up_Golden/mainList/0/toggle");
+  EXPECT_FALSE(IsShown("Panel_Exclusive_Up_Golden/Btn_OK"));
+
+  GiveMaterial(kOre, 5);
+  const double power = Power();
   Tap("Panel_Exclusive_Up_Golden/Btn_OK");
   EXPECT_EQ(TextOf("Panel_Exclusive_Up_Golden/mainList/0/Txt_Level"), "20级");
   EXPECT_EQ(Held(kOre), 4);
+  EXPECT_GT(Power(), power);
   EXPECT_EQ(LastToast(), "已经满级了");
   EXPECT_FALSE(IsShown("Panel_Exclusive_Up_Golden/Btn_OK"));
+  Restart();
+  EXPECT_EQ(Player().CurrentExclusivePlan().at(1007)->GetLevel(), 20);
 }
 
 constexpr int kMaterial = static_cast<int>(ItemType::Material);
@@ -207,6 +214,14 @@ TEST_F(ForgeSynthesis, CraftsOnceOrAsOftenAsTheScarcestInputAllows) {
   Restart();
   EXPECT_EQ(Held(kProduct), 3);
   EXPECT_EQ(Held(kDust), 970);
+}
+
+TEST_F(ForgeSynthesis, ACraftWithoutRoomForItsProductTakesNothing) {
+  GiveMaterial(kOre, 150);
+  GiveMaterial(kDust, 20);
+  FillMaterialTab();
+  ExpectRefusal("Panel_Compound/list/0/Btn_Ok", "包裹5已经满了,请清理包裹");
+  ExpectRefusal("Panel_Compound/list/0/Btn_Ok_All", "包裹5已经满了,请清理包裹");
 }
 
 TEST_F(ForgeSynthesis, AnEquipmentRecipeShowsOnlyForAnUnlockedPiece) {

@@ -1,6 +1,7 @@
 #include "ForgeTest.h"
 #include "config/tables/goods/EquipTables.h"
 #include "config/tables/goods/ForgeTables.h"
+#include "engine/Widgets.h"
 #include "items/Equip.h"
 
 namespace idle {
@@ -118,6 +119,25 @@ TEST_F(ForgeGrade, ARebirthReturnsWhatWasChargedWhateverThePiecesQuality) {
   EXPECT_EQ(Held(kDust), 4);
   EXPECT_EQ(Held(kRedStone), 11);
   EXPECT_EQ(Player().MagicGold.Data, 1e17);
+  Restart();
+  EXPECT_EQ(Player().CurrentPlan(EquipFamily::Golden).at(21)->Layer, 1);
+  EXPECT_EQ(Held(kOre), 20);
+}
+
+// Its layer would charge the player for nothing, so the panel is kept out of reach.
+TEST_F(ForgeGrade, NoToggleOfTheForgeOpensTheSpecialPanel) {
+  Open("toggle_Slot");
+  for (const auto& [top, bar] : {std::pair{"toggle_Slot", "Nav_Slot"},
+                                 {"toggle_Equip", "Nav_Equip"},
+                                 {"toggle_Exclusive", "Nav_Exclusive"}}) {
+    Tap(top);
+    for (Node* child : At(bar).Children()) {
+      auto* toggle = dynamic_cast<Toggle*>(child);
+      if (!toggle || !toggle->IsShown()) continue;
+      toggle->Tap();
+      EXPECT_FALSE(IsShown("Panel_Grade_Specail")) << toggle->GetName();
+    }
+  }
 }
 
 TEST_F(ForgeGrade, ASpecialPieceRisesForItsOneMaterial) {
@@ -137,6 +157,8 @@ TEST_F(ForgeGrade, ASpecialPieceRisesForItsOneMaterial) {
   EXPECT_EQ(Held(kOre), 0);
   Tap("Panel_Grade_Specail/items/2/toggle");
   EXPECT_EQ(TextOf("Panel_Grade_Specail/metailList/0/Txt_Count"), "已经满级");
+  Restart();
+  EXPECT_EQ(Player().CurrentPlan(EquipFamily::Special).at(13)->Layer, 2);
 }
 
 // At layer 1 an attack entry of 75 can be honed four times; life cannot be honed at all.
@@ -199,6 +221,17 @@ TEST_F(ForgeHone, ABatchPassesOverWhatItCannotHoneOrAfford) {
   EXPECT_EQ(Player().MagicGold.Data, 1e17);
 }
 
+TEST_F(ForgeHone, ABatchHonesThePiecesInTheOrderTheyWereWorn) {
+  EquipPlan& plan = Player().CurrentPlan(EquipFamily::Normal);
+  plan.erase(1);
+  plan[1] = weapon;
+  GiveMaterial(kRedStone, 5);
+  GiveGold(2e17);
+  TapAndConfirm("Panel_Hone/Btn_Batch");
+  EXPECT_EQ(armour->GetHoneLevel(0), 1);
+  EXPECT_EQ(weapon->GetHoneLevel(1), 0);
+}
+
 // The weapon's fifth candidate is the only one with three attack entries.
 class ForgeRefresh : public ForgeTest {
  protected:
@@ -251,6 +284,16 @@ TEST_F(ForgeRefresh, APaidCandidateIsKeptOrDroppedAndThePriceClimbs) {
   Restart();
   EXPECT_EQ(Player().CurrentPlan(EquipFamily::Normal).at(1)->AttrEntryList,
             (AttrEntries{{kAttack, 900}}));
+}
+
+TEST_F(ForgeRefresh, ACandidateOnOfferIsDecidedBeforeARunCanStart) {
+  GiveMaterial(kStone, 100);
+  Tap("Btn_Refesh");
+  Want("3");
+  EXPECT_FALSE(IsShown("Panel_Refresh/Btn_Auto"));
+  Tap("Panel_Refresh/Btn_OK");
+  EXPECT_EQ(weapon->AttrEntryList, (AttrEntries{{kAttack, 900}}));
+  EXPECT_TRUE(IsShown("Panel_Refresh/Btn_Auto"));
 }
 
 TEST_F(ForgeRefresh, ABatchRunStopsAtTheFirstMatchAndRefusedSettingsDoNotCount) {

@@ -177,6 +177,9 @@ TEST_F(ForgeGems, AResetReturnsEveryGemGivenTheGoldAndTheRoom) {
   EXPECT_EQ(Held(kOre), 29);
   EXPECT_EQ(Player().MagicGold.Data, 1e18);
   EXPECT_TRUE(Weapon().List.empty());
+  Restart();
+  EXPECT_EQ(Held(kOre), 29);
+  EXPECT_TRUE(Weapon().List.empty());
 }
 
 }  // namespace

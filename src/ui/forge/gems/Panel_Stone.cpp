@@ -159,9 +159,12 @@ void Panel_Stone::RaiseGem(int mostLevels) {
   while (levels < mostLevels && fee + StoneConfig::GetFee(before + levels + 1) <= held) {
     fee += StoneConfig::GetFee(before + ++levels);
   }
-  Upgrade(Cost().Material(material, fee), kShortOfMaterials, [this, levels] {
-    for (int i = 0; i < levels; ++i) Record().AddLevel(MainIndex, StoneId);
-  });
+  Upgrade(
+      Cost().Material(material, fee), kShortOfMaterials,
+      [this, levels] {
+        for (int i = 0; i < levels; ++i) Record().AddLevel(MainIndex, StoneId);
+      },
+      Reach::Hero);
   Show();
 }
 

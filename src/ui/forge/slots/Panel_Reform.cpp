@@ -66,9 +66,10 @@ void Panel_Reform::Reform() {
   const auto* band = BandOnSale();
   if (!band) return Refuse("改造等级满级了");
   const bool stonesShort = Player().GetMaterialCount(kStone) < band->StoneFee;
-  Upgrade(Cost().Material(kStone, band->StoneFee).Gold(GoldFee(*band)),
-          stonesShort ? "没有足够的改造石头" : "没有足够的金币",
-          [this] { ++Player().MagicEquipReform[SelectPosition].Data; });
+  Upgrade(
+      Cost().Material(kStone, band->StoneFee).Gold(GoldFee(*band)),
+      stonesShort ? "没有足够的改造石头" : "没有足够的金币",
+      [this] { ++Player().MagicEquipReform[SelectPosition].Data; }, Reach::Hero);
   Show();
 }
 
