@@ -18,7 +18,7 @@ class DrawnBag : public DrawnTest {
   }
 };
 
-TEST_F(DrawnBag, LootIsWornAndRecycledByClicks) {
+TEST_F(DrawnBag, LootIsWornRecycledAndPaysForStrengtheningByClicks) {
   Click("btn_Bag");
   LootWeapons(2);
   const QRect slot(stage.PointOf("Worn/slots/0") - QPoint(30, 30), QSize(60, 60));
@@ -33,6 +33,11 @@ TEST_F(DrawnBag, LootIsWornAndRecycledByClicks) {
   Touch("Bag_List/0/items/1/button");
   Touch("btn_Recovery");
   EXPECT_GT(Player().MagicGold.Data, gold);
+
+  Click("btn_Forge");
+  Click("Panel_Strengthen/items/0/toggle");
+  Click("Btn_Strengthen");
+  EXPECT_EQ(Player().GetStrengthLevel(1), 1) << LastToast();
 }
 
 TEST_F(DrawnBag, ADropLeavesTheGridWhereItWasScrolledTo) {

@@ -161,12 +161,16 @@ TEST_F(BagPage, OnlyATopQualityPieceShowsItsRedSet) {
 TEST_F(BagPage, AnOrdinaryItemOffersTheActionsThatFitIt) {
   const ItemPtr tooEarly = Stack(ItemHelper::SpecialId_Level_Stone, 1);
   tooEarly->Level = 1;
+  // A pack has a row of its own and none in the item table.
+  UseRows<GiftPackConfigCategory>({{.Id = 70, .OpenType = 1}, {.Id = 71}});
   const std::pair<ItemPtr, std::vector<std::string>> cases[] = {
       {Stack(kOre, 1), {"Btn_Lose"}},
       {Stack(kHerb, 1), {"Btn_Recovery", "Btn_Recovery_All"}},
       {Stack(kGoldPack, 1), {"Btn_Use"}},
       {Stack(ItemHelper::SpecialId_Copy_Ticket, 2), {"Btn_Use", "Btn_UseAll", "Btn_Use_Batch"}},
       {Stack(kSkill, 2), {"Btn_Learn"}},
+      {ItemHelper::BuildItem(ItemType::GiftPack, 70, 1, 1), {"Btn_Use", "Btn_UseAll"}},
+      {ItemHelper::BuildItem(ItemType::GiftPack, 71, 1, 2), {"Btn_Use"}},
       {tooEarly, {}},
   };
   for (const auto& [item, actions] : cases) {
