@@ -94,6 +94,32 @@ TEST(Bands, HoldBothEndsAndTheTowerStopsAtItsTop) {
   EXPECT_EQ(wing.GetAttr(1, 13), 0);
 }
 
+// A gain that starts or stops one level off is easy to write and hard to notice in play.
+TEST(Thresholds, EachGainStartsOnTheLevelItsRuleNames) {
+  EXPECT_EQ(ConfigHelper::GetFloorRate(100), 1);
+  EXPECT_EQ(ConfigHelper::GetFloorRate(101), 2);
+  EXPECT_EQ(ConfigHelper::GetFloorRate(ConfigHelper::FastFloor - 1), 2);
+  EXPECT_EQ(ConfigHelper::GetFloorRate(ConfigHelper::FastFloor), 1);
+
+  struct Refine {
+    std::int64_t level, base, entries, strength;
+  };
+  for (const Refine r :
+       {Refine{49, 49, 0, 0}, {50, 50, 1, 0}, {400, 400, 351, 1}, {450, 450, 401, 51}}) {
+    EXPECT_EQ(EquipRefineConfig::GetBaseAttrPercent(r.level), r.base);
+    EXPECT_EQ(EquipRefineConfig::GetQualityAttrPercent(r.level), r.entries) << r.level;
+    EXPECT_EQ(EquipRefineConfig::GetStengthPercent(r.level), r.strength) << r.level;
+  }
+
+  const EquipReformConfig reform{.AttrValueList = {7}, .RequireLevel = {10}};
+  EXPECT_EQ(reform.GetAttr(10, 0), 0);
+  EXPECT_EQ(reform.GetAttr(13, 0), 21);
+
+  for (const auto& [level, fee] : {std::pair{0, 1}, {9, 1}, {10, 2}, {19, 2}, {20, 3}, {500, 3}}) {
+    EXPECT_EQ(RelicConfig::GetFee(level), fee) << level;
+  }
+}
+
 TEST(Honing, TheCapIsReachedByWholeSteps) {
   const auto hones =
       EquipHoneConfigCategory::FromRows({{.AttrId = 8, .AttrValue = 8, .StartValue = 100}});

@@ -77,6 +77,8 @@ TEST(Packer, ChecksNameFileRowAndReason) {
        "row 2: starts at 12, but 11 is next"},
       {{{"TowerConfig.csv", "Id,StartLevel,EndLevel\n1,1,10"}},
        "TowerConfig.csv: no band holds 11 to 20000000"},
+      {{{"EquipStrengthFeeConfig.csv", "Id,StartLevel,EndLevel,Fee\n1,1,10,1"}},
+       "EquipStrengthFeeConfig.csv: no band holds 11 to 415000"},
       {{{"QualityConfig.csv", "Id\n1\n2\n3\n5"}}, "QualityConfig.csv: no row has Id 4"},
       {{{"WingConfig.csv", "Id,Fee\n1,0"}}, "Fee is 0, but a cost must stay above 0"},
       {{{"MonsterBase.csv", "Id,HP\n1,many"}}, "HP cannot be 'many'"},

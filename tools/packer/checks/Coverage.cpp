@@ -39,7 +39,7 @@ std::vector<Ladder> Ladders(const GameData& data) {
       {"DefendConfig", kDefendWaves, {"Layer", Run(1, DefendMaxLevel)}},
       {"EquipRefineConfig", top(kRefineCap, ArtifactType::RefintLimit)},
       {"EquipReformFeeConfig"},
-      {"EquipStrengthFeeConfig"},
+      {"EquipStrengthFeeConfig", top(kStrengthCap, ArtifactType::StrengthLimit)},
       {"InfiniteConfig", Infinit_Max},
       {"LevelConfig", topLevel},
       {"MonsterBabelConfig", BabelMax, {"Type", {1, 2, 3}}},
