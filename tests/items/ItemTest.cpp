@@ -2,6 +2,7 @@
 
 #include "core/AppHelper.h"
 #include "core/json/JsonWriter.h"
+#include "engine/Engine.h"
 #include "items/ItemHelper.h"
 #include "items/ItemJson.h"
 #include "items/LootTest.h"
@@ -136,6 +137,17 @@ TEST_F(Items, PetFlairsStayInRangeHoweverTheRollsRun) {
       }
     }
   }
+
+  // Under this seed six weak flairs leave the seventh more points than a flair can hold.
+  constexpr std::uint64_t kSixWeakFlairs = 46594;
+  Engine::Get().Random() = RandomSource(kSixWeakFlairs);
+  const PetPtr pet = Pet::Roll(7);
+  ASSERT_EQ(pet->GetQuality(), 7);
+  // A flair's strength is its roll plus the number of flairs; each aims at 30 points.
+  std::int64_t pointsLeft = 30 * 7;
+  for (int i = 0; i < 6; ++i) pointsLeft -= pet->Flairs[i].second.Data - 7;
+  ASSERT_GT(pointsLeft - 15, 50) << "the seed no longer leads to the edge";
+  EXPECT_EQ(pet->Flairs.back().second.Data, 50);
 }
 
 TEST_F(Items, APetGrowsOneLevelPerFeedingAndItsFlairsWithIt) {

@@ -4,6 +4,7 @@
 
 #include "core/AppHelper.h"
 #include "core/EncryptionHelper.h"
+#include "items/ExclusiveItem.h"
 #include "items/ItemHelper.h"
 #include "items/ItemJson.h"
 #include "items/LootTest.h"
@@ -111,6 +112,13 @@ TEST_F(SaveStore, EveryKindOfItemComesBackAsItWas) {
     item->IsLock = true;
     Player().Bags.push_back(std::make_shared<BoxItem>(BoxItem{item, {1}, id}));
   }
+  // A card that has eaten others carries their runes and suits and its own levels.
+  auto card = std::make_shared<ExclusiveItem>(kCard, 1001, 1001, 5, 1);
+  const ExclusiveItem eaten(kCard, 1002, 0, 3, 0);
+  card->Devour(eaten);
+  card->Up(eaten);
+  card->UpNew();
+  Player().Bags.push_back(std::make_shared<BoxItem>(BoxItem{card, {1}, kCard}));
   const EquipPtr worn = ItemHelper::BuildEquip(kRedSword, 0, 1, -1);
   worn->HoneList = {{4, 1}, {0, 2}};
   Player().EquipPanelList[5][1] = worn;
@@ -128,6 +136,10 @@ TEST_F(SaveStore, EveryKindOfItemComesBackAsItWas) {
               std::tie(before.Name, before.Type, before.Count, before.MaxNum, before.Gold));
     EXPECT_EQ(after.GetQuality(), before.GetQuality());
   }
+  const auto& cardAfter = dynamic_cast<const ExclusiveItem&>(*loaded->Bags.back()->Item);
+  EXPECT_EQ(std::tie(cardAfter.RuneConfigIdList, cardAfter.SuitConfigIdList, cardAfter.LevelDict),
+            std::tie(card->RuneConfigIdList, card->SuitConfigIdList, card->LevelDict));
+  EXPECT_EQ(cardAfter.GetLevel(), 2);
   const Equip& wornAfter = *loaded->EquipPanelList.at(5).at(1);
   EXPECT_EQ(wornAfter.SkillRuneConfig, worn->SkillRuneConfig);
   EXPECT_EQ(wornAfter.GetTotalAttrList(0), worn->GetTotalAttrList(0));
