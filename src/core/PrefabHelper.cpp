@@ -37,6 +37,6 @@ std::string GetMonster(int id) { return Numbered("UI/Player/Player_Monster", id,
 std::string GetMonsterWorld(int id) {
   return Numbered("UI/Player/Player_World", id, kWorldMonsters);
 }
-std::string GetDefend() { return "UI/Player/Player_Defend"; }
+std::string MonsterDefend() { return "UI/Player/Player_Defend"; }
 
 }  // namespace idle::PrefabHelper

@@ -16,6 +16,6 @@ std::string GetFashion(int id);       // 1-16
 std::string GetValet(int id);         // 1-3
 std::string GetMonster(int id);       // 1-5
 std::string GetMonsterWorld(int id);  // 1-4
-std::string GetDefend();
+std::string MonsterDefend();          // the defended city
 
 }  // namespace idle::PrefabHelper

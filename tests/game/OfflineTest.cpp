@@ -226,14 +226,17 @@ TEST_F(FirstDays, TenMinutesOfPlayAndADayAwayArePaidOnceAndSaved) {
   EXPECT_EQ(TextOf("View_Map/txt_MapName"), std::to_string(floor) + "层");
 
   Restart(TimeHelper::kSecondsPerDay);
-  EXPECT_THAT(TextOf("Dialog_OfflineExp/Txt_Msg"), HasSubstr("实际计算86400S"));
+  const std::string report = TextOf("Dialog_OfflineExp/Txt_Msg");
+  EXPECT_THAT(report, HasSubstr("实际计算86400S"));
   Tap("Dialog_OfflineExp/Btn_OK");
   EXPECT_FALSE(IsShown("Dialog_OfflineExp"));
   const double paid = Player().MagicGold.Data;
   const auto income = Player().AttributeBonus.GetTotalAttr(AttributeEnum::SecondGold);
-  EXPECT_GE(Player().MagicTowerFloor.Data, floor);
+  const auto climbed = Player().MagicTowerFloor.Data;
+  EXPECT_GE(climbed, floor);
+  EXPECT_THAT(report, HasSubstr("离线闯关了" + std::to_string(climbed - floor) + "层"));
   EXPECT_GT(paid, gold);
-  if (Player().MagicTowerFloor.Data == floor) {
+  if (climbed == floor) {
     EXPECT_EQ(paid, gold + 17'280.0 * income);
   }
 
@@ -241,6 +244,7 @@ TEST_F(FirstDays, TenMinutesOfPlayAndADayAwayArePaidOnceAndSaved) {
   Start();
   EXPECT_THAT(TextOf("Dialog_OfflineExp/Txt_Msg"), testing::ContainsRegex("^离线时间[0-4]S"));
   EXPECT_EQ(Player().MagicGold.Data, paid);
+  EXPECT_EQ(Player().MagicTowerFloor.Data, climbed);
 }
 
 TEST(SameSeed, GivesTheSameGameAndAnotherSeedAnother) {

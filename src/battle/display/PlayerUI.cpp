@@ -153,7 +153,7 @@ void PlayerUI::ShowPortrait(const APlayer& unit) {
   } else if (unit.Camp == PlayerType::Valet) {
     show(PrefabHelper::GetValet(unit.FashionId), unit.FashionId == kGiantValet);
   } else if (unit.Camp == PlayerType::Defend) {
-    show(PrefabHelper::GetDefend());
+    show(PrefabHelper::MonsterDefend());
   } else {
     show(PrefabHelper::GetFashion(unit.FashionId));
   }

@@ -57,7 +57,7 @@ TEST_F(BattlePage, ATaskPaysWhenDoneAndTheLineGoesWithTheLastOne) {
   EXPECT_EQ(Player().MagicGold.Data, 50);
   EXPECT_EQ(Player().GetMaterialCount(kPrize), 3);
   EXPECT_THAT(log.at(0).Message, testing::HasSubstr("完成任务奖励:"));
-  EXPECT_FALSE(IsShown("Btn_Task"));
+  EXPECT_FALSE(IsShown("PlayerGuide"));
 }
 
 TEST_F(BattlePage, ATaskRewardWaitsForRoomInTheBag) {

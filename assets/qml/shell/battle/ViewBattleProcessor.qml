@@ -35,6 +35,8 @@ Page {
                 Caption { widget: "Txt_Time"; size: Theme.tinySize + 1; Layout.alignment: Qt.AlignRight }
             }
         }
+        // Holds the boss button at the right once the task line has gone.
+        Item { visible: !guide.visible; Layout.fillWidth: true }
         ActionButton { widget: "btn_BossInfo"; text: "首领"; fixedWidth: 84 }
     }
     BattleField { widget: "Field" }

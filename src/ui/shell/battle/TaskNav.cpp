@@ -39,7 +39,8 @@ TaskNav::TaskNav(Node* parent, std::string name) : Component(parent, std::move(n
 
 void TaskNav::Init() {
   const TaskConfig* task = CurrentTask();
-  PlayerGuide.SetActive(task != nullptr);
+  // With every task done the whole line goes, its clock included.
+  SetActive(task != nullptr);
   if (!task) return;
   Done.Set(IsCurrentTaskDone() ? 1 : 0);
   PlayerGuide.SetText(StringHelper::Colored(QualityConfigHelper::GetTaskColor(IsCurrentTaskDone()),

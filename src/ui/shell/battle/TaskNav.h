@@ -11,7 +11,7 @@ class TaskNav : public Component {
  public:
   TaskNav(Node* parent, std::string name);
 
-  // Shows the player's current task, or no line when all are done.
+  // Shows the player's current task, or hides the line, clock and all, when all are done.
   void Init();
 
  private:
