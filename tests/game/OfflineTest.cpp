@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <limits>
+
 #include "config/tables/combat/MapTables.h"
 #include "config/tables/combat/MonsterTables.h"
 #include "config/tables/combat/SkillTables.h"
@@ -10,6 +14,7 @@
 #include "game/offline/DailyReset.h"
 #include "game/offline/OfflineGains.h"
 #include "game/save/UserData.h"
+#include "items/Item.h"
 #include "support/ProfileTest.h"
 
 namespace idle {
@@ -172,6 +177,24 @@ TEST_F(Offline, APetFindsHalfAsMuchAndKillsCarryOverToTheNextHunt) {
   EXPECT_THAT(hunt(kPetTravel, 60), HasSubstr("，[组]1个，[组]1个，[图鉴]1个，[灵草]1个\n"));
   user.KillRecord.clear();
   EXPECT_THAT(hunt(kOfflineDarkHall, 120), HasSubstr("经验1200，[图鉴]2个，[灵草]2个\n"));
+}
+
+TEST_F(Offline, BoundlessBonusesFillTheCountsToTheBrimAndNeverTurnThemNegative) {
+  constexpr std::int64_t kRich = 4'000'000'000'000'000'000;
+  UseRows<MonsterBaseCategory>({{.Id = 1, .MapId = kMap, .Exp = kRich, .Gold = kRich}});
+  AddRows<ItemConfigCategory>({{.Id = ItemHelper::SpecialId_Shuye1, .Type = 5, .MaxNum = 999}});
+  MapDrops({Group(111, ItemType::Equip, kSword), Group(201, ItemType::SkillBox, kSkill, 75)}, 1);
+  Set(AttributeEnum::BurstMul, 1e18);
+  Set(AttributeEnum::GoldIncrea, 1e18);
+  IdleGains gains;
+  kPetTravel.BuildReward(user, kMap, 86'400, gains);
+
+  constexpr std::int64_t kMostBurstKills = std::numeric_limits<std::int64_t>::max() / 100;
+  EXPECT_THAT(gains.Message, HasSubstr(fmt::format("(连爆计算为{})", kMostBurstKills)));
+  EXPECT_GT(gains.Gold, 1e50);
+  EXPECT_GT(gains.Exp, 1e35);
+  ASSERT_EQ(gains.Items.size(), 2);
+  for (const ItemPtr& item : gains.Items) EXPECT_GT(item->Count, std::int64_t{1} << 31);
 }
 
 TEST_F(Offline, AClockSetBackMeansThatNoTimeHasPassed) {

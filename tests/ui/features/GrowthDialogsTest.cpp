@@ -143,6 +143,8 @@ TEST_P(FirstLevel, IsRefusedOneShortAndThenTakesExactlyItsPrice) {
   GiveAndOpen(feature.price - 1);
   if (feature.refusal.empty()) {
     EXPECT_FALSE(IsShown(button));
+    // A button left on show from before must not sell the level either.
+    At<Button>(button).OnClick();
   } else {
     Tap(button);
     EXPECT_EQ(LastToast(), feature.refusal);
@@ -418,6 +420,9 @@ TEST_F(GrowthDialogs, NoTrackOffersARebirthAfterTheLast) {
     Tap(fmt::format("Dialog_Cycle/tracks/{}", track));
     EXPECT_FALSE(IsShown("Dialog_Cycle/Btn_Ok"));
   }
+  At<Button>("Dialog_Cycle/Btn_Ok").OnClick();
+  EXPECT_EQ(Player().Cycle.Data, ConfigHelper::Cycle_Max);
+  EXPECT_EQ(Player().MagicLevel.Data, Player().GetMaxLevel());
 }
 
 TEST_F(GrowthDialogs, AnAchievementChainIsClaimedStepByStepAndDoesNotRunIntoTheNext) {

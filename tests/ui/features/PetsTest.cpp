@@ -69,6 +69,9 @@ TEST_F(Pets, FeedingStopsAfterFiftyMealsAndAtTheCapOfTheQuality) {
 TEST_F(Pets, EveryTwentyLevelsAllowOneMoreLayer) {
   const int material = ItemHelper::Specail_Pet_Layer[0];
   fine->PetLevel.Data = 20;
+  user.SetAttr();
+  const auto attribute = AttributeEnum{fine->Flairs.at(0).first};
+  const double before = user.AttributeBonus.GetTotalAttrDouble(attribute);
   GiveMaterial(material, 30);
   Tap("PetItems/0/Btn_Up_Level");
   Tap("Btn_OK_Layer");
@@ -76,6 +79,9 @@ TEST_F(Pets, EveryTwentyLevelsAllowOneMoreLayer) {
   EXPECT_EQ(LastToast(), "已经满阶");
   EXPECT_EQ(fine->PetLayer.Data, 2);
   EXPECT_EQ(user.GetMaterialCount(material), 25);
+  EXPECT_GT(user.AttributeBonus.GetTotalAttrDouble(attribute), before);
+  Restart();
+  EXPECT_EQ(Player().PetList.at(0)->PetLayer.Data, 2);
 }
 
 TEST_F(Pets, APetLeavesTheBattleOnlyWhenItIsHomeAndTheBagHasSpareCells) {
@@ -129,6 +135,14 @@ TEST_F(Pets, AJourneyPaysForADayAtMostAndWaitsForRoomInTheBag) {
   EXPECT_GT(user.MagicGold.Data, gold);
   EXPECT_FALSE(user.Bags.empty());
   EXPECT_EQ(TextOf("DialogPetTravel/Txt_Info"), "空闲中...");
+}
+
+TEST_F(Pets, AJourneyGoesOnWhileTheGameIsClosed) {
+  SetOut();
+  const auto started = fine->RunTime;
+  Restart();
+  EXPECT_EQ(Player().PetList.at(0)->RunMapId, 1070);
+  EXPECT_EQ(Player().PetList.at(0)->RunTime, started);
 }
 
 TEST_F(Pets, AJourneyUnderAMinuteOrUnderAClockSetBackEarnsNothing) {
