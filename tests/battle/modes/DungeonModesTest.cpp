@@ -34,6 +34,8 @@ using testing::SizeIs;
 TEST_F(Modes, DarkHallRaisesQualityByTheCountWhichAChangeOfMapKeeps) {
   UseRows<MonsterSpecialConfigCategory>({});
   Heard<ShowAnDianInfoEvent> counts(GlobalBus());
+  Enter(RuleType::Normal);
+  const int listeners = GlobalBus().DelegateLookupCount();
   Enter(RuleType::AnDian, {{"MapId", 1000}});
   Rounds(60);
   EXPECT_THAT(Enemies(), SizeIs(20));
@@ -55,6 +57,7 @@ TEST_F(Modes, DarkHallRaisesQualityByTheCountWhichAChangeOfMapKeeps) {
   const std::weak_ptr<ABattleRule> hall = Game().BattleRule;
   Enter(RuleType::Normal);
   EXPECT_TRUE(hall.expired());
+  EXPECT_EQ(GlobalBus().DelegateLookupCount(), listeners);
   GlobalBus().Raise(AnDianChangeLevel{.MapId = 1002});
 }
 
