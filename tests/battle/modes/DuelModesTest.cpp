@@ -51,6 +51,15 @@ TEST_F(PhantomMode, ResistsSplitsAndIsBeatenWhateverCopiesRemain) {
   EXPECT_EQ(Said("没有通过"), 0);
 }
 
+TEST_F(PhantomMode, AHeroWhoFallsWithTheBossIsToldSoAndStillWins) {
+  Slay(*Enemies().at(0));
+  Slay(TheHero());
+  ExpectOneExit(77);
+  EXPECT_EQ(Player().PhantomRecord[1], 3);
+  EXPECT_EQ(Said("影：你没有通过挑战！"), 1);
+  EXPECT_EQ(Said("已经通过了考验"), 1);
+}
+
 TEST_F(PhantomMode, IsLostWhenTheTimeRunsOut) {
   Rounds(898);
   EXPECT_EQ(Said("没有通过"), 0);

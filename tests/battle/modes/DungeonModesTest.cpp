@@ -25,13 +25,17 @@ namespace idle {
 namespace {
 
 using enum AttributeEnum;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 TEST_F(Modes, DarkHallRaisesQualityByTheCountWhichAChangeOfMapKeeps) {
   UseRows<MonsterSpecialConfigCategory>({});
   Heard<ShowAnDianInfoEvent> counts(GlobalBus());
+  Enter(RuleType::Normal);
+  const int listeners = GlobalBus().DelegateLookupCount();
   Enter(RuleType::AnDian, {{"MapId", 1000}});
   Rounds(60);
   EXPECT_THAT(Enemies(), SizeIs(20));
@@ -53,6 +57,7 @@ TEST_F(Modes, DarkHallRaisesQualityByTheCountWhichAChangeOfMapKeeps) {
   const std::weak_ptr<ABattleRule> hall = Game().BattleRule;
   Enter(RuleType::Normal);
   EXPECT_TRUE(hall.expired());
+  EXPECT_EQ(GlobalBus().DelegateLookupCount(), listeners);
   GlobalBus().Raise(AnDianChangeLevel{.MapId = 1002});
 }
 
@@ -76,7 +81,8 @@ TEST_F(PillMode, TheFirstTrackRefillsUntilTheTimeIsUpAndLogsWhatItPays) {
   Rounds();
   Slay(*Enemies().at(0));
   EXPECT_EQ(Player().GetMaterialCount(kStone), 12);
-  EXPECT_THAT(lines.back().Message, HasSubstr("12"));
+  // The player's bursts do not multiply this drop, so the line does not speak of them.
+  EXPECT_THAT(lines.back().Message, AllOf(HasSubstr("*12"), Not(HasSubstr("连爆"))));
 
   Rounds(8);
   EXPECT_THAT(Enemies(), SizeIs(30));
@@ -99,9 +105,15 @@ TEST_F(PillMode, ALaterTrackChargesAndPaysOnlyForAWin) {
   EXPECT_EQ(Player().PillTime.Time.Data, 5);
 
   exits.clear();
+  lines.clear();
   meetGroup();
   ClearField();
+  Rounds();
+  // A fall during the exit countdown does not turn the win into a failure.
+  Slay(TheHero());
   ExpectOneExit(0);
+  EXPECT_EQ(Said("挑战通关"), 1);
+  EXPECT_EQ(Said("挑战失败"), 0);
   EXPECT_EQ(Player().PillTime.Time.Data, 5 - 599);
   EXPECT_EQ(Player().GetMaterialCount(ItemHelper::SpecialId_Pill3), 420);
 }

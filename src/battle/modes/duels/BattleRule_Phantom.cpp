@@ -20,12 +20,14 @@ BattleRule_Phantom::BattleRule_Phantom(const BattleParams& params)
 
 void BattleRule_Phantom::DoMapLogic(int /*roundNum*/, double /*currentRoundTime*/) {
   --Time;
+  // A hero who falls with the boss is told so, and still wins.
+  const bool heroHasFallen = IsHeroDead();
+  if (heroHasFallen) Say("你没有通过挑战！");
   if (!bossEntered_) SendBoss();
 
   if (BossHasFallen() && Time > 0) {
     Win();
-  } else if (IsHeroDead()) {
-    Say("你没有通过挑战！");
+  } else if (heroHasFallen) {
     GameOver();
   } else if (Time <= 0) {
     Say("你没有通过挑战...");
