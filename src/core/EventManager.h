@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -9,41 +10,40 @@
 #include <utility>
 #include <vector>
 
+#include "core/events/Event.h"
 #include "engine/Ref.h"
 
 namespace idle {
 
-// A synchronous bus keyed by the exact class of the event. Handlers run inside the raise, in the
+// A synchronous bus of events, keyed by their exact class. Handlers run inside the raise, in the
 // order they subscribed. A subscription ends with its owner.
 class EventManager {
  public:
   // Subscribing the same method of the same object again does nothing.
-  template <class Owner, class Base, class Event>
-  void AddListener(Owner* owner, void (Base::*method)(const Event&)) {
-    Add(KindOf<Event>(),
-        {owner->Lifetime(), IdOf(owner, method), [owner, method](const void* event) {
-           (owner->*method)(*static_cast<const Event*>(event));
-         }});
+  template <class Owner, class Base, std::derived_from<Event> E>
+  void AddListener(Owner* owner, void (Base::*method)(const E&)) {
+    Add(KindOf<E>(), {owner->Lifetime(), IdOf(owner, method), [owner, method](const void* event) {
+                        (owner->*method)(*static_cast<const E*>(event));
+                      }});
   }
   // A function has no identity: each call subscribes anew, until the owner is gone.
-  template <class Event, class Function>
+  template <std::derived_from<Event> E, class Function>
   void AddListener(const Tracked* owner, Function function) {
-    Add(KindOf<Event>(), {owner->Lifetime(), std::nullopt, [function](const void* event) {
-                            function(*static_cast<const Event*>(event));
-                          }});
+    Add(KindOf<E>(), {owner->Lifetime(), std::nullopt,
+                      [function](const void* event) { function(*static_cast<const E*>(event)); }});
   }
-  template <class Owner, class Base, class Event>
-  void RemoveListener(Owner* owner, void (Base::*method)(const Event&)) {
-    Remove(KindOf<Event>(), IdOf(owner, method));
+  template <class Owner, class Base, std::derived_from<Event> E>
+  void RemoveListener(Owner* owner, void (Base::*method)(const E&)) {
+    Remove(KindOf<E>(), IdOf(owner, method));
   }
   void RemoveAllListeners() { chains_.clear(); }
   int DelegateLookupCount() const;
 
   // Calls those subscribed when the raise began, except those whose owner has gone since.
   // A handler's exception ends the raise and reaches the raiser.
-  template <class Event>
-  void Raise(const Event& event) const {
-    Dispatch(KindOf<Event>(), &event);
+  template <std::derived_from<Event> E>
+  void Raise(const E& event) const {
+    Dispatch(KindOf<E>(), &event);
   }
 
  private:
@@ -60,7 +60,7 @@ class EventManager {
   };
   using Chain = std::vector<Handler>;
 
-  template <class Event>
+  template <class E>
   static Kind KindOf() {
     static char tag;
     return &tag;

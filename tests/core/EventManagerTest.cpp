@@ -7,7 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 
-struct Ping {};
+struct Ping : Event {};
 struct LoudPing : Ping {};
 
 class EventBus : public testing::Test {

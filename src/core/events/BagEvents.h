@@ -11,6 +11,7 @@
 #include "core/enums/BattleEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
+#include "core/events/Event.h"
 
 namespace idle {
 
@@ -19,17 +20,17 @@ class Item;
 
 // Run automatic recycling of the bag by the stored rules (after a reward or after saving the
 // recycling settings).
-struct AutoRecoveryEvent {
+struct AutoRecoveryEvent : Event {
   idle::RuleType RuleType{};
 };
 
 // Take an item out of the bag (consumed as material).
-struct BagRemoveEvent {
+struct BagRemoveEvent : Event {
   std::shared_ptr<idle::BoxItem> BoxItem{};
 };
 
 // Use a bag item.
-struct BagUseEvent {
+struct BagUseEvent : Event {
   std::shared_ptr<idle::BoxItem> BoxItem{};
   int Quantity = 0;
   std::vector<std::pair<int, int>> Flairs{};
@@ -37,111 +38,111 @@ struct BagUseEvent {
 };
 
 // Switch to another equipment plan of a given equipment family.
-struct ChangeEquipPlanEvent {
+struct ChangeEquipPlanEvent : Event {
   int Type = 0;
   int Index = 0;
 };
 
 // A chosen item was put back from its detail dialog.
-struct ComBoxDeselectEvent {
+struct ComBoxDeselectEvent : Event {
   std::shared_ptr<idle::BoxItem> BoxItem{};
   ComBoxType Type{};
   int Position = 0;
 };
 
 // An item was chosen from its detail dialog.
-struct ComBoxSelectEvent {
+struct ComBoxSelectEvent : Event {
   std::shared_ptr<idle::BoxItem> BoxItem{};
   ComBoxType Type{};
 };
 
 // Lock or unlock an item against recycling.
-struct EquipLockEvent {
+struct EquipLockEvent : Event {
   std::shared_ptr<idle::BoxItem> BoxItem{};
   bool IsLock = false;
 };
 
 // Wear or take off one piece (equipment or exclusive).
-struct EquipOneEvent {
+struct EquipOneEvent : Event {
   bool IsWear = false;
   int Part = 0;
   std::shared_ptr<idle::BoxItem> BoxItem{};
 };
 
 // Discard an item.
-struct LoseEvent {
+struct LoseEvent : Event {
   std::shared_ptr<idle::BoxItem> BoxItem{};
 };
 
 // Send a pet into battle.
-struct PetBattleUpEvent {
+struct PetBattleUpEvent : Event {
   std::shared_ptr<idle::BoxItem> BoxItem{};
 };
 
 // Recycle an item (or a number of it).
-struct RecoveryEvent {
+struct RecoveryEvent : Event {
   int Quantity = 0;
   std::shared_ptr<idle::BoxItem> BoxItem{};
 };
 
 // Restore an item: undo its upgrades and give back the materials spent on them.
-struct RestoreEvent {
+struct RestoreEvent : Event {
   std::shared_ptr<idle::BoxItem> BoxItem{};
 };
 
 // Take a chosen item out of a selectable gift pack.
-struct SelectGiftEvent {
+struct SelectGiftEvent : Event {
   std::shared_ptr<idle::BoxItem> BoxItem{};
   std::shared_ptr<idle::Item> Item{};
   std::int64_t Nubmer = 0;
 };
 
 // Open the item detail dialog.
-struct ShowDetailEvent {
+struct ShowDetailEvent : Event {
   ComBoxType Type{};
   std::shared_ptr<BoxItem> boxItem{};
 };
 
 // Show the drop dialog with gained items.
-struct ShowDropEvent {
+struct ShowDropEvent : Event {
   std::vector<std::shared_ptr<Item>> Items{};
   std::string Message{};
 };
 
 // Open the equipment detail dialog.
-struct ShowEquipDetailEvent {
+struct ShowEquipDetailEvent : Event {
   ComBoxType Type{};
   std::shared_ptr<BoxItem> boxItem{};
   int EquipPosition = 0;
 };
 
 // Open the exclusive item detail dialog.
-struct ShowExclusiveCardEvent {
+struct ShowExclusiveCardEvent : Event {
   ComBoxType Type{};
   std::shared_ptr<BoxItem> boxItem{};
   int EquipPosition = 0;
 };
 
 // Open the exclusive equipment dialog.
-struct ShowExclusiveEvent {};
+struct ShowExclusiveEvent : Event {};
 
 // Open the pet detail dialog.
-struct ShowPetDetailEvent {
+struct ShowPetDetailEvent : Event {
   std::shared_ptr<BoxItem> boxItem{};
 };
 
 // Open the selectable-gift dialog.
-struct ShowSelectEvent {
+struct ShowSelectEvent : Event {
   std::shared_ptr<BoxItem> boxItem{};
 };
 
 // Learn a skill from a skill book.
-struct SkillBookLearnEvent {
+struct SkillBookLearnEvent : Event {
   std::shared_ptr<idle::BoxItem> BoxItem{};
 };
 
 // Pay a cost: consume an amount of an item or currency.
-struct SystemUseEvent {
+struct SystemUseEvent : Event {
   ItemType Type{};
   int ItemId = 0;
   std::int64_t Quantity = 0;

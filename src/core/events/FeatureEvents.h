@@ -4,71 +4,73 @@
 
 #include <memory>
 
+#include "core/events/Event.h"
+
 namespace idle {
 
 class Item_Pet;
 class Pet;
 
 // An achievement row was activated; the achievement dialog refreshes.
-struct ActiveAchievementEvent {
+struct ActiveAchievementEvent : Event {
   int Id = 0;
 };
 
 // A special fashion was activated or upgraded; its panel refreshes.
-struct FashionUIFreshEvent {};
+struct FashionUIFreshEvent : Event {};
 
 // A festive, weekend or seven-day exchange was made; those dialogs refresh.
-struct FestiveUIFreshEvent {};
+struct FestiveUIFreshEvent : Event {};
 
 // Open the divine-skill dialog for a skill.
-struct OpenDivineEvent {
+struct OpenDivineEvent : Event {
   int SkillId = 0;
 };
 
 // Open the fashion dialog.
-struct OpenFashionDialogEvent {};
+struct OpenFashionDialogEvent : Event {};
 
 // Withdraw a pet from battle.
-struct PetBattleDownEvent {
+struct PetBattleDownEvent : Event {
   Item_Pet* Item = nullptr;
 };
 
 // Open the pet upgrade view.
-struct PetForgeEvent {
+struct PetForgeEvent : Event {
   Item_Pet* Item = nullptr;
 };
 
 // Open the pet travel view.
-struct PetOpenTravelEvent {
+struct PetOpenTravelEvent : Event {
   std::shared_ptr<idle::Pet> Pet{};
 };
 
 // Open the pet dialog.
-struct PetShowEvent {};
+struct PetShowEvent : Event {};
 
 // Send the pet travelling on a map.
-struct PetStartTravelEvent {
+struct PetStartTravelEvent : Event {
   int MapId = 0;
 };
 
 // Open the relic dialog.
-struct RelicShowEvent {};
+struct RelicShowEvent : Event {};
 
 // Open the achievement dialog.
-struct ShowAchievementEvent {};
+struct ShowAchievementEvent : Event {};
 
 // Open the attribute dialog.
-struct ShowDialogUserAttrEvent {};
+struct ShowDialogUserAttrEvent : Event {};
 
 // Open the soul-ring dialog.
-struct ShowSoulRingEvent {};
+struct ShowSoulRingEvent : Event {};
 
 // Show the detail of a talent.
-struct TalentDetailShowEvent {
+struct TalentDetailShowEvent : Event {
   int Tid = 0;
 };
 
 // Open the talent dialog.
-struct TalentShowEvent {};
+struct TalentShowEvent : Event {};
 
 }  // namespace idle

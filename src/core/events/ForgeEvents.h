@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/enums/UiEnums.h"
+#include "core/events/Event.h"
 
 namespace idle {
 
@@ -17,62 +18,62 @@ struct CompositeConfig;
 struct ExchangeConfig;
 
 // A selectable item cell was clicked in a devour or exclusive-upgrade panel.
-struct BoxSelectEvent {
+struct BoxSelectEvent : Event {
   int Cycle = 0;
   Box_Select* Box = nullptr;
   ComBoxType Type{};
 };
 
 // Switch the crafting panel to another recipe category.
-struct ChangeCompositeTypeEvent {
+struct ChangeCompositeTypeEvent : Event {
   std::string CompositeType{};
 };
 
 // Craft a recipe a number of times.
-struct CompositeEvent {
+struct CompositeEvent : Event {
   const CompositeConfig* Config = nullptr;
   std::int64_t Number = 0;
 };
 
 // Crafting done; the crafting panel refreshes.
-struct CompositeUIFreshEvent {};
+struct CompositeUIFreshEvent : Event {};
 
 // An equipment slot was picked for refining.
-struct EquipRefineSelectEvent {
+struct EquipRefineSelectEvent : Event {
   int Position = 0;
 };
 
 // An equipment slot was picked for reforming.
-struct EquipReformSelectEvent {
+struct EquipReformSelectEvent : Event {
   int Position = 0;
 };
 
 // An equipment slot was picked for strengthening.
-struct EquipStrengthSelectEvent {
+struct EquipStrengthSelectEvent : Event {
   int Position = 0;
 };
 
 // Exchange items by an exchange row a number of times.
-struct ExchangeEvent {
+struct ExchangeEvent : Event {
   const ExchangeConfig* Config = nullptr;
   int Number = 0;
 };
 
 // Exchange done; exchange rows refresh.
-struct ExchangeUIFreshEvent {};
+struct ExchangeUIFreshEvent : Event {};
 
 // An exclusive item was picked for a level-up.
-struct ExclusiveUpEvent {
+struct ExclusiveUpEvent : Event {
   std::shared_ptr<ExclusiveItem> Exclusive{};
 };
 
 // A worn equipment piece was picked for grading.
-struct GradeSelectEvent {
+struct GradeSelectEvent : Event {
   std::shared_ptr<idle::Equip> Equip{};
 };
 
 // A worn equipment piece was picked for attribute refreshing.
-struct RefershSelectEvent {
+struct RefershSelectEvent : Event {
   std::shared_ptr<idle::Equip> Equip{};
 };
 

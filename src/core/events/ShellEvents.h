@@ -5,46 +5,47 @@
 #include <string>
 
 #include "core/enums/UiEnums.h"
+#include "core/events/Event.h"
 
 namespace idle {
 
 // Switch the main page; every page shows itself only when it is the named one.
-struct ChangePageEvent {
+struct ChangePageEvent : Event {
   ViewPageType Page{};
 };
 
 // Open or close the settings dialog.
-struct DialogSettingEvent {
+struct DialogSettingEvent : Event {
   bool IsOpen = false;
 };
 
 // A reply of the online service announced a newer client version; the controller records it and
 // starts the forced exit.
-struct NewVersionEvent {
+struct NewVersionEvent : Event {
   int Version = 0;
 };
 
 // Close the confirmation dialog.
-struct SecondaryConfirmCloseEvent {};
+struct SecondaryConfirmCloseEvent : Event {};
 
 // Replace the confirmation dialog's text (countdowns).
-struct SecondaryConfirmTextEvent {
+struct SecondaryConfirmTextEvent : Event {
   std::string Text{};
 };
 
 // Open the confirmation dialog.
-struct SecondaryConfirmationEvent {};
+struct SecondaryConfirmationEvent : Event {};
 
 // A toast; the controller queues it and shows one at a time.
-struct ShowGameMsgEvent {
+struct ShowGameMsgEvent : Event {
   std::string Content{};
   ToastTypeEnum ToastType{};
 };
 
 // A task changed; the task bar refreshes.
-struct TaskChangeEvent {};
+struct TaskChangeEvent : Event {};
 
 // The tower page refreshes.
-struct UpdateTowerWindowEvent {};
+struct UpdateTowerWindowEvent : Event {};
 
 }  // namespace idle

@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "core/events/Event.h"
 #include "game/offline/IdleHunt.h"
 
 namespace idle {
 
 // On the global bus, once the screens are wired: what the time away has paid.
-struct OfflineSettledEvent {
+struct OfflineSettledEvent : Event {
   std::string Message{};
 };
 

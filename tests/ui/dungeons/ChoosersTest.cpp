@@ -99,7 +99,8 @@ TEST_F(Choosers, ARestartWithoutBossTicketsBringsTheListBack) {
 TEST_F(Choosers, OnlyTheEndOfItsOwnRunClosesAScreenAndItsExitQuestion) {
   OpenTile("EquipCopy");
   Tap("Dialog_BossInfo/items/0/Btn_Start");
-  GlobalBus().Raise(BattleLoseEvent{RuleType::EquipCopy, TimeHelper::ClientNowSeconds() - 1});
+  GlobalBus().Raise(
+      BattleLoseEvent{.Type = RuleType::EquipCopy, .Time = TimeHelper::ClientNowSeconds() - 1});
   Tap("Map_EquipCopy/btn_Exit");
   ASSERT_TRUE(Win("Map_EquipCopy"));
   EXPECT_FALSE(IsShown("Dialog_SecondaryConfirmation"));

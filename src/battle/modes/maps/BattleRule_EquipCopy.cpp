@@ -43,7 +43,8 @@ void BattleRule_EquipCopy::LoadSpecialMonsters() const {
 
 void BattleRule_EquipCopy::DoMapLogic(int /*roundNum*/, double /*currentRoundTime*/) {
   const Counts left = StillToFight();
-  GlobalBus().Raise(ShowCopyInfoEvent{left[0], left[1], left[2], left[3], left[4]});
+  GlobalBus().Raise(ShowCopyInfoEvent{
+      .Mc1 = left[0], .Mc2 = left[1], .Mc3 = left[2], .Mc4 = left[3], .Mc5 = left[4]});
 
   const int room = std::min(MaxFreshQuanlity, MaxQuanlity - EnemiesAlive());
   for (int sent = 0; sent < room && !QualityList.empty(); ++sent) SendNext();

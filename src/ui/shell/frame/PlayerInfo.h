@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/Event.h"
 #include "ui/shell/common/Dialog.h"
 #include "ui/shell/common/StrenthAttrItem.h"
 #include "ui/shell/common/TouchElement.h"
@@ -9,7 +10,7 @@ namespace idle {
 class User;
 
 // On the global bus: open the attribute sheet.
-struct ShowPlayerInfoEvent {};
+struct ShowPlayerInfoEvent : Event {};
 
 // The hero's attribute sheet.
 class PlayerInfo : public Dialog {
