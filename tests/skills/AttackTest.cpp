@@ -152,15 +152,20 @@ TEST_F(Attacks, DrawnAttacksRaiseTheHitOfTheSkillTheyDrawFrom) {
   const struct {
     int id;
     RuleType rule;
+    int fromReach;
     double damage;
-  } cases[] = {{SkillIds::kDrawnStrike, RuleType::Normal, 1000 * 1.3 * 1.5},
-               {SkillIds::kSwordChain, RuleType::Normal, 1000 * 1.6 * 1.5},
-               {SkillIds::kSwordChain, RuleType::Myth, 1000 * 1.2 * 1.5}};
+  } cases[] = {{SkillIds::kDrawnStrike, RuleType::Normal, 3, 1000 * 1.3 * 1.5},
+               {SkillIds::kSwordChain, RuleType::Normal, 3, 1000 * 1.6 * 1.5},
+               {SkillIds::kSwordChain, RuleType::Myth, 3, 1000 * 1.2 * 1.5},
+               // A third of 40 is a rise of 13 percent, not 13.33.
+               {SkillIds::kSwordChain, RuleType::Myth, 2, 1000 * 1.13 * 1.5}};
   for (const auto& one : cases) {
     SkillConfig row = AttackRow(one.id);
     row.Percent = 50;
     row.IgnoreDef = 10;
-    const SkillPanelPtr from = DivinePanel(AttackRow(), 1, 2, 20);
+    SkillConfig fromRow = AttackRow();
+    fromRow.Dis = one.fromReach;
+    const SkillPanelPtr from = DivinePanel(fromRow, 1, 2, 20);
     const SkillPanelPtr own = Panel(row);
     hero.RuleType = one.rule;
     hero.Equip(own, from).Do();

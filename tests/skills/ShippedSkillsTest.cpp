@@ -131,6 +131,14 @@ class ShippedSkills : public SkillArena {
         return;
       case SkillType::Shield:
         return Eventually([&] { return Bears(*hero); });
+      case SkillType::Yeman:
+        hero->SetPosition({3, 0}, true);
+        hero->SetEnemy(foe);
+        ASSERT_TRUE(skill->IsCanUse());
+        skill->Do();
+        EXPECT_EQ(Distance(hero->Cell, foe->Cell), 1);
+        EXPECT_THAT(foe->Hits, testing::SizeIs(1));
+        return;
       case SkillType::Expert:
       case SkillType::Passive:
         return Eventually([&] { return PassiveBonuses(*hero) > plainBonuses_; });

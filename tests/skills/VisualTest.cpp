@@ -5,6 +5,7 @@
 #include "battle/grid/MapData.h"
 #include "skills/SkillArena.h"
 #include "skills/animation/EffectAnimation.h"
+#include "skills/visuals/CasterGraphics.h"
 #include "skills/visuals/FieldGraphics.h"
 
 namespace idle {
@@ -56,6 +57,18 @@ TEST_F(Visuals, AShotFliesOnToItsTargetAfterTheCasterIsGone) {
   EXPECT_NEAR(Effects()[0]->GetPlacement().position.x, MapData::GetWorldPosition(enemy.Cell).x, 1);
   Advance(0.2);
   EXPECT_THAT(Effects(), IsEmpty());
+}
+
+TEST_F(Visuals, ShapesThatReadTheirCellsDrawNothingWithoutThem) {
+  const SkillPanelPtr panel = Panel(AttackRow());
+  const Vector2 home = hero.Transform->GetPlacement().position;
+  SkillGraphic_Arc(hero, panel).PlayAnimation({});
+  SkillGraphic_FrontRow(hero, panel).PlayAnimation({});
+  SkillGraphic_FrontRow1(hero, panel).PlayAnimation({});
+  SkillGraphic_Normal(hero, panel).PlayAnimation({});
+  Advance(0.1);
+  EXPECT_THAT(Effects(), IsEmpty());
+  EXPECT_EQ(hero.Transform->GetPlacement().position, home);
 }
 
 TEST_F(Visuals, BeamsAndSweepsPointAtTheEnemyInEveryDirection) {

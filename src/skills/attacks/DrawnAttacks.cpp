@@ -1,5 +1,6 @@
 #include "skills/attacks/DrawnAttacks.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "battle/units/APlayer.h"
@@ -42,8 +43,10 @@ double Skill_Attack_Area_From::DivineRise(const idle::SkillPanel& fromSkill) con
 }
 
 double Skill_Jian23::DivineRise(const idle::SkillPanel& fromSkill) const {
-  const auto rise = static_cast<double>(fromSkill.DivineAmount() * fromSkill.Dis);
-  return SelfPlayer->RuleType == RuleType::Myth ? rise / kSwordChainMythDivisor : rise;
+  // A whole number, so the myth's third is cut toward zero.
+  const std::int64_t rise = fromSkill.DivineAmount() * fromSkill.Dis;
+  return static_cast<double>(SelfPlayer->RuleType == RuleType::Myth ? rise / kSwordChainMythDivisor
+                                                                    : rise);
 }
 
 }  // namespace idle

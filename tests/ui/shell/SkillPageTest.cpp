@@ -113,6 +113,20 @@ TEST_F(SkillPage, EachPlanHasItsOwnBarAndTheHeroFollowsEvenWithThePageHidden) {
   EXPECT_EQ(TextOf("View_Skill/Toggle_Plan_List/0"), "刷图");
 }
 
+TEST_F(SkillPage, OpeningThePageAfterTheBagSwitchedPlansTellsTheHeroOnceMore) {
+  Tap("btn_Battle");
+  const Heard<HeroUpdateSkillEvent> updates(Player().EventCenter);
+  Player().SkillPanelIndex = 2;
+  Player().EventCenter.Raise(SkillChangePlanEvent{});
+  Tap("btn_Skill");
+  EXPECT_TRUE(IsOn("View_Skill/Toggle_Plan_List/2"));
+  EXPECT_EQ(updates.size(), 2);
+
+  Tap("btn_Battle");
+  Tap("btn_Skill");
+  EXPECT_EQ(updates.size(), 2) << "nothing changed since";
+}
+
 TEST_F(SkillPage, ANewCardObeysTheRoleFilter) {
   Learn(201);
   EXPECT_EQ(RowCount("sr_AllSkill"), 7);

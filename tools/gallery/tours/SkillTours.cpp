@@ -13,6 +13,7 @@
 #include "profile/SkillData.h"
 #include "profile/User.h"
 #include "profile/bag/Bag.h"
+#include "skills/SkillEnums.h"
 #include "skills/SkillPanel.h"
 #include "skills/SkillState.h"
 
@@ -66,11 +67,18 @@ APlayer& Stand(PlayerType camp, int groupId, std::string name, Cell cell) {
   return Units().AddPlayer(std::move(unit));
 }
 
-void ShootMidCast(Gallery& game, const SkillConfig& row) {
+// `progress` is the share of the model's time that has passed when the picture is taken: late
+// enough by default for a burst to have spread.
+void ShootMidCast(Gallery& game, const SkillConfig& row, const std::string& name,
+                  int divineLevel = 0, double progress = 0.75) {
   Game().ClearBattle();
   Game().EffectRoot->DestroyChildren();
   Game().MapData->Clear();
-  const SkillPanelPtr panel = GearedPanel(NewSkill(row.Id, 0, 1));
+  const SkillDataPtr record = NewSkill(row.Id, 0, 1);
+  for (const SkillDivineConfig& part : SkillDivineConfigCategory::Instance().GetAll()) {
+    record->DivineData[part.Id].Data = divineLevel;
+  }
+  const SkillPanelPtr panel = GearedPanel(record);
   const int reach = std::clamp(panel->Dis, 1, 3);
   APlayer& caster = Stand(PlayerType::Hero, kHeroGroup, row.Name, {1, 4});
   APlayer& target = Stand(PlayerType::Enemy, kEnemyGroup, "陪练", {1 + reach, 4});
@@ -84,17 +92,28 @@ void ShootMidCast(Gallery& game, const SkillConfig& row) {
   } else {
     skill->Do();
   }
-  // Late enough for a burst to have spread.
   game.Advance(SkillModelConfigCategory::Instance().GetByModelName(row.ModelName)->ModelTime *
-               0.75);
-  game.Shoot(row.ModelName);
+               progress);
+  game.Shoot(name);
 }
 
 const Tour casts("casts", Tour::New, [](Gallery& game) {
   std::set<std::string> pictured;
   for (const SkillConfig& row : SkillConfigCategory::Instance().GetAll()) {
-    if (pictured.insert(row.ModelName).second) ShootMidCast(game, row);
+    if (pictured.insert(row.ModelName).second) ShootMidCast(game, row, row.ModelName);
   }
+  // Two motions that no plain model shows: a divine chain leaping from foe to foe, and the
+  // stealth, in which the caster fades.
+  constexpr int kChainDamageType = 3;
+  const auto& skills = SkillConfigCategory::Instance();
+  for (const SkillDivineAttrConfig& divine : SkillDivineAttrConfigCategory::Instance().GetAll()) {
+    if (divine.DamageType != kChainDamageType) continue;
+    const SkillConfig& row = skills.Get(divine.SkillId);
+    constexpr double kInFlight = 0.2;
+    ShootMidCast(game, row, row.ModelName + "-divine", 1, kInFlight);
+    break;
+  }
+  ShootMidCast(game, skills.Get(SkillIds::kStealth), "Stealth");
 });
 
 }  // namespace

@@ -59,7 +59,10 @@ Stack {
                 Caption { widget: "tmp_CD"; size: Theme.smallSize }
                 Caption { widget: "txt_Dis"; size: Theme.smallSize }
             }
-            ProgressBar { widget: "Exp"; implicitHeight: 16 }
+            RowLayout {
+                Caption { text: "经验"; size: Theme.smallSize }
+                ProgressBar { widget: "Exp"; implicitHeight: 16 }
+            }
         }
     }
     Label { widget: "tmp_Des"; wrap: true; size: Theme.denseSize }

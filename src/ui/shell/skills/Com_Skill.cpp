@@ -24,6 +24,8 @@ void Com_Skill::SetItem(SkillDataPtr skillData) {
 }
 
 void Com_Skill::OnClick_RemoveSkill() {
+  // A cleared slot still remembers its last skill, which may now sit in another slot.
+  if (!SkillData || !tran_Skill.IsActive()) return;
   Clear();
   std::vector<int>& ids = Player().GetCurrentSkillList();
   if (const auto id = std::ranges::find(ids, SkillData->SkillId); id != ids.end()) ids.erase(id);

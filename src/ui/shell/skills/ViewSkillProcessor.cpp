@@ -34,13 +34,18 @@ void ViewSkillProcessor::OnBattleStart() {
   bus.AddListener(this, &ViewSkillProcessor::OnSkillUp);
   bus.AddListener(this, &ViewSkillProcessor::OnSkillDown);
   bus.AddListener(this, &ViewSkillProcessor::OnSkillChangePlan);
+  Toggle_Plan_List.InitPlanName(Player().SkillPanelIndex);
   ShowSkillPanel();
 }
 
 void ViewSkillProcessor::OnOpen() {
+  // The bag may have switched plans while the page was hidden; catching the toggle up with it is
+  // a plan change of its own, which the hero hears once more.
+  const bool planSwitched = Toggle_Plan_List.Selected() != Player().SkillPanelIndex;
   Toggle_Plan_List.InitPlanName(Player().SkillPanelIndex);
   ShowSkillPanel();
   ShowSkillBattle();
+  if (planSwitched) UpdateHeroSkills();
 }
 
 void ViewSkillProcessor::OnSkillShow(const SkillShowEvent&) {
