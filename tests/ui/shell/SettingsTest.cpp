@@ -1,6 +1,7 @@
 #include "core/BuildSettings.h"
 #include "core/events/BagEvents.h"
 #include "core/json/JsonWriter.h"
+#include "core/text/Utf8.h"
 #include "support/GameTest.h"
 #include "ui/shell/settings/Com_Other.h"
 #include "ui/shell/settings/Com_Settings.h"
@@ -158,6 +159,26 @@ TEST_F(CloudSave, AReplyArrivesAfterTheDialogClosedAndTheBattleGoesOn) {
   Reply(R"({"Code":404,"Msg":"没有存档"})");
   EXPECT_EQ(At<Text>("com_Other/txt_Info").GetText(), "没有存档");
   EXPECT_FALSE(Game().IsGameOver());
+}
+
+TEST_F(CloudSave, AnAnswerShorterThanAHundredCharactersIsTheServersReason) {
+  const auto answerOf = [](std::size_t characters) {
+    std::string reason;
+    while (Utf8::Length(R"({"Code":404,"Msg":")" + reason + R"("})") < characters) reason += "无";
+    return std::pair{reason, R"({"Code":404,"Msg":")" + reason + R"("})"};
+  };
+  Bind();
+  Reply();
+  const auto [reason, shortAnswer] = answerOf(99);
+  Tap("btn_Load");
+  Reply(shortAnswer);
+  EXPECT_EQ(TextOf("com_Other/txt_Info"), reason);
+
+  Wait(11);
+  Tap("btn_Load");
+  Reply(answerOf(100).second);
+  EXPECT_EQ(TextOf("com_Other/txt_Info"), "读取失败,存档损坏,取消读档,请退出重进");
+  EXPECT_FALSE(HasQuit());
 }
 
 TEST_F(CloudSave, AFailedDownloadDoesNotReviveALostBattle) {
