@@ -92,8 +92,14 @@ TEST_F(Settings, DisplayOptionsApplyAtOnceAndOnlyTheCodeRevealsTheAccount) {
   EXPECT_TRUE(Player().ShowMonsterSkill);
   EXPECT_EQ(Player().InfoColor, 5);
   EXPECT_FALSE(IsShown("Tf_Login"));
+  // Letter case counts, for a code that has letters.
+  const std::string code(BuildSettings::CloudCode());
+  if (const auto shouted = Utf8::UpperCase(code); shouted != code) {
+    EnterCode(shouted);
+    EXPECT_FALSE(IsShown("Tf_Login"));
+  }
 
-  EnterCode(" " + std::string(BuildSettings::CloudCode()) + " ");
+  EnterCode(" " + code + " ");
   EXPECT_TRUE(IsShown("Tf_Login"));
   EXPECT_FALSE(IsShown("com_Other/btn_Save"));
 }
