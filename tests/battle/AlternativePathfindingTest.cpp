@@ -55,6 +55,27 @@ Path WithStart(const std::vector<const PathFinc::Node*>& nodes) {
   return path;
 }
 
+// The cells along the legs between the corners of a four-way path.
+Path Unfold(const Path& corners) {
+  Path cells{corners.front()};
+  for (std::size_t i = 1; i < corners.size(); ++i) {
+    const Position leg = corners[i] - corners[i - 1];
+    if (leg.X != 0 && leg.Y != 0) return {};
+    const Position step{std::clamp(leg.X, -1, 1), std::clamp(leg.Y, -1, 1)};
+    while (cells.back() != corners[i]) cells.push_back(cells.back() + step);
+  }
+  return cells;
+}
+
+bool TurnsAtEveryCorner(const Path& corners) {
+  for (std::size_t i = 2; i < corners.size(); ++i) {
+    const Position before = corners[i - 1] - corners[i - 2];
+    const Position after = corners[i] - corners[i - 1];
+    if ((before.X == 0) == (after.X == 0)) return false;
+  }
+  return true;
+}
+
 using AlternativePathfinding = GameTest;
 
 TEST_F(AlternativePathfinding, EveryStrategyFindsAValidWayOnRandomGrids) {
@@ -72,8 +93,13 @@ TEST_F(AlternativePathfinding, EveryStrategyFindsAValidWayOnRandomGrids) {
     }
     const NewAstar::BiAStarFinder fourWay;
     fourWay.FindPath(kGoal.X, kGoal.Y, 4, 4, maze.walkable);
-    maze.ExpectAWayIfThereIsOne(
-        fourWay.FindPath(kStart.X, kStart.Y, kGoal.X, kGoal.Y, maze.walkable), true);
+    const Path path = fourWay.FindPath(kStart.X, kStart.Y, kGoal.X, kGoal.Y, maze.walkable);
+    maze.ExpectAWayIfThereIsOne(path, true);
+    if (path.empty()) continue;
+    // A four-way path has only right angles, so straightening leaves just its corners.
+    const Path corners = NewAstar::AstarUtil::CorrectAstar(path, maze.walkable);
+    EXPECT_EQ(Unfold(corners), path);
+    EXPECT_TRUE(TurnsAtEveryCorner(corners));
   }
 }
 

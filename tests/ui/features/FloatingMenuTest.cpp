@@ -1,6 +1,8 @@
+#include "config/tables/combat/MapTables.h"
 #include "config/tables/goods/DropTables.h"
 #include "config/tables/goods/FestiveTables.h"
 #include "core/TimeHelper.h"
+#include "core/events/ModeEvents.h"
 #include "game/host/RewardedAd.h"
 #include "items/BoxItem.h"
 #include "items/Item.h"
@@ -92,6 +94,15 @@ TEST_F(FloatingMenu, TheLockScreenKeepsTimeUntilSlidToTheEnd) {
     EXPECT_FALSE(IsShown("Com_Power"));
     Click("btn_Power");
   }
+}
+
+TEST_F(FloatingMenu, TheLockScreenNamesAMapChosenWhileItWasClosedUntilItOpens) {
+  constexpr int kMap = 990001;
+  AddRows<MapConfigCategory>({{.Id = kMap, .Name = "幽暗密林"}});
+  GlobalBus().Raise(ChangeMapEvent{.MapId = kMap});
+  EXPECT_EQ(At<Text>("Com_Power/Map").GetText(), "幽暗密林");
+  Click("btn_Power");
+  EXPECT_EQ(TextOf("Com_Power/Map"), "挂机中...");
 }
 
 TEST_F(FloatingMenu, TheExchangesAreListedOnlyInTheirTime) {
@@ -231,7 +242,7 @@ TEST_F(TokenExchange, AFullBagKeepsTheTokensAndTheCount) {
 TEST_F(TokenExchange, NothingIsSoldBeforeTheFestival) {
   SetFestival("2025-10-01", "2025-10-08");
   Tap("Btn_Festive");
-  EXPECT_EQ(TextOf("Dialog_Festive/Txt_Des"), "活动持续时间 10月1日00:00  到 10月7日23:59  ");
+  EXPECT_EQ(TextOf("Dialog_Festive/Txt_Time"), "活动持续时间 10月1日00:00  到 10月7日23:59  ");
   EXPECT_FALSE(IsShown("Dialog_Festive/itemList/0/Btn_Ok"));
 }
 

@@ -1,6 +1,7 @@
 #include "core/BuildSettings.h"
 #include "core/events/BagEvents.h"
 #include "core/json/JsonWriter.h"
+#include "core/text/Utf8.h"
 #include "support/GameTest.h"
 #include "ui/shell/settings/Com_Other.h"
 #include "ui/shell/settings/Com_Settings.h"
@@ -91,8 +92,14 @@ TEST_F(Settings, DisplayOptionsApplyAtOnceAndOnlyTheCodeRevealsTheAccount) {
   EXPECT_TRUE(Player().ShowMonsterSkill);
   EXPECT_EQ(Player().InfoColor, 5);
   EXPECT_FALSE(IsShown("Tf_Login"));
+  // Letter case counts, for a code that has letters.
+  const std::string code(BuildSettings::CloudCode());
+  if (const auto shouted = Utf8::UpperCase(code); shouted != code) {
+    EnterCode(shouted);
+    EXPECT_FALSE(IsShown("Tf_Login"));
+  }
 
-  EnterCode(" " + std::string(BuildSettings::CloudCode()) + " ");
+  EnterCode(" " + code + " ");
   EXPECT_TRUE(IsShown("Tf_Login"));
   EXPECT_FALSE(IsShown("com_Other/btn_Save"));
 }
@@ -158,6 +165,26 @@ TEST_F(CloudSave, AReplyArrivesAfterTheDialogClosedAndTheBattleGoesOn) {
   Reply(R"({"Code":404,"Msg":"没有存档"})");
   EXPECT_EQ(At<Text>("com_Other/txt_Info").GetText(), "没有存档");
   EXPECT_FALSE(Game().IsGameOver());
+}
+
+TEST_F(CloudSave, AnAnswerShorterThanAHundredCharactersIsTheServersReason) {
+  const auto answerOf = [](std::size_t characters) {
+    std::string reason;
+    while (Utf8::Length(R"({"Code":404,"Msg":")" + reason + R"("})") < characters) reason += "无";
+    return std::pair{reason, R"({"Code":404,"Msg":")" + reason + R"("})"};
+  };
+  Bind();
+  Reply();
+  const auto [reason, shortAnswer] = answerOf(99);
+  Tap("btn_Load");
+  Reply(shortAnswer);
+  EXPECT_EQ(TextOf("com_Other/txt_Info"), reason);
+
+  Wait(11);
+  Tap("btn_Load");
+  Reply(answerOf(100).second);
+  EXPECT_EQ(TextOf("com_Other/txt_Info"), "读取失败,存档损坏,取消读档,请退出重进");
+  EXPECT_FALSE(HasQuit());
 }
 
 TEST_F(CloudSave, AFailedDownloadDoesNotReviveALostBattle) {

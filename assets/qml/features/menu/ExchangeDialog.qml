@@ -6,6 +6,7 @@ Dialog {
     titleWidget: "Txt_Name"
     hanging: true
 
+    Note { widget: "Txt_Time"; wrap: true }
     Note { widget: "Txt_Des"; wrap: true }
     RowLayout {
         spacing: 4

@@ -12,9 +12,11 @@
 namespace idle {
 namespace {
 
+// Counted from Sunday, 0. Any other number has no name.
 const char* GetWeekStr(int dayOfWeek) {
   constexpr std::array kNames{"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
-  return kNames.at(dayOfWeek);
+  const bool named = dayOfWeek >= 0 && dayOfWeek < std::ssize(kNames);
+  return named ? kNames[dayOfWeek] : "";
 }
 
 }  // namespace

@@ -28,12 +28,12 @@ Dialog_FloatButtons::Dialog_FloatButtons(Node* parent, std::string name)
       DialogFestiveWeek(Add<Dialog_Festive_Week>("Dialog_Festive_Week")),
       com_Power(Add<Com_Power>("Com_Power")) {
   Menu.SetActive(false);
-  Tg_Expend.OnValueChanged.Add([this](bool isOn) { Menu.SetActive(isOn); });
+  Tg_Expend.OnValueChanged.Add([this](bool isOn) { Expend(isOn); });
   Txt_Version.SetText(fmt::format("V{}", AppHelper::kClientVersion));
 
-  btn_AD.OnClick.Add([this] { com_AD.Open(); });
-  Btn_Festive.OnClick.Add([this] { dialog_Festive.Open(); });
-  Btn_Seven_Day.OnClick.Add([this] { DialogSevenDay.Open(); });
+  btn_AD.OnClick.Add([this] { OnClick_AD(); });
+  Btn_Festive.OnClick.Add([this] { OnClick_Festive(); });
+  Btn_Seven_Day.OnClick.Add([this] { OnClick_SevenDay(); });
   Btn_Festive_Week.OnClick.Add([this] { OnClick_Week(); });
   DragBy(Menu, nullptr);
   DragBy(btn_Power, [this] { OnClick_Power(); });
@@ -71,6 +71,14 @@ void Dialog_FloatButtons::OnPointerMove(Vector2 point) {
 void Dialog_FloatButtons::OnPointerUp(const std::function<void()>& onClick) {
   if (std::exchange(dragType, DragEnum::None) == DragEnum::Down && onClick) onClick();
 }
+
+void Dialog_FloatButtons::Expend(bool isOn) { Menu.SetActive(isOn); }
+
+void Dialog_FloatButtons::OnClick_AD() { com_AD.Open(); }
+
+void Dialog_FloatButtons::OnClick_Festive() { dialog_Festive.Open(); }
+
+void Dialog_FloatButtons::OnClick_SevenDay() { DialogSevenDay.Open(); }
 
 void Dialog_FloatButtons::OnClick_Week() {
   if (Dialog_Festive_Week::IsOffered()) return DialogFestiveWeek.Open();

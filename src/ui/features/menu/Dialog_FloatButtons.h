@@ -30,6 +30,11 @@ class Dialog_FloatButtons : public Component, public IBattleLife {
   void OnPointerMove(Vector2 point);
   void OnPointerUp(const std::function<void()>& onClick);
 
+  void Expend(bool isOn);
+  void OnClick_AD();
+  void OnClick_Festive();
+  void OnClick_SevenDay();
+  // Sunday may have passed since the entry was put up.
   void OnClick_Week();
   void OnClick_Power();
   static void OnClick_Exit();

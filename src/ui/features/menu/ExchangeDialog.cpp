@@ -44,10 +44,10 @@ ExchangeDialog::ExchangeDialog(Node* parent, std::string name, std::string logTe
     : Dialog(parent, std::move(name), "features/menu/ExchangeDialog"),
       logText_(std::move(logText)) {
   Toggle_Auto.SetOnWithoutNotify(true);
-  Toggle_Auto.OnValueChanged.Add([this](bool) { OnFestiveUIFresh(); });
+  Toggle_Auto.OnValueChanged.Add([this](bool isOn) { ChangeAuto(isOn); });
   itemList.OnRowAdded.Add([this](Item_Festive& row, int index) {
-    row.Btn_Ok.OnClick.Add([this, index] { Exchange(index, 1); });
-    row.Btn_Batch.OnClick.Add([this, index] { Exchange(index, std::numeric_limits<int>::max()); });
+    row.Btn_Ok.OnClick.Add([this, index] { OnClickOK(index); });
+    row.Btn_Batch.OnClick.Add([this, index] { OnClickBatch(index); });
   });
 }
 
@@ -65,14 +65,24 @@ void ExchangeDialog::Open() {
   OnFestiveUIFresh();
 }
 
-void ExchangeDialog::OnFestiveUIFresh() {
+void ExchangeDialog::OnFestiveUIFresh() { ShowOffers(Toggle_Auto.IsOn()); }
+
+void ExchangeDialog::ChangeAuto(bool isOn) { ShowOffers(isOn); }
+
+void ExchangeDialog::ShowOffers(bool hideFinished) {
   const auto tokens = Tokens();
   const auto offers = Offers();
   Txt_Total.SetText(fmt::format("{} 个", tokens));
   itemList.Resize(offers.size());
   for (std::size_t i = 0; i < offers.size(); ++i) {
-    itemList[i].SetData(offers[i], tokens, Toggle_Auto.IsOn());
+    itemList[i].SetData(offers[i], tokens, hideFinished);
   }
+}
+
+void ExchangeDialog::OnClickOK(int offerIndex) { Exchange(offerIndex, 1); }
+
+void ExchangeDialog::OnClickBatch(int offerIndex) {
+  Exchange(offerIndex, std::numeric_limits<int>::max());
 }
 
 void ExchangeDialog::Exchange(int offerIndex, int mostTimes) {

@@ -54,8 +54,9 @@ class ExchangeDialog : public Dialog {
   // `logText` heads the battle-log line of an exchange.
   ExchangeDialog(Node* parent, std::string name, std::string logText);
 
-  // The dialog's name, and the line below it.
+  // The dialog's name, and below it the festival's dates or else a description.
   Text Txt_Name{this, "Txt_Name"};
+  Text Txt_Time{this, "Txt_Time"};
   Text Txt_Des{this, "Txt_Des"};
 
  private:
@@ -67,6 +68,12 @@ class ExchangeDialog : public Dialog {
 
   void Start() override;
   void OnFestiveUIFresh();
+  void ChangeAuto(bool isOn);
+  void ShowOffers(bool hideFinished);
+
+  // Exchanging, checked afresh at each tap.
+  void OnClickOK(int offerIndex);
+  void OnClickBatch(int offerIndex);
   // Makes as many of `mostTimes` exchanges as the tokens and the limit allow.
   void Exchange(int offerIndex, int mostTimes);
 

@@ -51,7 +51,9 @@ FestiveOffer OfferOf(const auto& row, int taken, bool unlocked) {
 }  // namespace
 
 Dialog_Festive::Dialog_Festive(Node* parent, std::string name)
-    : ExchangeDialog(parent, std::move(name), kFestiveLogText) {}
+    : ExchangeDialog(parent, std::move(name), kFestiveLogText) {
+  Txt_Des.SetActive(false);
+}
 
 const std::string& Dialog_Festive::FestivalName() { return Festival().Name; }
 
@@ -61,9 +63,9 @@ bool Dialog_Festive::IsOffered() {
 
 void Dialog_Festive::Prepare() {
   Txt_Name.SetText(FestivalName());
-  Txt_Des.SetText(fmt::format("活动持续时间 {0}00:00  到 {1}23:59  ",
-                              DayText(Festival().StartTicks()),
-                              DayText(Festival().EndTicks() - TimeHelper::kTicksPerDay)));
+  Txt_Time.SetText(fmt::format("活动持续时间 {0}00:00  到 {1}23:59  ",
+                               DayText(Festival().StartTicks()),
+                               DayText(Festival().EndTicks() - TimeHelper::kTicksPerDay)));
 }
 
 std::vector<FestiveOffer> Dialog_Festive::Offers() const {
@@ -86,6 +88,7 @@ void Dialog_Festive::CountExchanges(int offerId, int times) {
 
 Dialog_Festive_Week::Dialog_Festive_Week(Node* parent, std::string name)
     : ExchangeDialog(parent, std::move(name), "兑换快乐周末奖励:") {
+  Txt_Time.SetActive(false);
   Txt_Name.SetText("快乐周末");
   Txt_Des.SetText("每周日开放，兑换次数每周重置");
 }
@@ -110,6 +113,7 @@ void Dialog_Festive_Week::CountExchanges(int offerId, int times) {
 
 Dialog_Seven_Day::Dialog_Seven_Day(Node* parent, std::string name)
     : ExchangeDialog(parent, std::move(name), kFestiveLogText) {
+  Txt_Time.SetActive(false);
   Txt_Name.SetText("七日新手礼");
 }
 

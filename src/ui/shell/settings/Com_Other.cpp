@@ -75,16 +75,21 @@ void ShowCoolDown(Button& button, Text& countdown, std::int64_t left) {
 }  // namespace
 
 Com_Other::Com_Other(Node* parent, std::string name) : Component(parent, std::move(name)) {
-  tog_Monster_Skill.OnValueChanged.Add([](bool show) { Player().ShowMonsterSkill = show; });
-  tog_Monster_Damage.OnValueChanged.Add([](bool show) { Player().ShowMonsterDamage = show; });
-  tog_Player.OnValueChanged.Add([](bool show) { Player().ShowPlayerEffect = show; });
+  tog_Monster_Skill.OnValueChanged.Add(ShowSkill);
+  tog_Monster_Damage.OnValueChanged.Add(ShowDamage);
+  tog_Player.OnValueChanged.Add(ShowPlayerEffect);
   const auto colors = QualityNames(QualityColor::White, QualityColor::Golden);
   dp_InfoColor.SetOptions({colors.begin(), colors.end()});
-  dp_InfoColor.OnValueChanged.Add([](int index) { Player().InfoColor = index + 1; });
+  dp_InfoColor.OnValueChanged.Add(onValueChange);
   btn_Change.OnClick.Add([this] { OnClick_Change(); });
-  btn_Save.OnClick.Add([this] { saveData(); });
-  btn_Load.OnClick.Add([this] { loadData(); });
+  btn_Save.OnClick.Add([this] { OnClick_Save(); });
+  btn_Load.OnClick.Add([this] { OnClick_Load(); });
 }
+
+void Com_Other::ShowSkill(bool show) { Player().ShowMonsterSkill = show; }
+void Com_Other::ShowDamage(bool show) { Player().ShowMonsterDamage = show; }
+void Com_Other::ShowPlayerEffect(bool show) { Player().ShowPlayerEffect = show; }
+void Com_Other::onValueChange(int index) { Player().InfoColor = index + 1; }
 
 void Com_Other::Init() {
   Log::Debug("Other init");

@@ -25,6 +25,12 @@ class Com_Other : public Component {
   void Start() override { Init(); }
   void Update() override;
 
+  // The display options, which reach storage with the next save.
+  static void ShowSkill(bool show);
+  static void ShowDamage(bool show);
+  static void ShowPlayerEffect(bool show);
+  static void onValueChange(int index);
+
   static bool CheckShow();
   static bool HasCloudSave();
   void ShowAccount();
@@ -36,10 +42,12 @@ class Com_Other : public Component {
   void OnBindReply(const std::string& account, const WebResultWrapper& reply);
 
   // Uploading.
+  void OnClick_Save() { saveData(); }
   void saveData();
   void OnUploadFailed(std::string message);
 
   // Downloading. A copy that decodes replaces the player and ends the game.
+  void OnClick_Load() { loadData(); }
   void loadData();
   void OnDownloaded(const std::string& text, const std::string& account);
   void OnDownloadFailed(std::string message);
