@@ -38,6 +38,16 @@ class IFileSystem {
   virtual void Remove(const std::string& path) = 0;
 };
 
+// `stem` and the first number from 1 that, put after `path`, names no file: where to keep a file
+// aside without writing over one kept before.
+inline std::string UnusedSuffix(const IFileSystem& files, const std::string& path,
+                                std::string_view stem) {
+  for (int number = 1;; ++number) {
+    std::string suffix = std::string(stem) + std::to_string(number);
+    if (!files.Exists(path + suffix)) return suffix;
+  }
+}
+
 // Small texts kept between runs. A change is stored before the call returns, or it throws and
 // changes nothing.
 class IPreferences {

@@ -52,11 +52,15 @@ TEST_F(System, APreferenceThatCannotBeStoredChangesNothing) {
   }
 }
 
-TEST_F(System, DamagedPreferencesAreKeptAside) {
+TEST_F(System, DamagedPreferencesAreKeptAsideAndNoneWritesOverAnEarlierOne) {
   Files().Write(prefs_, R"({"key": "0123)");
   Preferences().Set("key", "new");
-  EXPECT_EQ(Files().Read(prefs_ + ".damaged"), R"({"key": "0123)");
   EXPECT_EQ(JsonPreferences(Files()).Get("key"), "new");
+
+  Files().Write(prefs_, "[]");
+  EXPECT_EQ(JsonPreferences(Files()).Get("key"), std::nullopt);
+  EXPECT_EQ(Files().Read(prefs_ + ".damaged1"), R"({"key": "0123)");
+  EXPECT_EQ(Files().Read(prefs_ + ".damaged2"), "[]");
 }
 
 TEST_F(System, ACrashIsReportedWithAStackTraceAndStillEndsTheProgram) {

@@ -197,6 +197,45 @@ TEST_F(Offline, BoundlessBonusesFillTheCountsToTheBrimAndNeverTurnThemNegative) 
   for (const ItemPtr& item : gains.Items) EXPECT_GT(item->Count, std::int64_t{1} << 31);
 }
 
+// Drop counts at the int maximum: the stacks get all of it, and each kind of piece 10,000 at most.
+TEST_F(Offline, BoundlessDropsAreDrawnInBulkAndMakeBoundedPieces) {
+  const DropConfig herbs{.Id = 1,
+                         .Name = "草",
+                         .Quantity = 1,
+                         .ItemType = static_cast<int>(ItemType::Material),
+                         .ItemIdList = {kOre, kHerb}};
+  MapDrops({herbs}, 1);
+  AddRows<DropConfigCategory>({Group(2, ItemType::Equip, kSword), Group(3, ItemType::Pet, 1)});
+  std::vector<DropLimitConfig> limited;
+  for (const int group : {2, 3}) {
+    limited.push_back({.Id = group,
+                       .Name = "限",
+                       .Type = 98,
+                       .StartMapId = kMap,
+                       .EndMapId = kMap,
+                       .DropId = group,
+                       .StartDate = "2000-01-01",
+                       .EndDate = "2100-01-01"});
+  }
+  UseRows<DropLimitConfigCategory>(limited);
+  Set(AttributeEnum::BurstMul, 1e18);
+  IdleGains gains;
+  kPetTravel.BuildReward(user, kMap, 86'400, gains);
+
+  std::int64_t stacked = 0;
+  int swords = 0;
+  int pets = 0;
+  for (const ItemPtr& item : gains.Items) {
+    if (item->Type == ItemType::Material) stacked += item->Count;
+    swords += item->Type == ItemType::Equip ? 1 : 0;
+    pets += item->Type == ItemType::Pet ? 1 : 0;
+  }
+  EXPECT_EQ(stacked, std::numeric_limits<int>::max());
+  EXPECT_EQ(swords, 10'000);
+  EXPECT_EQ(pets, 10'000);
+  EXPECT_THAT(WithoutColorTags(gains.Message), HasSubstr("[组]10000个，[限]10000个"));
+}
+
 TEST_F(Offline, AClockSetBackMeansThatNoTimeHasPassed) {
   MapDrops({Group(4, ItemType::Material, kHerb)}, 100);
   user.OffLineMapId = kMap;

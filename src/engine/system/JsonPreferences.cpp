@@ -66,7 +66,7 @@ const JsonPreferences::Values& JsonPreferences::Current() const {
 JsonPreferences::Values JsonPreferences::ReadFile() const {
   if (!files_.Exists(path_)) return {};
   if (auto values = Parse(files_.Read(path_))) return *std::move(values);
-  files_.Rename(path_, path_ + ".damaged");
+  files_.Rename(path_, path_ + UnusedSuffix(files_, path_, ".damaged"));
   return {};
 }
 

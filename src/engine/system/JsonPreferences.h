@@ -8,7 +8,8 @@ namespace idle {
 
 // The preferences as prefs.json in the data folder: a flat JSON object of texts, replaced
 // atomically. The file is read on first use. One that does not parse is kept aside as
-// prefs.json.damaged, since it may hold the keys of a save, and the store starts empty.
+// prefs.json.damaged1 (or 2, and so on: none is written over), since it may hold the keys of a
+// save, and the store starts empty.
 class JsonPreferences final : public IPreferences {
  public:
   explicit JsonPreferences(IFileSystem& files);

@@ -31,6 +31,12 @@ constexpr int kPlainMonsterModel = 1;
 constexpr double kQualityBase = 13;
 constexpr int kLevelsPerPage = 50;
 constexpr int kLastCommonLimitedDrop = 1000;
+// A drop count beyond this many is drawn this many times, each draw standing for an equal share,
+// so that a boundless bonus costs no more time than a large one.
+constexpr int kMostDraws = 1 << 20;
+// Items that take a cell each are made one by one; a drop never makes more than this many, which is
+// several times what the whole bag holds.
+constexpr int kMostPieces = 10'000;
 
 // The qualities whose colours the summary uses.
 constexpr int kMaterialColor = 3;
@@ -122,8 +128,7 @@ class Reckoning {
           AddMaterial(ItemHelper::SpecialId_Exclusive_Stone, WithQuality(count), "专属碎片", count);
           break;
         default:
-          AddPicks(group, count);
-          gains_.Message += Segment(kRarestColor, group.Name, count);
+          gains_.Message += Segment(kRarestColor, group.Name, AddPicks(group, count));
       }
     }
     if (pages > 0) AddMaterial(ItemHelper::SpecialId_Shuye1, pages, "书页", pages);
@@ -153,15 +158,23 @@ class Reckoning {
     gains_.Message += Segment(kMaterialColor, name, shownAmount);
   }
 
-  // One stack for each item picked, in the order of its first pick.
-  void AddPicks(const DropConfig& group, int count) {
-    OrderedMap<int, int> picks;
-    for (int i = 0; i < count; ++i) ++picks[RandomHelper::Pick(group.ItemIdList)];
-    for (const auto& [id, number] : picks) {
-      const auto items =
-          ItemHelper::BuildItems(static_cast<ItemType>(group.ItemType), id, 1, number);
-      Append(gains_.Items, items);
+  // One stack for each item picked, in the order of its first pick. Returns how many it gave.
+  int AddPicks(const DropConfig& group, int count) {
+    const auto type = static_cast<ItemType>(group.ItemType);
+    if (!ItemHelper::IsStackable(type)) count = std::min(count, kMostPieces);
+    if (count < 1) return 0;
+    // Each draw stands for `share` items, and the first `rest` of them for one more.
+    const int draws = std::min(count, kMostDraws);
+    const int share = count / draws;
+    const int rest = count % draws;
+    OrderedMap<int, std::int64_t> picks;
+    for (int i = 0; i < draws; ++i) {
+      picks[RandomHelper::Pick(group.ItemIdList)] += share + (i < rest ? 1 : 0);
     }
+    for (const auto& [id, number] : picks) {
+      Append(gains_.Items, ItemHelper::BuildItems(type, id, 1, number));
+    }
+    return count;
   }
 
   void AddLimitedDrops() {
@@ -170,11 +183,11 @@ class Reckoning {
     std::string others;
     for (const DropLimitConfig* row : DropLimitConfigCategory::Instance().GetByMapId(
              static_cast<int>(DropLimitType::Map), map_.Id)) {
-      const int count = CountDrops(row->DropId, static_cast<double>(row->StartRate) + row->Rate,
-                                   row->ShareRise > 0 ? dropRate_ : model_.CountRate);
-      if (count < 1) continue;
+      const int dropped = CountDrops(row->DropId, static_cast<double>(row->StartRate) + row->Rate,
+                                     row->ShareRise > 0 ? dropRate_ : model_.CountRate);
+      if (dropped < 1) continue;
       const DropConfig& group = DropConfigCategory::Instance().Get(row->DropId);
-      AddLimitedItems(group, count);
+      const int count = AddLimitedItems(group, dropped);
       const auto type = static_cast<ItemType>(group.ItemType);
       if (type == ItemType::Card) {
         cards += count;
@@ -190,17 +203,20 @@ class Reckoning {
     gains_.Message += others;
   }
 
-  void AddLimitedItems(const DropConfig& group, int count) {
+  // Returns how many it gave.
+  int AddLimitedItems(const DropConfig& group, int count) {
     if (static_cast<ItemType>(group.ItemType) != ItemType::Equip) {
-      AddPicks(group, count);
+      count = AddPicks(group, count);
       if (hunt_.NamesLimitedGroups) gains_.Message += Segment(kRarestColor, group.Name, count);
-      return;
+      return count;
     }
+    count = std::min(count, kMostPieces);
     const int seed = TimeHelper::TodaySeed();
     for (int i = 0; i < count; ++i) {
       gains_.Items.push_back(
           ItemHelper::BuildEquip(RandomHelper::Pick(group.ItemIdList), 0, 1, seed));
     }
+    return count;
   }
 
   const IdleHunt& hunt_;

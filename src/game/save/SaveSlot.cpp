@@ -73,10 +73,7 @@ void SaveSlot::FinishInterruptedWrite() const {
 
 void SaveSlot::KeepAside() const {
   if (!Files().Exists(path_)) return;
-  std::string suffix;
-  for (int number = 1; suffix.empty() || Files().Exists(path_ + suffix); ++number) {
-    suffix = fmt::format(".unreadable{}", number);
-  }
+  const std::string suffix = UnusedSuffix(Files(), path_, ".unreadable");
   for (const std::string& name : {keyName_, nextKeyName_}) {
     if (const auto key = Preferences().Get(name)) Preferences().Set(name + suffix, *key);
   }

@@ -1,5 +1,7 @@
 #include "ui/features/talents/Dialog_Talent.h"
 
+#include <fmt/format.h>
+
 #include "config/tables/growth/GrowthTables.h"
 #include "core/events/FeatureEvents.h"
 #include "game/GameProcessor.h"
