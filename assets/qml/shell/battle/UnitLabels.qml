@@ -55,7 +55,8 @@ View {
             widget: "hp_Progress"
             x: root.centred(width)
             y: 5 - height
-            width: root.numbered ? 68 : 58
+            // A boss's numbers run long: the bar grows to hold them rather than spill over.
+            width: root.numbered ? Math.max(68, numbers.implicitWidth + 10) : 58
             height: root.numbered ? 13 : 6
             labelled: root.numbered
             color: root.hostile ? Theme.blood : Theme.jade
@@ -70,7 +71,8 @@ View {
             color: Theme.frost
         }
         PlainText {
-            x: root.centred(width)
+            id: numbers
+            x: Math.round(health.x + (health.width - width) / 2)
             y: -11
             font.pixelSize: Theme.tinySize
             visible: root.numbered
