@@ -55,8 +55,9 @@ View {
             widget: "hp_Progress"
             x: root.centred(width)
             y: 5 - height
-            // A boss's numbers run long: the bar grows to hold them rather than spill over.
-            width: root.numbered ? Math.max(68, numbers.implicitWidth + 10) : 58
+            // A boss's numbers run long: the bar grows to hold them rather than spill over, and no
+            // more, since the hero and its target often stand side by side.
+            width: root.numbered ? Math.max(68, figures.implicitWidth + 6) : 58
             height: root.numbered ? 13 : 6
             labelled: root.numbered
             color: root.hostile ? Theme.blood : Theme.jade
@@ -71,10 +72,10 @@ View {
             color: Theme.frost
         }
         PlainText {
-            id: numbers
+            id: figures
             x: Math.round(health.x + (health.width - width) / 2)
             y: -11
-            font.pixelSize: Theme.tinySize
+            font { pixelSize: Theme.tinySize; letterSpacing: -0.3 }
             visible: root.numbered
             text: visible ? info.numbers?.text ?? "" : ""
         }
