@@ -14,14 +14,21 @@ View {
         Placed {
             required property var row
             required property int index
-            readonly property Item newer: toasts.count > index + 1 ? toasts.itemAt(index + 1) : null
 
             source: row
             implicitWidth: toast.implicitWidth
             implicitHeight: toast.implicitHeight
+            // Reads where the later toasts rose to, never where they were pushed, so that no toast's
+            // place depends on its own.
             y: {
-                const risen = (root.height - height) / 2 + node.position.y
-                return newer ? Math.min(risen, newer.y - height - Theme.gap / 2) : risen
+                const centre = (root.height - height) / 2
+                const step = height + Theme.gap / 2
+                let top = centre + node.position.y
+                for (let later = index + 1; later < toasts.count; ++later) {
+                    const other = toasts.itemAt(later)
+                    if (other) top = Math.min(top, centre + other.node.position.y - (later - index) * step)
+                }
+                return top
             }
 
             Toast { id: toast; anchors.fill: parent; text: row?.child("tmp_Msg_Content").text ?? "" }
