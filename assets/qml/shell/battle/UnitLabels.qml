@@ -83,7 +83,10 @@ View {
     View {
         id: barrage
         widget: "tran_Barrage"
-        y: Math.max(root.height / 2 + node.position.y - 54, 48 - root.roomAbove)
+        // Texts rise from above the name plate, which is raised over a giant, so that a unit under
+        // constant fire still shows its name.
+        y: Math.max(root.height / 2 + node.position.y - 54 + Math.min(0, info.y + name.y + 4),
+                    48 - root.roomAbove)
 
         Repeater {
             model: barrage.node.rows
