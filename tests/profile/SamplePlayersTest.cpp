@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "items/Pet.h"
 #include "support/GameTest.h"
 
 namespace idle {
@@ -25,6 +26,16 @@ TEST_F(SamplePlayer, TheLateGameIsJustAsStrongAfterARestart) {
   Restart();
   EXPECT_EQ(Player().Bags.size(), 1600);
   EXPECT_EQ(Player().AttributeBonus.GetPower(), power);
+}
+
+// The pet forge opens one more layer every twenty levels; a sample must be a game one could play.
+TEST_F(SamplePlayer, TheLateGamesPetsHoldNoLayerTheirLevelsHaveNotOpened) {
+  constexpr int kLevelsPerLayer = 20;
+  SamplePlayers::MakeLateGame();
+  ASSERT_THAT(Player().PetList, testing::Not(testing::IsEmpty()));
+  for (const auto& pet : Player().PetList) {
+    EXPECT_LE(pet->PetLayer.Data, pet->PetLevel.Data / kLevelsPerLayer + 1) << pet->Name;
+  }
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ constexpr int kNormalSlots = 10;
 constexpr int kFirstRingSkillId = 4000;
 constexpr int kBestPetQuality = 7;
 constexpr int kBaseRingCap = 15;
+// Every so many levels open one more layer, as the pet forge allows.
+constexpr int kPetLevelsPerLayer = 20;
 
 // How far a sample has come.
 struct Stage {
@@ -313,7 +315,8 @@ class Builder {
     while (std::ssize(user_.PetList) < ConfigHelper::PetMax) {
       PetPtr pet = Pet::Roll(std::max(Share(kBestPetQuality), kOrangeQuality));
       pet->PetLevel.Data = Share(100);
-      pet->PetLayer.Data = stage_.grade;
+      pet->PetLayer.Data =
+          std::min<std::int64_t>(stage_.grade, pet->PetLevel.Data / kPetLevelsPerLayer + 1);
       user_.PetList.push_back(std::move(pet));
     }
   }

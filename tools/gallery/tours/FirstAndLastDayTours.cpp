@@ -37,8 +37,12 @@ const Tour belongings("newcomer", Tour::New, [](Gallery& game) {
 const Tour dungeons("newcomer-dungeons", Tour::New, [](Gallery& game) {
   Follow(game, {{"boss-family", {"btn_Tower", "View_More/BossFamilyItem/button"}},
                 {"phantoms", {"Dialog_BossFamily/Btn_Close", "View_More/PhantomItem/button"}},
-                {"defend", {"Dialog_Phantom/Btn_Close", "View_More/DefendItem/button"}},
-                {"dark-hall", {"Dialog_Defend/Btn_Close", "View_More/AnDianItem/button"}}});
+                {"defend", {"Dialog_Phantom/Btn_Close", "View_More/DefendItem/button"}}});
+  game.Tap("Dialog_Defend/Btn_Close");
+  game.Tap("View_More/AnDianItem/button");
+  // The hall fills a moment after it opens.
+  game.Advance(1);
+  game.Shoot("dark-hall");
 });
 
 // The largest numbers, on the screens that the other tours show in the middle of the game.

@@ -22,7 +22,10 @@ const Tour loading("loading", Tour::Nobody, [](Gallery& game) {
 const Tour frame("frame", Tour::New, [](Gallery& game) {
   Game().ShowSecondaryConfirmationDialog("2S后自动挑战", true, {}, {});
   Toast("强化成功", ToastTypeEnum::Success);
-  game.Advance(0.3);
+  // A toast that follows closely must not cover the one before.
+  game.Advance(0.25);
+  Toast("一键强化成功", ToastTypeEnum::Success);
+  game.Advance(0.1);
   game.Shoot("confirmation-and-toast");
 });
 

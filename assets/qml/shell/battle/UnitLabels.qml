@@ -55,7 +55,9 @@ View {
             widget: "hp_Progress"
             x: root.centred(width)
             y: 5 - height
-            width: root.numbered ? 68 : 58
+            // A boss's numbers run long: the bar grows to hold them rather than spill over, and no
+            // more, since the hero and its target often stand side by side.
+            width: root.numbered ? Math.max(68, figures.implicitWidth + 6) : 58
             height: root.numbered ? 13 : 6
             labelled: root.numbered
             color: root.hostile ? Theme.blood : Theme.jade
@@ -70,9 +72,10 @@ View {
             color: Theme.frost
         }
         PlainText {
-            x: root.centred(width)
+            id: figures
+            x: Math.round(health.x + (health.width - width) / 2)
             y: -11
-            font.pixelSize: Theme.tinySize
+            font { pixelSize: Theme.tinySize; letterSpacing: -0.3 }
             visible: root.numbered
             text: visible ? info.numbers?.text ?? "" : ""
         }
@@ -80,7 +83,10 @@ View {
     View {
         id: barrage
         widget: "tran_Barrage"
-        y: Math.max(root.height / 2 + node.position.y - 54, 48 - root.roomAbove)
+        // Texts rise from above the name plate, which is raised over a giant, so that a unit under
+        // constant fire still shows its name.
+        y: Math.max(root.height / 2 + node.position.y - 54 + Math.min(0, info.y + name.y + 4),
+                    48 - root.roomAbove)
 
         Repeater {
             model: barrage.node.rows
