@@ -11,6 +11,9 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # With optimisation on, GCC 12 reports these falsely inside std::string and std::optional.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # RapidJSON's member iterators declare == and != in a way that Clang calls ambiguous in C++20.
+  add_compile_options(-Wno-ambiguous-reversed-operator)
 endif()
 if(IDLE_WERROR)
   add_compile_options(-Werror)
