@@ -79,7 +79,8 @@ double Effect::CalBaseValue() const {
 }
 
 void Effect::ChangeAttr() {
-  if (!Active) {
+  // A one-shot ends on the run that grants its value, and keeps it.
+  if (!Active && !IsOneShot()) {
     Withdraw();
     return;
   }
@@ -112,6 +113,8 @@ void Effect::Withdraw() {
     SelfPlayer->ChangeMaxHp(FromId, 0);
   }
 }
+
+bool Effect::IsOneShot() const { return Duration < 1; }
 
 bool Effect::ChangesMaxHp() const {
   return Data.Config->TargetAttr == static_cast<int>(AttributeEnum::PanelHp);
