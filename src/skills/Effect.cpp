@@ -99,7 +99,8 @@ void Effect::DamageAndRestore() {
   if (Data.Config->CalType > 0) {
     SelfPlayer->OnRestore(0, amount);
   } else {
-    SelfPlayer->OnHit(DamageResult(0, amount, MsgType::Damage, RoleType::All));
+    DamageResult tick = DamageResult::From(0, amount, MsgType::Damage, RoleType::All);
+    SelfPlayer->OnHit(tick);
   }
 }
 
