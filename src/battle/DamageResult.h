@@ -4,12 +4,19 @@
 
 namespace idle {
 
-// One hit, as its target takes it.
+// One hit. Its target writes back what it takes of it, so that whatever follows the hit (the
+// caster's effects, the counter strike) reads the damage that really landed.
 struct DamageResult {
+  // A hit rolled against a target; the cast credits it to its caster.
   DamageResult(double damage, double extendDamage, MsgType type, idle::RoleType roleType)
       : Type(type), RoleType(roleType), Damage(damage), ExtendDamage(extendDamage) {}
-  DamageResult(int fromId, double damage, MsgType type, idle::RoleType roleType)
-      : Type(type), RoleType(roleType), Damage(damage), FromId(fromId) {}
+  // A hit of `damage` alone, credited to the unit `fromId` (0 for no unit). Named, because an
+  // id in the place of an amount would build a quite different hit without a word.
+  static DamageResult From(int fromId, double damage, MsgType type, idle::RoleType roleType) {
+    DamageResult hit(damage, 0, type, roleType);
+    hit.FromId = fromId;
+    return hit;
+  }
 
   MsgType Type;  // Crit or Damage
   idle::RoleType RoleType;

@@ -216,7 +216,8 @@ void PlayerManager::RemoveAllDeadPlayers() {
 
 void PlayerManager::UnloadValet(const APlayer& master, const SkillPanel& skill) {
   for (Valet* valet : GetValets(master, skill)) {
-    valet->OnHit(DamageResult(master.ID, valet->HP, MsgType::Damage, RoleType::All));
+    DamageResult end = DamageResult::From(master.ID, valet->HP, MsgType::Damage, RoleType::All);
+    valet->OnHit(end);
   }
   std::erase_if(valetCache, [&](const ValetData& entry) {
     return entry.OwnerId == master.ID && entry.SkillId == skill.SkillId;

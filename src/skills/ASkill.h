@@ -44,8 +44,9 @@ class ASkill : public IPlayer, public std::enable_shared_from_this<ASkill> {
 
   // Rolls whether the skill fails to hit, and shows it over the target if so.
   bool Misses(APlayer& target) const;
-  // Lands one hit, with the effects of this skill and of its rider before and after it. The hit is
-  // rolled late because the earlier effects may weaken the target.
+  // Lands one hit, with the effects of this skill and of its rider before and after it, and gives
+  // the hit as the target took it. The hit is rolled late because the earlier effects may weaken
+  // the target; the later ones feed on what the target really lost.
   DamageResult Strike(APlayer& target, const idle::SkillPanel* rider,
                       const std::function<DamageResult()>& rollHit) const;
 

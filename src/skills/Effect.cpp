@@ -79,7 +79,8 @@ double Effect::CalBaseValue() const {
 }
 
 void Effect::ChangeAttr() {
-  if (!Active) {
+  // A one-shot ends on the run that grants its value, and keeps it.
+  if (!Active && !IsOneShot()) {
     Withdraw();
     return;
   }
@@ -98,7 +99,8 @@ void Effect::DamageAndRestore() {
   if (Data.Config->CalType > 0) {
     SelfPlayer->OnRestore(0, amount);
   } else {
-    SelfPlayer->OnHit(DamageResult(0, amount, MsgType::Damage, RoleType::All));
+    DamageResult tick = DamageResult::From(0, amount, MsgType::Damage, RoleType::All);
+    SelfPlayer->OnHit(tick);
   }
 }
 
@@ -112,6 +114,8 @@ void Effect::Withdraw() {
     SelfPlayer->ChangeMaxHp(FromId, 0);
   }
 }
+
+bool Effect::IsOneShot() const { return Duration < 1; }
 
 bool Effect::ChangesMaxHp() const {
   return Data.Config->TargetAttr == static_cast<int>(AttributeEnum::PanelHp);

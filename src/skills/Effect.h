@@ -10,7 +10,8 @@
 namespace idle {
 
 // One layer of a timed effect on a unit: a changed attribute, damage or healing over time, or a
-// hold. It runs once a second until its duration is over.
+// hold. It runs once a second until its duration is over. A one-shot (a duration below 1 second)
+// runs once and is not kept; the attribute it sets stays set.
 class Effect {
  public:
   Effect(APlayer& unit, const EffectData& effectData, double damage, std::int64_t rolePercent,
@@ -44,6 +45,7 @@ class Effect {
   void ChangeAttr();
   void DamageAndRestore();
   void Withdraw();
+  bool IsOneShot() const;
   bool ChangesMaxHp() const;
   bool AnotherLayerHoldsMaxHp() const;
 

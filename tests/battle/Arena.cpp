@@ -76,8 +76,9 @@ SkillData& Arena::LearnAndEquip(int skillId) {
   return *Player().SkillList.back();
 }
 
-void Arena::Hit(APlayer& unit, double damage) {
-  unit.OnHit(DamageResult(0, damage, MsgType::Damage, RoleType::All));
+void Arena::Hit(APlayer& unit, double damage, RoleType role) {
+  DamageResult hit = DamageResult::From(0, damage, MsgType::Damage, role);
+  unit.OnHit(hit);
 }
 
 void Arena::KillEnemies() {

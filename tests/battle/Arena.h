@@ -49,7 +49,8 @@ class Arena : public GameTest {
   static SkillData& LearnAndEquip(int skillId);
   static Hero& TheHero() { return *Units().GetHero(); }
 
-  static void Hit(APlayer& unit, double damage);
+  // A hit from no unit, as a timed effect deals it.
+  static void Hit(APlayer& unit, double damage, RoleType role = RoleType::All);
   static void KillEnemies();
   static std::vector<std::string> FloatingTexts(const APlayer& unit);
 

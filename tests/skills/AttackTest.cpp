@@ -1,3 +1,8 @@
+#include <cstdint>
+#include <memory>
+
+#include "battle/modes/waves/Defend.h"
+#include "skills/Effect.h"
 #include "skills/SkillArena.h"
 
 namespace idle {
@@ -69,7 +74,8 @@ TEST_F(Attacks, ASingleAttackTakesTheEnemyAndThenTheNearestUpToItsCap) {
 }
 
 TEST_F(Attacks, ACorpseDoesNotShieldTheUnitOnItsCellFromAnArea) {
-  Foe({4, 4}).OnHit({0, Fighter::kHp, MsgType::Damage, RoleType::All});
+  DamageResult blow = DamageResult::From(0, Fighter::kHp, MsgType::Damage, RoleType::All);
+  Foe({4, 4}).OnHit(blow);
   const Fighter& living = Foe({4, 4});
   hero.Equip(Panel(AreaRow())).Do();
   EXPECT_THAT(living.Hits, SizeIs(1));
@@ -203,6 +209,34 @@ TEST_F(Attacks, TheCounterStrikeFollowsOnlyAWarriorsOrdinaryHit) {
   EXPECT_THAT(behind.Hits, IsEmpty());
   blow.Do();
   EXPECT_THAT(behind.Hits, ElementsAre(600));
+}
+
+TEST_F(Attacks, WhatFollowsAHitFeedsOnWhatTheTargetTookOfIt) {
+  enum Id { kBleed = 4, kLifeSteal = 9 };
+  UseRows<EffectConfigCategory>(
+      {{.Id = kBleed, .Type = 2, .CalType = -1, .SourceAttr = -1, .TargetType = 2, .RunType = 1},
+       {.Id = kLifeSteal, .Type = 2, .CalType = 1, .SourceAttr = -1, .TargetType = 1}});
+  SkillConfig counter = AttackRow(SkillIds::kCounterStrike);
+  counter.Rate = 100;
+  counter.Percent = 3;
+  counter.Dis = 1;
+  SkillConfig row = AttackRow();
+  row.EffectList = {"4,3,1,20", "9,0,1,50"};
+  // The city takes a single point from every blow, here a blow of 1000.
+  APlayer& city =
+      Units().AddPlayer(std::make_unique<Defend>(static_cast<std::int64_t>(Defend::kFullHp)));
+  city.SetPosition({3, 4}, true);
+  enemy.SetEnemy(&city);
+  enemy.SetHP(1);
+  enemy.Equip(Panel(counter));
+
+  enemy.Equip(Panel(row)).Do();
+  // Half of that point heals the striker, a fifth of it bleeds each second, and the counter
+  // strike on the hero beside the city passes on 0.2 x 3 of it.
+  EXPECT_EQ(city.HP, Defend::kFullHp - 2) << "a point to the blow, a point to the counter strike";
+  EXPECT_EQ(enemy.HP, 1.5);
+  EXPECT_EQ(city.EffectMap.at(SkillPanel::GetFromId(kBleed)).at(0)->Damage, 0.2);
+  EXPECT_THAT(hero.Hits, ElementsAre(DoubleEq(1 * 0.2 * 3)));
 }
 
 TEST_F(Attacks, TheGroundStrikesEnemiesForItsDurationEvenAfterItsCasterIsGone) {

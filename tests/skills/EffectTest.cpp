@@ -63,8 +63,21 @@ TEST_F(TimedEffects, AnAttributeHoldsItsValueUntilTheDurationIsOver) {
   EXPECT_EQ(Luck(), -10);
 }
 
-TEST_F(TimedEffects, AnAttributeThatEndsOnItsFirstRunLeavesNothingBehind) {
-  unit.RunEffect(unit, EffectData(kLuck, 1, 10, 0, 0, 1), 0, 0);
+TEST_F(TimedEffects, AOneShotAttributeKeepsItsValueAndASecondOneReplacesIt) {
+  const auto oneShot = [&](Id id, double percent) {
+    unit.RunEffect(unit, EffectData(id, SkillPanel::GetFromId(id), percent, 0, 0, 1), 0, 0);
+  };
+  oneShot(kLuck, 10);
+  oneShot(kVigour, 100);
+  Pass(5);
+  EXPECT_EQ(Luck(), 10);
+  EXPECT_EQ(unit.MaxHP(), 2 * Fighter::kHp);
+
+  oneShot(kLuck, 4);
+  EXPECT_EQ(Luck(), 4);
+}
+
+TEST_F(TimedEffects, AKeptAttributeThatEndsOnItsFirstRunLeavesNothingBehind) {
   Add(kSlowLuck, 7, 1);
   unit.DoEffect(1.2F);
   EXPECT_EQ(Luck(), 0);

@@ -64,10 +64,12 @@ class ShippedSkills : public SkillArena {
         return Eventually([&] { return !hero->IsHide; });
       case SkillIds::kRingShield:
         return Eventually([&] { return hero->SP > 0; });
-      case SkillIds::kRingRevive:
-        hero->OnHit({0, hero->HP, MsgType::Damage, RoleType::All});
+      case SkillIds::kRingRevive: {
+        DamageResult blow = DamageResult::From(0, hero->HP, MsgType::Damage, RoleType::All);
+        hero->OnHit(blow);
         EXPECT_TRUE(hero->IsSurvice());
         return;
+      }
       default:
         if (row.Priority == kRiderPriority) return Eventually([&] { return Bears(*foe); });
         return ExpectTheWorkOfItsType();

@@ -28,7 +28,7 @@ Fighter::Fighter(PlayerType camp, int groupId) : APlayer(camp, groupId, RuleType
 
 float Fighter::DoEvent() { return Fights ? APlayer::DoEvent() : 0; }
 
-void Fighter::OnHit(DamageResult dr) {
+void Fighter::OnHit(DamageResult& dr) {
   Hits.push_back(dr.Damage);
   APlayer::OnHit(dr);
 }

@@ -23,7 +23,7 @@ class Fighter : public APlayer {
   Fighter(PlayerType camp, int groupId);
 
   float DoEvent() override;
-  void OnHit(DamageResult dr) override;
+  void OnHit(DamageResult& dr) override;
 
   void Set(AttributeEnum attribute, double value);
   double Total(AttributeEnum attribute) const;

@@ -61,7 +61,7 @@ void AMonster::MakeReward(const DeadRewarddEvent& /*event*/) {
   for (int paid = 0; paid < rewardCount_; ++paid) BuildReword();
 }
 
-DamageResult AMonster::Capped(DamageResult hit, double limit) {
+DamageResult& AMonster::Capped(DamageResult& hit, double limit) {
   hit.Damage = std::min(hit.Damage, limit);
   hit.ExtendDamage = std::min(hit.ExtendDamage, limit);
   return hit;

@@ -52,8 +52,9 @@ class AMonster : public APlayer {
   // One kill reward.
   virtual void BuildReword() {}
 
-  // For an OnHit that limits what one blow can take: both its parts are cut to `limit`.
-  static DamageResult Capped(DamageResult hit, double limit);
+  // For an OnHit that limits what one blow can take: cuts both parts of the hit itself to `limit`
+  // and hands it on.
+  static DamageResult& Capped(DamageResult& hit, double limit);
 
  private:
   void MakeReward(const DeadRewarddEvent& event);

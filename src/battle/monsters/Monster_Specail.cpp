@@ -19,7 +19,7 @@ Monster_Specail::Monster_Specail(int id, int rate, idle::RuleType ruleType)
   PayOnDeath(rate);
 }
 
-void Monster_Specail::OnHit(DamageResult dr) {
+void Monster_Specail::OnHit(DamageResult& dr) {
   dr.Damage = 1;
   APlayer::OnHit(dr);
 }

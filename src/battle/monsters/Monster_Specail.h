@@ -12,7 +12,7 @@ class Monster_Specail : public AMonster {
  public:
   Monster_Specail(int id, int rate, idle::RuleType ruleType);
 
-  void OnHit(DamageResult dr) override;
+  void OnHit(DamageResult& dr) override;
 
  private:
   void BuildReword() override;

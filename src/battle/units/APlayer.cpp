@@ -54,7 +54,7 @@ void APlayer::OnDestroy() {
 
 double APlayer::MaxHP() const { return AttributeBonus.GetTotalAttrDouble(AttributeEnum::HP); }
 
-void APlayer::OnHit(DamageResult dr) { Logic.OnDamage(dr); }
+void APlayer::OnHit(DamageResult& dr) { Logic.OnDamage(dr); }
 
 void APlayer::OnRestore(int /*fromId*/, double hp) {
   if (Camp == PlayerType::Enemy && RuleType == idle::RuleType::Infinite) return;

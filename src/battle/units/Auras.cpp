@@ -26,9 +26,12 @@ double AAuras::Strength() const {
 }
 
 void Auras_Attack::Do() {
-  const DamageResult hit(0, Strength(), MsgType::Damage, RoleType::All);
+  const double strength = Strength();
   for (APlayer* unit : Units().GetAllPlayers(false)) {
-    if (unit->GroupId != SelfPlayer->GroupId) unit->OnHit(hit);
+    if (unit->GroupId == SelfPlayer->GroupId) continue;
+    // A hit of its own for each unit, since a unit may cap the hit it takes.
+    DamageResult hit = DamageResult::From(0, strength, MsgType::Damage, RoleType::All);
+    unit->OnHit(hit);
   }
 }
 

@@ -35,10 +35,12 @@ class PhantomMode : public Modes {
 
 TEST_F(PhantomMode, ResistsSplitsAndIsBeatenWhateverCopiesRemain) {
   APlayer& boss = *Enemies().at(0);
-  boss.OnHit(DamageResult(0, 1e9, MsgType::Damage, RoleType::Warrior));
+  Hit(boss, 1e9, RoleType::Warrior);
   EXPECT_EQ(boss.HP, 1000);
-  boss.OnHit(DamageResult(0, 1e9, MsgType::Damage, RoleType::Mage));
+  DamageResult blow = DamageResult::From(0, 1e9, MsgType::Damage, RoleType::Mage);
+  boss.OnHit(blow);
   EXPECT_EQ(boss.HP, 900);
+  EXPECT_EQ(blow.Damage, 100) << "the striker reads what the boss took";
   EXPECT_THAT(Enemies(), SizeIs(1));
   Hit(boss, 50);
   EXPECT_EQ(Enemies().at(1)->HP, 800);

@@ -23,7 +23,8 @@ class DungeonTest : public PlayTest {
   // Some monsters lose only a share of their life to one blow, or a single point.
   static void Slay(APlayer& unit) {
     for (int blows = 0; blows < 5000 && unit.IsSurvice(); ++blows) {
-      unit.OnHit(DamageResult(0, unit.MaxHP() * 1e6, MsgType::Damage, RoleType::All));
+      DamageResult blow = DamageResult::From(0, unit.MaxHP() * 1e6, MsgType::Damage, RoleType::All);
+      unit.OnHit(blow);
     }
   }
 

@@ -67,7 +67,7 @@ Monster_Legacy::Monster_Legacy(int role, int layer) : Role(role), Layer(layer) {
   PayOnDeath();
 }
 
-void Monster_Legacy::OnHit(DamageResult dr) { APlayer::OnHit(Capped(dr, MaxHP() / kFewestBlows)); }
+void Monster_Legacy::OnHit(DamageResult& dr) { APlayer::OnHit(Capped(dr, MaxHP() / kFewestBlows)); }
 
 void Monster_Legacy::BuildReword() {
   User& user = Player();

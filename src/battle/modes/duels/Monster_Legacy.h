@@ -10,7 +10,7 @@ class Monster_Legacy : public AMonster {
  public:
   Monster_Legacy(int role, int layer);
 
-  void OnHit(DamageResult dr) override;
+  void OnHit(DamageResult& dr) override;
 
  private:
   void BuildReword() override;

@@ -54,7 +54,7 @@ void Monster_Phantom::SetAttr() {
   }
 }
 
-void Monster_Phantom::OnHit(DamageResult dr) {
+void Monster_Phantom::OnHit(DamageResult& dr) {
   if (Resists(dr)) {
     ShowMsg(MsgType::SkillName, "抵抗");
     return;

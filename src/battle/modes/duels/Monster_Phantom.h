@@ -19,7 +19,7 @@ class Monster_Phantom : public AMonster {
   // It enters with `percent` tenths of its hit points.
   Monster_Phantom(int id, int layer, bool real, int percent);
 
-  void OnHit(DamageResult dr) override;
+  void OnHit(DamageResult& dr) override;
 
  private:
   void SetAttr();

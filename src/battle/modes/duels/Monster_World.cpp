@@ -53,7 +53,7 @@ void Monster_World::SetAttr(int rises) {
   SetSpeed(row.Speed);
 }
 
-void Monster_World::OnHit(DamageResult dr) {
+void Monster_World::OnHit(DamageResult& dr) {
   APlayer::OnHit(Capped(dr, MaxHP() * Config.LoseRate / 1000));
   if (!NeedsHelp()) return;
   Units().LoadMonster(std::make_unique<Monster_World>(Config.MapId, Saturate<int>(Level), ++Step));

@@ -15,7 +15,7 @@ class Monster_World : public AMonster {
   // `step` is kLord, or 2 to 5 for a helper.
   Monster_World(int mapId, int level, int step);
 
-  void OnHit(DamageResult dr) override;
+  void OnHit(DamageResult& dr) override;
 
  private:
   void SetAttr(int rises);

@@ -14,7 +14,7 @@ float Defend::DoEvent() {
   return AttckSpeed;
 }
 
-void Defend::OnHit(DamageResult dr) {
+void Defend::OnHit(DamageResult& dr) {
   dr.Damage = 1;
   APlayer::OnHit(dr);
 }

@@ -12,7 +12,7 @@ class Defend : public APlayer {
   explicit Defend(std::int64_t hp);
 
   float DoEvent() override;
-  void OnHit(DamageResult dr) override;
+  void OnHit(DamageResult& dr) override;
 };
 
 }  // namespace idle
