@@ -37,6 +37,12 @@ std::string CheckedServerUrl(const QString& text) {
   throw std::runtime_error("the server must be an http:// or https:// address");
 }
 
+// An empty path would be taken as the working folder, wherever the game was started from.
+QString CheckedDataFolder(const QString& text) {
+  if (text.isEmpty()) throw std::runtime_error("no data folder: give one with --data-dir DIR");
+  return QDir(text).absolutePath();
+}
+
 // Exits after --help, --version or a mistake.
 Options ReadOptions(const QStringList& arguments) {
   const QCommandLineOption dataDir(
@@ -51,7 +57,7 @@ Options ReadOptions(const QStringList& arguments) {
   parser.addVersionOption();
   parser.addOptions({dataDir, server});
   parser.process(arguments);
-  return {.dataFolder = QDir(parser.value(dataDir)).absolutePath(),
+  return {.dataFolder = CheckedDataFolder(parser.value(dataDir)),
           .serverUrl = CheckedServerUrl(parser.value(server))};
 }
 

@@ -36,12 +36,16 @@ TEST(NumberText, ShowsThreeDigitsCutOffAndAMyriadUnit) {
   }
 }
 
-TEST(NumberText, WritesADoubleFromItsFifteenDigits) {
+// From the shortest decimal that reads back as the same double, so that no text shows more than is
+// held.
+TEST(NumberText, WritesADoubleFromItsShortestDecimal) {
   using Limits = std::numeric_limits<double>;
   const std::pair<double, const char*> cases[] = {{2.5, "3"},
                                                   {-2.5, "-3"},
                                                   {-0.4, "0"},
                                                   {1e24, "1秭"},
+                                                  {1999999999999999, "1999兆"},
+                                                  {-1999999999999999, "-1999兆"},
                                                   {1e188, "1昃"},
                                                   {1e192, "1万昃"},
                                                   {1.5e200, "1.5兆昃"},

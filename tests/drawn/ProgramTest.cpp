@@ -19,11 +19,12 @@ class Program : public testing::Test {
   // The stage brings the application object, and a platform that needs no display.
   Program() { OffscreenStage::Get(); }
 
-  void Launch(QProcess& game, QStringList arguments = {}) {
+  // The arguments come after the test's folder, and so win over it.
+  void Launch(QProcess& game, const QStringList& arguments = {}) {
     game.setProcessChannelMode(QProcess::MergedChannels);
     game.setWorkingDirectory("/");
     game.start(QCoreApplication::applicationDirPath() + "/idle-tower",
-               arguments << "--data-dir" << folder.path());
+               QStringList{"--data-dir", folder.path()} << arguments);
   }
 
   // The save store makes its file as it loads the player.
@@ -62,12 +63,16 @@ TEST_F(Program, RefusesAFolderThatAnotherCopyIsUsing) {
   EXPECT_TRUE(first.waitForFinished());
 }
 
-TEST_F(Program, RefusesAServerThatIsNoWebAddress) {
-  QProcess game;
-  Launch(game, {"--server", "file:///tmp"});
-  ASSERT_TRUE(game.waitForFinished());
-  EXPECT_NE(game.exitCode(), 0);
-  EXPECT_THAT(game.readAll().toStdString(), HasSubstr("https://"));
+TEST_F(Program, RefusesAServerThatIsNoWebAddressAndAnEmptyFolder) {
+  const std::pair<QStringList, const char*> cases[] = {{{"--server", "file:///tmp"}, "https://"},
+                                                       {{"--data-dir", ""}, "no data folder"}};
+  for (const auto& [arguments, explanation] : cases) {
+    QProcess game;
+    Launch(game, arguments);
+    ASSERT_TRUE(game.waitForFinished());
+    EXPECT_NE(game.exitCode(), 0);
+    EXPECT_THAT(game.readAll().toStdString(), HasSubstr(explanation));
+  }
 }
 
 TEST_F(Program, ExplainsItself) {

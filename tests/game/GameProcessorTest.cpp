@@ -172,6 +172,37 @@ TEST_F(Controller, EveryHundredthSaveGoesToTheNextBackup) {
   EXPECT_THAT(saves_, ElementsAre("back1.json", "back2.json", "back3.json", "back1.json"));
 }
 
+// A full disk takes part of what is written, and lets nothing be removed but files.
+TEST_F(Controller, APlayerIsToldWhenSavingFailsEachMinuteAndWhenItWorksAgain) {
+  const std::string save = Files().DataFolder() + "/user/data.json";
+  Player().Name = "旧";
+  UserData::Save();
+  bool full = true;
+  Files().BeforeChange = [&](WatchedFiles::Change change, const std::string& path) {
+    if (!full || change == WatchedFiles::Change::Remove) return;
+    if (change == WatchedFiles::Change::Write) Files().DiskFileSystem::Write(path, "frag");
+    throw std::runtime_error("No space left");
+  };
+  Player().Name = "新";
+  Step();
+  const std::string failing = "存档失败，请检查存储空间";
+  std::vector<std::string> told;
+  for (const int second : {21, 42, 63, 84, 105, 126}) {
+    Step(21);
+    told.push_back(LastToast());
+    ClearToasts();
+    EXPECT_FALSE(Files().Exists(save + ".new")) << second;
+  }
+  EXPECT_THAT(told, ElementsAre(failing, "", "", failing, "", ""));
+  EXPECT_EQ(UserData::Load()->Name, "旧");
+
+  full = false;
+  Step(21);
+  Step(21);
+  EXPECT_THAT(Toasts(), ElementsAre("存档已恢复正常"));
+  EXPECT_EQ(UserData::Load()->Name, "新");
+}
+
 TEST_F(Controller, AFailingRuleDoesNotStopTheSaves) {
   struct Failing : ABattleRule {
     Failing() : ABattleRule(RuleType::Normal) {}

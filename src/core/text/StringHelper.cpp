@@ -43,15 +43,6 @@ std::string UnitsOf(std::size_t groups) {
   return units;
 }
 
-// Only 15 digits of a double are meant: 1e24 is stored as 999999999999999983222784.
-std::string DigitsOf(double wholeMagnitude) {
-  const auto scientific = fmt::format("{:.14e}", wholeMagnitude);
-  const auto mark = scientific.find('e');
-  auto digits = scientific.substr(0, mark).erase(1, 1);
-  digits.resize(std::stoul(scientific.substr(mark + 1)) + 1, '0');
-  return digits;
-}
-
 template <class Number>
 Number Parse(std::string_view text, auto... base) {
   Number value{};
@@ -61,6 +52,20 @@ Number Parse(std::string_view text, auto... base) {
     throw std::invalid_argument(fmt::format("Not a number: {}", text));
   }
   return value;
+}
+
+// The shortest decimal that reads back as the same double is what the value means: 1e24 is stored
+// as 999999999999999983222784, and 1999999999999999 is held exactly, so must not be rounded up.
+std::string DigitsOf(double wholeMagnitude) {
+  std::array<char, 32> buffer{};
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), wholeMagnitude,
+                                     std::chars_format::scientific);
+  const std::string_view scientific(buffer.data(), written.ptr);
+  const auto mark = scientific.find('e');
+  std::string digits(scientific.substr(0, mark));
+  if (digits.size() > 1) digits.erase(1, 1);
+  digits.resize(Parse<std::size_t>(scientific.substr(mark + 2)) + 1, '0');
+  return digits;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/EncryptionHelper.h"
+#include "core/Log.h"
 #include "engine/Engine.h"
 
 namespace idle {
@@ -56,11 +57,26 @@ void SaveSlot::Write(std::string_view document) const {
 
   FinishInterruptedWrite();
   const std::string draft = path_ + ".new";
-  Files().Write(draft, content);
-  Preferences().Set(nextKeyName_, key);
-  Files().Rename(draft, path_);
+  try {
+    Files().Write(draft, content);
+    Preferences().Set(nextKeyName_, key);
+    Files().Rename(draft, path_);
+  } catch (...) {
+    RemoveDraft(draft);
+    throw;
+  }
   Preferences().Set(keyName_, key);
   Preferences().Remove(nextKeyName_);
+}
+
+// What a full disk let through is of no use, and would only take room from the next write.
+void SaveSlot::RemoveDraft(const std::string& draft) {
+  try {
+    Files().Remove(draft);
+  } catch (const std::exception& failure) {
+    // Then the next write replaces it.
+    Log::Warning(fmt::format("{} stays: {}", draft, failure.what()));
+  }
 }
 
 // A write that stopped after its rename left the file's only key where this write puts its own.

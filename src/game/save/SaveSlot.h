@@ -26,6 +26,7 @@ class SaveSlot {
 
  private:
   void FinishInterruptedWrite() const;
+  static void RemoveDraft(const std::string& draft);
 
   std::string path_;
   std::string keyName_;

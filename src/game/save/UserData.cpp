@@ -45,17 +45,19 @@ void KeepAsideIfDue(const SaveSlot& slot) {
   FilesToKeep().erase(slot.Path());
 }
 
-// Runs a step whose failure is logged and ends nothing else.
-void Attempt(std::string_view failurePrefix, const auto& step) {
+// Runs a step whose failure is logged and ends nothing else. False when it failed.
+bool Attempt(std::string_view failurePrefix, const auto& step) {
   try {
     step();
+    return true;
   } catch (const std::exception& failure) {
     Log::Warning(fmt::format("{}{}", failurePrefix, failure.what()));
+    return false;
   }
 }
 
-void WritePlayer(const SaveSlot& slot, std::string_view success, std::string_view failurePrefix) {
-  Attempt(failurePrefix, [&] {
+bool WritePlayer(const SaveSlot& slot, std::string_view success, std::string_view failurePrefix) {
+  return Attempt(failurePrefix, [&] {
     KeepAsideIfDue(slot);
     slot.Write(ToJson(Player()));
     Log::Debug(success);
@@ -141,14 +143,14 @@ std::string TouchedPath(const SaveSlot& slot) {
 
 }  // namespace
 
-void Save() {
-  if (HasPlayer()) WritePlayer(MainSlot(), "saved successfully.", "saved Error.");
+bool Save() {
+  return !HasPlayer() || WritePlayer(MainSlot(), "saved successfully.", "saved Error.");
 }
 
-void SaveBack(int slot) {
-  if (!HasPlayer()) return;
+bool SaveBack(int slot) {
+  if (!HasPlayer()) return true;
   Log::Debug(fmt::format("save back {}", slot));
-  WritePlayer(BackupSlot(slot), "save back successfully.", "saved back Error.");
+  return WritePlayer(BackupSlot(slot), "save back successfully.", "saved back Error.");
 }
 
 std::unique_ptr<User> Load() {

@@ -14,9 +14,10 @@ namespace UserData {
 
 inline constexpr int kBackupCount = 3;
 
-// Write the running game's player. A failure is logged and leaves the earlier save readable.
-void Save();
-void SaveBack(int slot);
+// Write the running game's player. A failure is logged, leaves the earlier save readable and
+// returns false.
+bool Save();
+bool SaveBack(int slot);
 
 // The main file's player, else the first readable backup's, else a new one; repaired in each case.
 // Unreadable files are kept aside and a toast says what was loaded. Null only if no player can be
