@@ -236,6 +236,21 @@ TEST_F(BagOperations, TheRulesRecycleInOneLogLine) {
   EXPECT_THAT(lines[0].Message, HasSubstr("回收3件装备"));
 }
 
+TEST_F(BagOperations, TheRulesRecycleIntoAFullTabWhereATapIsRefused) {
+  user.RecoveryNew.SpecailLevel = 9;
+  const BoxItemPtr hat = Put(Piece(kHat));
+  LeaveFreeCells(BoxItem::kMaterialTab, 0);
+  ExpectRefusal(Refusal::BagFull, [&] { return Recycling::RecoverySingle(user, hat, 0); });
+
+  EXPECT_TRUE(Recycling::RecoverByRules(user, RuleType::Normal));
+  EXPECT_FALSE(bag.Contains(hat));
+  EXPECT_EQ(user.MagicGold.Data, 100);
+  EXPECT_EQ(user.GetMaterialCount(SpecialId_Equip_Speical_Stone), 0);
+  EXPECT_EQ(LastToast(), "包裹5已经满了,请清理包裹");
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_THAT(lines[0].Message, HasSubstr("回收1件装备"));
+}
+
 TEST_F(BagOperations, RestoringRefundsTheGradesOfThePiecesOwnQuality) {
   const auto step = [](int id, int quality, int layer) {
     return EquipGradeConfig{id, quality, 1, layer, kOre, quality, kHerb, layer};
