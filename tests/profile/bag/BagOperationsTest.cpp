@@ -99,18 +99,21 @@ TEST_F(BagOperations, TheFirstBookTeachesAndTheRestTrain) {
   EXPECT_EQ(user.FindSkill(kSkill)->MagicLevel.Data, 3);
 }
 
-TEST_F(BagOperations, ARecipeWithEquipmentCraftsOnceFromUnlockedPieces) {
+TEST_F(BagOperations, ARecipeWithEquipmentCraftsOnceFromAsManyUnlockedPiecesAsItNames) {
   const CompositeConfig recipe{.ItemTypeList = {kMaterial, kEquip},
                                .ItemIdList = {kHerb, kSword},
-                               .ItemCountList = {2, 1},
+                               .ItemCountList = {2, 2},
                                .TargetId = kRing,
                                .TargetType = kEquip};
   const BoxItemPtr locked = Put(Piece(kSword));
   ASSERT_TRUE(bag.SetLock(locked, true));
   bag.Receive({Stack(kHerb, 50), Piece(kSword)});
+  ExpectRefusal(Refusal::MaterialShort, [&] { return Crafting::Composite(user, recipe, 10); });
+  bag.Receive({Piece(kSword)});
   EXPECT_TRUE(Crafting::Composite(user, recipe, 10));
   EXPECT_EQ(user.GetMaterialCount(kHerb), 48);
   EXPECT_EQ(Pieces(kRing), 1);
+  EXPECT_EQ(Pieces(kSword), 0);
   EXPECT_TRUE(bag.Contains(locked));
   ExpectRefusal(Refusal::MaterialShort, [&] { return Crafting::Composite(user, recipe, 1); });
 }
