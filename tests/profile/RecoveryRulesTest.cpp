@@ -73,18 +73,28 @@ TEST_F(RecoveryRules, EachTierHasItsOwnTests) {
   for (const auto& [what, item, rules, fate] : cases) EXPECT_EQ(FateOf(item, rules), fate) << what;
 }
 
-TEST_F(RecoveryRules, LockedAndUpgradedItemsAreNeverTaken) {
+TEST_F(RecoveryRules, OnlyUntouchedItemsAreTaken) {
+  const Rules rules{.EquipQualityRecovery = 5, .Exclusive_Recovery = 5, .PetQuality = 5};
+  for (const ItemPtr& item : ItemList{Piece(kSword), Seal(1), PetOf(1)}) {
+    EXPECT_EQ(FateOf(item, rules, RecoveryType::Other), Fate::Taken);
+  }
+
   const auto locked = Piece(kSword);
   const auto graded = Piece(kSword);
-  const auto fed = Seal(1);
+  const auto devoured = Seal(1);
+  const auto levelled = Seal(1);
+  const auto fed = PetOf(1);
+  const auto grown = PetOf(1);
   const auto raised = PetOf(1);
   locked->IsLock = true;
   graded->Grade();
-  fed->Devour(*Seal(1));
+  devoured->Devour(*Seal(1));
+  levelled->UpNew();
+  fed->LevelExp.Data = 1;
+  grown->PetLevel.Data = 20;
   raised->PetLayer.Data = 2;
-  for (const ItemPtr& item : ItemList{locked, graded, fed, raised}) {
-    EXPECT_EQ(FateOf(item, {.EquipQualityRecovery = 5, .Exclusive_Recovery = 5, .PetQuality = 5}),
-              Fate::Left);
+  for (const ItemPtr& item : ItemList{locked, graded, devoured, levelled, fed, grown, raised}) {
+    EXPECT_EQ(FateOf(item, rules, RecoveryType::Other), Fate::Left);
   }
 }
 
