@@ -112,12 +112,20 @@ Verdict JudgeEquip(const Rules& rules, const Equip& equip) {
   return Verdict::Left;
 }
 
+// The rules give up only what the player has put nothing into: what holds feeding, devoured
+// items or levels goes back by restoring, which returns them.
+bool IsUntouched(const ExclusiveItem& item) { return item.GetLayer() <= 1 && item.GetLevel() <= 0; }
+
+bool IsUntouched(const Pet& pet) {
+  return pet.PetLevel.Data <= 1 && pet.LevelExp.Data <= 0 && pet.PetLayer.Data <= 1;
+}
+
 Verdict JudgeExclusive(const Rules& rules, const ExclusiveItem& item) {
   const std::array byFamily{std::pair{rules.Exclusive_Keep, rules.Exclusive_Recovery},
                             std::pair{rules.Exclusive_Keep_Golden, rules.Exclusive_Recovery_Golden},
                             std::pair{rules.Exclusive_Keep_Dark, rules.Exclusive_Recovery_Dark}};
   const int family = item.ExclusiveConfig->Cycle;
-  if (item.GetLayer() > 1 || item.GetLevel() > 1) return Verdict::Left;
+  if (!IsUntouched(item)) return Verdict::Left;
   if (family < 1 || family > std::ssize(byFamily)) return Verdict::Left;
   const auto [keep, recycle] = byFamily.at(family - 1);
   if (ReachesKeepQuality(item, keep) && CarriesKeptSkill(item)) return Verdict::Kept;
@@ -136,7 +144,7 @@ Verdict Judge(const Rules& rules, const Item& item, RecoveryType type) {
     return JudgeExclusive(rules, *exclusive);
   }
   if (const auto* pet = dynamic_cast<const Pet*>(&item)) {
-    return TakenIf(pet->GetQuality() <= rules.PetQuality && pet->PetLayer.Data == 1);
+    return TakenIf(pet->GetQuality() <= rules.PetQuality && IsUntouched(*pet));
   }
   if (item.Type == ItemType::Halidom) {
     return JudgeTieredDrop(item, type, kHalidomIds, rules.HalidomLevel);

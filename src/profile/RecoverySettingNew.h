@@ -12,7 +12,8 @@ class RecoverySettingNew {
  public:
   static constexpr int KeepStartQuality = 3;
 
-  // True when the rules take the item. An item that a keep rule protects is marked IsKeep.
+  // True when the rules take the item. An item that a keep rule protects is marked IsKeep. They
+  // never take a locked item, nor one that the player has graded, fed or levelled.
   bool CheckRecovery(Item& item, RecoveryType type) const;
 
   void Members(auto& visit) {

@@ -141,7 +141,7 @@ class User : public UserDocument, public LootOwner, public Tracked {
   std::int64_t CalSpecailStone(const Equip& equip) const;
   // For one of the item, whatever its Count.
   MaterialCounts UnitRecovery(const Item& item, std::int64_t& recoveryGold);
-  // For a drop: the gold follows its Count.
+  // For a drop, the materials and the gold follow its Count, as they do for a stack in the bag.
   MaterialCounts Recovery(const Item& item, std::int64_t& recoveryGold);
   // Replaces the drops that the rules take by their materials, and returns those materials. The
   // caller pays the gold.

@@ -138,8 +138,10 @@ MaterialCounts User::UnitRecovery(const Item& item, std::int64_t& recoveryGold) 
 }
 
 MaterialCounts User::Recovery(const Item& item, std::int64_t& recoveryGold) {
-  MaterialCounts materials = UnitRecovery(item, recoveryGold);
-  if (item.IsStackable()) recoveryGold = SaturatingMultiply(recoveryGold, item.Count);
+  const std::int64_t units = item.IsStackable() ? item.Count : 1;
+  MaterialCounts materials;
+  AddMaterials(materials, UnitRecovery(item, recoveryGold), units);
+  recoveryGold = SaturatingMultiply(recoveryGold, units);
   return materials;
 }
 

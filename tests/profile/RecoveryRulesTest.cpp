@@ -1,5 +1,6 @@
 #include "config/tables/goods/ItemTables.h"
 #include "profile/SkillData.h"
+#include "profile/bag/Recycling.h"
 #include "support/ProfileTest.h"
 
 namespace idle {
@@ -73,18 +74,28 @@ TEST_F(RecoveryRules, EachTierHasItsOwnTests) {
   for (const auto& [what, item, rules, fate] : cases) EXPECT_EQ(FateOf(item, rules), fate) << what;
 }
 
-TEST_F(RecoveryRules, LockedAndUpgradedItemsAreNeverTaken) {
+TEST_F(RecoveryRules, OnlyUntouchedItemsAreTaken) {
+  const Rules rules{.EquipQualityRecovery = 5, .Exclusive_Recovery = 5, .PetQuality = 5};
+  for (const ItemPtr& item : ItemList{Piece(kSword), Seal(1), PetOf(1)}) {
+    EXPECT_EQ(FateOf(item, rules, RecoveryType::Other), Fate::Taken);
+  }
+
   const auto locked = Piece(kSword);
   const auto graded = Piece(kSword);
-  const auto fed = Seal(1);
+  const auto devoured = Seal(1);
+  const auto levelled = Seal(1);
+  const auto fed = PetOf(1);
+  const auto grown = PetOf(1);
   const auto raised = PetOf(1);
   locked->IsLock = true;
   graded->Grade();
-  fed->Devour(*Seal(1));
+  devoured->Devour(*Seal(1));
+  levelled->UpNew();
+  fed->LevelExp.Data = 1;
+  grown->PetLevel.Data = 20;
   raised->PetLayer.Data = 2;
-  for (const ItemPtr& item : ItemList{locked, graded, fed, raised}) {
-    EXPECT_EQ(FateOf(item, {.EquipQualityRecovery = 5, .Exclusive_Recovery = 5, .PetQuality = 5}),
-              Fate::Left);
+  for (const ItemPtr& item : ItemList{locked, graded, devoured, levelled, fed, grown, raised}) {
+    EXPECT_EQ(FateOf(item, rules, RecoveryType::Other), Fate::Left);
   }
 }
 
@@ -112,6 +123,28 @@ TEST_F(RecoveryRules, TakenDropsAreReplacedByTheirSummedMaterials) {
   using namespace ItemHelper;
   EXPECT_THAT(left, ElementsAre(Pair(kSword, testing::_), Pair(SpecialId_Equip_Speical_Stone, 16),
                                 Pair(SpecialId_Pet_Exp, 600), Pair(Specail_Pet_Layer[1], 1)));
+}
+
+TEST_F(RecoveryRules, AStackPaysPerUnitAsItDropsAsInTheBag) {
+  constexpr int kRedStone = 50'000'001;
+  AddRows<ItemConfigCategory>({{.Id = kRedStone,
+                                .Type = static_cast<int>(ItemType::Material),
+                                .MaxNum = 99,
+                                .Quality = 1,
+                                .UseParam = 1,
+                                .RecoveryItemId = kOre,
+                                .RecoveryCount = 3}});
+  user.RecoveryNew.RedStoneLevel = 2;
+  ItemList drops{Stack(kRedStone, 5)};
+  std::int64_t gold = 0;
+  int recycled = 0;
+  const ItemList materials = user.CheckRecovery(drops, gold, recycled);
+  ASSERT_EQ(materials.size(), 1);
+  EXPECT_EQ(materials[0]->ConfigId, kOre);
+  EXPECT_EQ(materials[0]->Count, 15);
+
+  EXPECT_TRUE(Recycling::RecoveryAll(user, {Put(Stack(kRedStone, 5))}, RuleType::Normal));
+  EXPECT_EQ(user.GetMaterialCount(kOre), 15);
 }
 
 }  // namespace

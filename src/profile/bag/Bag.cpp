@@ -72,20 +72,15 @@ Bag::Bag(User& owner) : owner_(owner) {
 }
 
 BagResult Bag::Pay(const Cost& cost, const ItemList& gains) {
-  Payment payment(owner_, cost);
-  const BagResult result = payment.Plan(gains);
-  if (!result) return result;
-  const ItemList items = ItemHelper::SeparatePieces(gains);
-  payment.TakeGoods();
-  Store(items, Overflow::Keep);
-  AssignCells();
-  payment.TakeGold();
-  AnnounceChange();
-  return result;
+  return Settle(cost, gains, Overflow::Keep);
 }
 
 BagResult Bag::Check(const Cost& cost, const ItemList& gains) const {
   return Payment(owner_, cost).Plan(gains);
+}
+
+BagResult Bag::PayAsLoot(const Cost& cost, const ItemList& gains) {
+  return Settle(cost, gains, Overflow::Lose);
 }
 
 void Bag::Receive(const ItemList& items) {
@@ -147,6 +142,20 @@ BagResult Bag::SetLock(const BoxItemPtr& entry, bool locked) {
 }
 
 BagResult Bag::Discard(const BoxItemPtr& entry) { return Pay(Cost().Entry(entry)); }
+
+// Gains that must all fit are planned with the cost; loot is only stored.
+BagResult Bag::Settle(const Cost& cost, const ItemList& gains, Overflow overflow) {
+  Payment payment(owner_, cost);
+  const BagResult result = payment.Plan(overflow == Overflow::Keep ? gains : ItemList{});
+  if (!result) return result;
+  const ItemList items = ItemHelper::SeparatePieces(gains);
+  payment.TakeGoods();
+  Store(items, overflow);
+  AssignCells();
+  payment.TakeGold();
+  AnnounceChange();
+  return result;
+}
 
 void Bag::OnHeroBagUpdateEvent(const HeroBagUpdateEvent& event) { Receive(event.ItemList); }
 

@@ -38,6 +38,8 @@ class Bag : public Tracked {
   BagResult Pay(const Cost& cost, const ItemList& gains = {});
   // What Pay would answer.
   BagResult Check(const Cost& cost, const ItemList& gains = {}) const;
+  // Takes the cost and gives the gains as loot, as Receive does. Refused only when the cost is.
+  BagResult PayAsLoot(const Cost& cost, const ItemList& gains);
 
   // Gaining without paying.
 
@@ -67,6 +69,7 @@ class Bag : public Tracked {
  private:
   enum class Overflow { Lose, Keep };
 
+  BagResult Settle(const Cost& cost, const ItemList& gains, Overflow overflow);
   void OnHeroBagUpdateEvent(const HeroBagUpdateEvent& event);
   void Store(const ItemList& items, Overflow overflow);
   bool Stack(const Item& item);

@@ -24,9 +24,8 @@ bool TakesEquipment(const CompositeConfig& recipe) {
 Cost Ingredients(const CompositeConfig& recipe, std::int64_t number) {
   Cost cost;
   for (std::size_t i = 0; i < recipe.ItemTypeList.size(); ++i) {
-    const ItemType type{recipe.ItemTypeList[i]};
-    const std::int64_t each = type == ItemType::Equip ? 1 : recipe.ItemCountList.at(i);
-    cost.Items(type, recipe.ItemIdList.at(i), SaturatingMultiply(each, number));
+    cost.Items(ItemType{recipe.ItemTypeList[i]}, recipe.ItemIdList.at(i),
+               SaturatingMultiply(recipe.ItemCountList.at(i), number));
   }
   return cost;
 }

@@ -14,7 +14,8 @@ struct ExchangeConfig;
 // The recipes and exchanges of the forge.
 namespace Crafting {
 
-// Crafts `number` times; a recipe that takes equipment crafts once, from unlocked pieces.
+// Crafts `number` times; a recipe that takes equipment crafts once, from as many unlocked pieces
+// as it names.
 BagResult Composite(User& user, const CompositeConfig& recipe, std::int64_t number);
 
 // The entries that an exchange may take, oldest first: orange exclusive items that are neither

@@ -25,6 +25,10 @@
 namespace idle::Recycling {
 namespace {
 
+// What the recycled entries give back when the bag has no room for it: the player who taps
+// recycle is refused, while the rules recycle all the same and lose it as loot is lost.
+enum class NoRoom { Refuse, Lose };
+
 // Entries on their way to be recycled together.
 class Batch {
  public:
@@ -38,9 +42,11 @@ class Batch {
     gold_ += static_cast<double>(price) * static_cast<double>(quantity);
   }
 
-  BagResult Recycle(std::int64_t reportedCount, RuleType ruleType) const {
+  BagResult Recycle(std::int64_t reportedCount, RuleType ruleType, NoRoom noRoom) const {
     const ItemList returned = BuildMaterials(materials_);
-    if (const auto paid = user_.Bag().Pay(cost_, returned); !paid) return paid;
+    const auto paid = noRoom == NoRoom::Refuse ? user_.Bag().Pay(cost_, returned)
+                                               : user_.Bag().PayAsLoot(cost_, returned);
+    if (!paid) return paid;
     if (gold_ > 0) user_.AddExpAndGold(0, gold_);
     GlobalBus().Raise(BattleMsgEvent{.Message = BattleMsgHelper::BuildAutoRecoveryMessage(
                                          Saturate<int>(reportedCount), returned, gold_),
@@ -118,20 +124,25 @@ Restoration RestorationOf(const ItemPtr& item) {
   return {};
 }
 
-}  // namespace
-
-BagResult RecoveryAll(User& user, const std::vector<BoxItemPtr>& entries, RuleType ruleType) {
+BagResult RecycleWhole(User& user, const std::vector<BoxItemPtr>& entries, RuleType ruleType,
+                       NoRoom noRoom) {
   if (entries.empty()) return {};
   Batch batch(user);
   for (const BoxItemPtr& entry : entries) batch.Add(entry, entry ? entry->MagicNubmer.Data : 0);
-  return batch.Recycle(std::ssize(entries), ruleType);
+  return batch.Recycle(std::ssize(entries), ruleType, noRoom);
+}
+
+}  // namespace
+
+BagResult RecoveryAll(User& user, const std::vector<BoxItemPtr>& entries, RuleType ruleType) {
+  return RecycleWhole(user, entries, ruleType, NoRoom::Refuse);
 }
 
 BagResult RecoverySingle(User& user, const BoxItemPtr& entry, std::int64_t quantity) {
   if (quantity <= 0) return RecoveryAll(user, {entry}, RuleType::Normal);
   Batch batch(user);
   batch.Add(entry, quantity);
-  return batch.Recycle(quantity, RuleType::Normal);
+  return batch.Recycle(quantity, RuleType::Normal, NoRoom::Refuse);
 }
 
 BagResult RecoverByRules(User& user, RuleType ruleType) {
@@ -139,7 +150,7 @@ BagResult RecoverByRules(User& user, RuleType ruleType) {
   std::ranges::copy_if(user.Bags, std::back_inserter(taken), [&user](const BoxItemPtr& entry) {
     return user.RecoveryNew.CheckRecovery(*entry->Item, RecoveryType::Other);
   });
-  return RecoveryAll(user, taken, ruleType);
+  return RecycleWhole(user, taken, ruleType, NoRoom::Lose);
 }
 
 ItemList UpgradeRefund(const std::vector<EquipPtr>& pieces) {

@@ -11,10 +11,13 @@
 // the log of the given mode.
 namespace idle::Recycling {
 
+// Recycling that the player asks for is refused, with nothing paid, when what it gives back has no
+// room.
 BagResult RecoveryAll(User& user, const std::vector<BoxItemPtr>& entries, RuleType ruleType);
 // A quantity of 0 or less is the whole entry.
 BagResult RecoverySingle(User& user, const BoxItemPtr& entry, std::int64_t quantity);
-// Every entry that the player's rules take.
+// Every entry that the player's rules take. This never waits for room: what finds none is lost,
+// as loot is, and a toast names the full tab.
 BagResult RecoverByRules(User& user, RuleType ruleType);
 
 // Undoes the upgrades of a piece of equipment, an exclusive item or a pet for a fixed fee, and

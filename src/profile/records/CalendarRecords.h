@@ -34,6 +34,8 @@ struct HeroPhatomData {
 
   // The run to fight, started now if one is left today; otherwise null.
   HeroPhatomRecord* GetCurrentRecord();
+  // Whether GetCurrentRecord would give a run.
+  bool HasRun() const { return (Current && Current->Progress.Data <= MaxLevel) || Count.Data > 0; }
   void Refresh();
   void Complete() { Current.reset(); }
 

@@ -99,18 +99,21 @@ TEST_F(BagOperations, TheFirstBookTeachesAndTheRestTrain) {
   EXPECT_EQ(user.FindSkill(kSkill)->MagicLevel.Data, 3);
 }
 
-TEST_F(BagOperations, ARecipeWithEquipmentCraftsOnceFromUnlockedPieces) {
+TEST_F(BagOperations, ARecipeWithEquipmentCraftsOnceFromAsManyUnlockedPiecesAsItNames) {
   const CompositeConfig recipe{.ItemTypeList = {kMaterial, kEquip},
                                .ItemIdList = {kHerb, kSword},
-                               .ItemCountList = {2, 1},
+                               .ItemCountList = {2, 2},
                                .TargetId = kRing,
                                .TargetType = kEquip};
   const BoxItemPtr locked = Put(Piece(kSword));
   ASSERT_TRUE(bag.SetLock(locked, true));
   bag.Receive({Stack(kHerb, 50), Piece(kSword)});
+  ExpectRefusal(Refusal::MaterialShort, [&] { return Crafting::Composite(user, recipe, 10); });
+  bag.Receive({Piece(kSword)});
   EXPECT_TRUE(Crafting::Composite(user, recipe, 10));
   EXPECT_EQ(user.GetMaterialCount(kHerb), 48);
   EXPECT_EQ(Pieces(kRing), 1);
+  EXPECT_EQ(Pieces(kSword), 0);
   EXPECT_TRUE(bag.Contains(locked));
   ExpectRefusal(Refusal::MaterialShort, [&] { return Crafting::Composite(user, recipe, 1); });
 }
@@ -234,6 +237,21 @@ TEST_F(BagOperations, TheRulesRecycleInOneLogLine) {
   EXPECT_EQ(Pieces(kSword), 1);
   ASSERT_EQ(lines.size(), 1);
   EXPECT_THAT(lines[0].Message, HasSubstr("回收3件装备"));
+}
+
+TEST_F(BagOperations, TheRulesRecycleIntoAFullTabWhereATapIsRefused) {
+  user.RecoveryNew.SpecailLevel = 9;
+  const BoxItemPtr hat = Put(Piece(kHat));
+  LeaveFreeCells(BoxItem::kMaterialTab, 0);
+  ExpectRefusal(Refusal::BagFull, [&] { return Recycling::RecoverySingle(user, hat, 0); });
+
+  EXPECT_TRUE(Recycling::RecoverByRules(user, RuleType::Normal));
+  EXPECT_FALSE(bag.Contains(hat));
+  EXPECT_EQ(user.MagicGold.Data, 100);
+  EXPECT_EQ(user.GetMaterialCount(SpecialId_Equip_Speical_Stone), 0);
+  EXPECT_EQ(LastToast(), "包裹5已经满了,请清理包裹");
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_THAT(lines[0].Message, HasSubstr("回收1件装备"));
 }
 
 TEST_F(BagOperations, RestoringRefundsTheGradesOfThePiecesOwnQuality) {

@@ -7,7 +7,9 @@
 #include "core/events/BagEvents.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/ModeEvents.h"
+#include "game/save/UserData.h"
 #include "items/BoxItem.h"
+#include "items/Item.h"
 #include "items/ItemHelper.h"
 #include "profile/bag/Bag.h"
 #include "support/Rows.h"
@@ -199,6 +201,29 @@ TEST_F(Choosers, AfterARebirthTheMirrorIsSettledOnceADayWithoutAFight) {
   EXPECT_EQ(drops.size(), 1);
   EXPECT_EQ(LastToast(), "今天挑战已经通关了");
   EXPECT_FALSE(IsShown("Map_HeroPhantom"));
+}
+
+TEST_F(Choosers, AMirrorSettledIntoAFullBagIsRefusedAndTheDayKept) {
+  Player().Cycle.Data = 1;
+  const auto filler = ItemHelper::BuildMaterial(ItemHelper::SpecialId_Wing_Stone, 1);
+  while (Player().GetBagIdleCount(BoxItem::kMaterialTab) > 0) {
+    Player().Bags.push_back(std::make_shared<BoxItem>(filler, MagicData{1}, Bag::kNoCell));
+  }
+  Heard<ShowDropEvent> drops(GlobalBus());
+  Tap("btn_Tower");
+  const std::string before = UserData::ToJson(Player());
+  Tap("View_More/HeroPhantomItem/button");
+  EXPECT_EQ(LastToast(), "包裹5已经满了,请清理包裹");
+  EXPECT_TRUE(drops.empty());
+  EXPECT_TRUE(UserData::ToJson(Player()) == before);
+
+  Player().Bags.clear();
+  OpenTile("HeroPhantomItem");
+  ASSERT_EQ(drops.size(), 1);
+  for (const ItemPtr& item : drops[0].Items) {
+    EXPECT_EQ(Player().Bag().Count(item->Type, item->ConfigId), item->Count);
+  }
+  EXPECT_EQ(Player().HeroPhatomData.Count.Data, 0);
 }
 
 TEST_F(Choosers, EnteringTheInfiniteModeNeverLeavesRevivesOwed) {

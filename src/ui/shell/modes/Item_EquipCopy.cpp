@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "battle/BattleRewards.h"
 #include "config/tables/combat/MapTables.h"
@@ -15,8 +16,10 @@
 #include "items/ItemHelper.h"
 #include "items/drops/DropLimitHelper.h"
 #include "profile/User.h"
+#include "profile/bag/Cost.h"
 #include "ui/features/dungeons/ModeInfo.h"
 #include "ui/shell/common/Prompts.h"
+#include "ui/shell/common/Upgrade.h"
 #include "ui/shell/modes/ViewMore.h"
 
 namespace idle {
@@ -29,19 +32,27 @@ void Raise() {
 
 void RefuseForToday() { Refuse("今天挑战已经通关了"); }
 
-// After a rebirth the duels are not fought: all their stages are paid at once.
+// After a rebirth the duels are not fought: all their stages are paid at once. A bag without
+// room for them refuses before the day's run is spent, and the roll leaves the luck as it was.
 void SettleHeroPhantom() {
-  Player().HeroPhatomData.Complete();
+  User& user = Player();
+  const std::vector<DropData> luck = user.DropDataList;
   ItemList items = BattleRewards::RollLimited(DropLimitType::HeroPhatom);
   BattleRewards::MultiplyCounts(items, HeroPhatomData::MaxLevel);
   items = ItemHelper::SeparatePieces(items);
-  BattleRewards::Give(items);
+  if (!TryPay(Cost(), {}, items)) {
+    user.DropDataList = luck;
+    return;
+  }
+  user.HeroPhatomData.GetCurrentRecord();
+  user.HeroPhatomData.Complete();
   GlobalBus().Raise(ShowDropEvent{.Items = items, .Message = "镜像挑战奖励"});
 }
 
 void EnterHeroPhantom() {
-  if (!Player().HeroPhatomData.GetCurrentRecord()) return RefuseForToday();
-  if (Player().Cycle.Data > 0) return SettleHeroPhantom();
+  HeroPhatomData& data = Player().HeroPhatomData;
+  if (Player().Cycle.Data > 0) return data.HasRun() ? SettleHeroPhantom() : RefuseForToday();
+  if (!data.GetCurrentRecord()) return RefuseForToday();
   ViewMore::Get().StartHeroPhantom();
 }
 
