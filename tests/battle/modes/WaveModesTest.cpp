@@ -204,17 +204,30 @@ TEST_F(BabelMode, AFailureOnAnEmptyFieldPaysNoFloor) {
   EXPECT_EQ(Said("挑战失败"), 1);
 }
 
-TEST_F(BabelMode, TheLastCountClosesTheRunAndNoneIsOwed) {
-  Climb(0, 2);
-  WinFloor();
-  ExpectOneExit(0);
-  EXPECT_EQ(Player().BabelData.Data, 1);
-  EXPECT_EQ(Said("挑战失败"), 0);
-
-  Climb(1, 1);
-  Rounds();
-  EXPECT_EQ(Said("挑战失败"), 1);
-  EXPECT_EQ(Player().BabelCount.Data, 0);
+TEST_F(BabelMode, TheLastCountStillBuysAFloorAndNoneIsOwed) {
+  struct Case {
+    std::int64_t counts;
+    bool win;
+    std::int64_t best;
+  };
+  for (const auto& [counts, win, best] : {Case{2, true, 2}, Case{1, true, 2}, Case{1, false, 1}}) {
+    SCOPED_TRACE(testing::Message() << counts << (win ? " win" : " loss"));
+    lines.clear();
+    exits.clear();
+    Climb(1, counts);
+    Rounds();
+    EXPECT_THAT(Enemies(), SizeIs(10));
+    EXPECT_EQ(Said("挑战失败"), 0);
+    if (win) {
+      WinFloor();
+    } else {
+      Slay(TheHero());
+    }
+    ExpectOneExit(0);
+    EXPECT_EQ(Player().BabelData.Data, best);
+    EXPECT_EQ(Player().BabelCount.Data, 0);
+    EXPECT_EQ(Said("挑战失败"), win ? 0 : 1);
+  }
 
   Climb(50000, 3);
   EXPECT_EQ(Player().BabelCount.Data, 3);

@@ -1,6 +1,7 @@
 #include "ForgeTest.h"
 #include "config/tables/goods/EquipTables.h"
 #include "config/tables/goods/ForgeTables.h"
+#include "core/text/StringHelper.h"
 #include "engine/Widgets.h"
 #include "items/Equip.h"
 
@@ -315,14 +316,17 @@ TEST_F(ForgeRefresh, ABatchRunStopsAtTheFirstMatchAndRefusedSettingsDoNotCount) 
   EXPECT_TRUE(IsShown("Btn_Refesh"));
 }
 
-TEST_F(ForgeRefresh, ARunEndsAtItsLimitOrTheLastStoneWithNothingToKeep) {
+TEST_F(ForgeRefresh, ARunEndsAtItsLimitOrTheLastStoneShowingTheNextCandidate) {
+  weapon->Data.AttrList[1] = {{kAttack, 5}};
+  weapon->Data.AttrList[2] = {{kAttack, 7}};
   GiveMaterial(kStone, 40);
   Want("3", "1");
-  for (const int rolls : {2, 4, 4}) {
+  for (const auto& [rolls, attack] : {std::pair{2, 7}, {4, 1}, {4, 1}}) {
     Tap("Panel_Refresh/Btn_Auto");
     Advance(2);
     EXPECT_EQ(Rolls(), rolls);
     EXPECT_FALSE(IsShown("Panel_Refresh/Btn_OK"));
+    EXPECT_EQ(TextOf("AttrNew/AttrList/0"), StringHelper::FormatAttrText(kAttack, attack));
   }
 }
 

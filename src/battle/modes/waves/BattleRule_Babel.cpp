@@ -47,7 +47,9 @@ const BattleRule_Babel::Types& BattleRule_Babel::CalTypes(std::int64_t progress)
 
 BattleRule_Babel::BattleRule_Babel()
     : ABattleRule(RuleType::Babel), Progress(Player().BabelData.Data + 1) {
-  if (Progress <= ConfigHelper::BabelMax) SpendCount();
+  if (Progress > ConfigHelper::BabelMax) return;
+  Paid = CountsLeft() > 0;
+  SpendCount();
 }
 
 void BattleRule_Babel::DoMapLogic(int /*roundNum*/, double currentRoundTime) {
@@ -60,7 +62,7 @@ void BattleRule_Babel::DoMapLogic(int /*roundNum*/, double currentRoundTime) {
   TimeTotal -= currentRoundTime;
   GlobalBus().Raise(
       ShowBabelInfoEvent{.Progress = Progress, .Time = TimeTotal, .Count = CountsLeft()});
-  if (IsHeroDead() || TimeTotal <= 0 || CountsLeft() <= 0) {
+  if (IsHeroDead() || TimeTotal <= 0 || !Paid) {
     Fail();
   } else if (EnemiesAlive() == 0) {
     FinishFloor();

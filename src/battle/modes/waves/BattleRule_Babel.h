@@ -7,7 +7,9 @@
 namespace idle {
 
 // The Babel tower, climbed from the floor above the player's best. Entering, clearing a floor and
-// failing each spend a count; the run ends with its first failure or its last count.
+// failing each spend a count, never below none; the run ends with its first failure or its last
+// count. The count that pays the entry also buys the floor, so a run entered with the last count
+// fights one floor, and a run entered with none fails at once.
 class BattleRule_Babel : public ABattleRule {
  public:
   static constexpr double TimeMax = 180;  // seconds a floor
@@ -28,6 +30,7 @@ class BattleRule_Babel : public ABattleRule {
   void Fail();
   void BuildReward(std::int64_t progress) const;
 
+  bool Paid = false;   // the entry took a count
   bool Start = false;  // the floor's monsters have entered
   std::int64_t Progress;
   double TimeTotal = TimeMax;  // seconds left

@@ -110,17 +110,21 @@ bool Panel_Refresh::DoFrefresh() {
   if (!TryPay(Cost().Material(kStone, price), fmt::format("您的洗练石不足{}个", price)))
     return false;
   ++Player().RedRefreshCount.Data;
+  return true;
+}
+
+void Panel_Refresh::ShowResult(int saveInterval) {
   const EquipData& candidate = SelectEquip->Data;
   AttrNew.Show(candidate.GetAttrList(), candidate.GetRuneId(), candidate.GetSuitId());
   ShowCost();
-  return true;
+  NoteResult(saveInterval);
 }
 
 void Panel_Refresh::RollByHand() {
   if (!SelectEquip) return Refuse("请先选择一个装备");
   if (!DoFrefresh()) return;
+  ShowResult(kManualSaveInterval);
   Enter(State::Deciding);
-  NoteResult(kManualSaveInterval);
 }
 
 void Panel_Refresh::Decide(bool keep) {
@@ -154,7 +158,7 @@ void Panel_Refresh::RunPass() {
     }
   }
   ++AutoCount;
-  NoteResult(kAutoSaveInterval);
+  ShowResult(kAutoSaveInterval);
 }
 
 void Panel_Refresh::NoteResult(int saveInterval) {

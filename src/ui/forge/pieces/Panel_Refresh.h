@@ -43,8 +43,11 @@ class Panel_Refresh : public ForgePanel {
   void ShowCost() override;
   void Enter(State state);
 
-  // Pays for the candidate on offer and shows it.
+  // Pays for a look at the candidate on offer.
   bool DoFrefresh();
+  // Shows the candidate now on offer: after a run's drops, the one that the next roll would pay
+  // for. A run that ends without a match therefore shows what it refilled, not what it threw away.
+  void ShowResult(int saveInterval);
   void RollByHand();
   void Decide(bool keep);
   void StartAuto();
