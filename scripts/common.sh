@@ -2,10 +2,11 @@
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Installs whatever is missing of packages.txt; on a system without apt, prints the list.
+# install_packages [LIST]: installs whatever is missing of that list beside this file,
+# packages.txt by default; on a system without apt, prints the list.
 install_packages() {
   local packages package missing=() as_root=()
-  mapfile -t packages < <(grep -Ev '^(#|$)' "$root/scripts/packages.txt")
+  mapfile -t packages < <(grep -Ev '^(#|$)' "$root/scripts/${1:-packages.txt}")
 
   if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
     echo "This is not Debian. The build needs your system's equivalents of:" >&2

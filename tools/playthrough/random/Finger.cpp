@@ -6,6 +6,7 @@
 #include <array>
 
 #include "game/startup/Canvas.h"
+#include "items/random/Seeds.h"
 #include "playthrough/random/Checks.h"
 #include "ui/features/dungeons/screens/DungeonScreen.h"
 #include "ui/features/menu/Com_Power.h"
@@ -110,7 +111,8 @@ void Finger::Look() {
 }
 
 void Finger::Look(Node& node, Place place) {
-  const std::size_t name = IsRow(node) ? 0 : std::hash<std::string>()(node.GetName());
+  // Not std::hash, which differs between standard libraries: one seed taps one game everywhere.
+  const std::uint64_t name = IsRow(node) ? 0 : AppHelper::StableHash(node.GetName());
   place.kind = RandomSource(place.kind + name).NextBits();
   if (!node.View.empty() && CoversEverything(node)) {
     NoteDialog(node, place.inTopLayer);
