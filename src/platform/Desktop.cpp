@@ -5,11 +5,18 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSysInfo>
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <csignal>
+#include <optional>
+#include <string>
 
 namespace idle {
 namespace {
@@ -21,6 +28,42 @@ constexpr double kShareOfScreenHeight = 0.92;
 int quitRequests = -1;
 
 void RequestQuit(int) { eventfd_write(quitRequests, 1); }
+
+// Mesa's, Windows' (also under WSL), Google's and Apple's rasterisers, by what their names hold.
+constexpr std::array kSoftwareRasterisers{"llvmpipe",
+                                          "softpipe",
+                                          "swrast",
+                                          "lavapipe",
+                                          "swiftshader",
+                                          "gdi generic",
+                                          "basic render driver",
+                                          "software rasterizer",
+                                          "software renderer"};
+
+// Qt Quick's own variables, by which a user names the backend.
+constexpr std::array kBackendVariables{"QT_QUICK_BACKEND", "QSG_RHI_BACKEND"};
+
+std::string Lowercase(std::string_view text) {
+  std::string lower(text);
+  std::ranges::transform(lower, lower.begin(),
+                         [](unsigned char letter) { return std::tolower(letter); });
+  return lower;
+}
+
+// The GL_RENDERER of a throwaway context, or none when OpenGL cannot be had.
+std::optional<std::string> OpenGlRenderer() {
+  QOpenGLContext context;
+  if (!context.create()) return std::nullopt;
+  QOffscreenSurface surface;
+  surface.setFormat(context.format());
+  surface.create();
+  if (!context.makeCurrent(&surface)) return std::nullopt;
+  const auto* name = context.functions()->glGetString(GL_RENDERER);
+  std::optional<std::string> renderer;
+  if (name) renderer = reinterpret_cast<const char*>(name);
+  context.doneCurrent();
+  return renderer;
+}
 
 }  // namespace
 
@@ -58,11 +101,34 @@ void FitToDesktop(QWindow& window) {
   window.resize(kPhone.scaled(room, Qt::KeepAspectRatio));
 }
 
-void ChooseRenderer() {
-  if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) return;
-  if (QGuiApplication::platformName() == "offscreen" || !QOpenGLContext().create()) {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+bool IsSoftwareRasteriser(std::string_view glRenderer) {
+  const std::string name = Lowercase(glRenderer);
+  return std::ranges::any_of(kSoftwareRasterisers, [&](std::string_view known) {
+    return name.find(known) != std::string::npos;
+  });
+}
+
+std::string ChooseRenderer() {
+  for (const char* variable : kBackendVariables) {
+    if (!qEnvironmentVariableIsEmpty(variable)) {
+      return fmt::format("as {}={} asks", variable, qEnvironmentVariable(variable).toStdString());
+    }
   }
+  if (QGuiApplication::platformName() == "offscreen") {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    return "software, for the offscreen platform";
+  }
+  const std::optional<std::string> renderer = OpenGlRenderer();
+  if (!renderer) {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    return "software, since no OpenGL context can be made";
+  }
+  if (IsSoftwareRasteriser(*renderer)) {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    return fmt::format("software, since OpenGL draws on the processor here ({})", *renderer);
+  }
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+  return fmt::format("OpenGL on {}", *renderer);
 }
 
 }  // namespace idle
