@@ -94,6 +94,7 @@ int Play(const Options& options) {
 }  // namespace idle
 
 int main(int argc, char** argv) try {
+  if (idle::IsOpenGlProbe()) return idle::PrintOpenGlRenderer(argc, argv);
   QCoreApplication::setApplicationName("idle-tower");
   QCoreApplication::setApplicationVersion(IDLE_VERSION);
   // The command line is read before the display is opened, so that --help works without one.

@@ -8,6 +8,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QProcess>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSysInfo>
@@ -15,6 +16,8 @@
 #include <array>
 #include <cctype>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -50,19 +53,26 @@ std::string Lowercase(std::string_view text) {
   return lower;
 }
 
-// The GL_RENDERER of a throwaway context, or none when OpenGL cannot be had.
+// Set for the process that only tells the renderer's name.
+constexpr char kProbeVariable[] = "IDLE_TOWER_OPENGL_PROBE";
+constexpr int kProbeMilliseconds = 10'000;
+
+// The GL_RENDERER of a throwaway context, or none when OpenGL cannot be had. It is read in a
+// process of its own: a driver that drew on the processor would otherwise stay loaded, with its
+// threads, for as long as the game runs, and one that crashes would take the game with it.
 std::optional<std::string> OpenGlRenderer() {
-  QOpenGLContext context;
-  if (!context.create()) return std::nullopt;
-  QOffscreenSurface surface;
-  surface.setFormat(context.format());
-  surface.create();
-  if (!context.makeCurrent(&surface)) return std::nullopt;
-  const auto* name = context.functions()->glGetString(GL_RENDERER);
-  std::optional<std::string> renderer;
-  if (name) renderer = reinterpret_cast<const char*>(name);
-  context.doneCurrent();
-  return renderer;
+  QProcess probe;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(kProbeVariable, "1");
+  probe.setProcessEnvironment(environment);
+  probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  probe.start(QCoreApplication::applicationFilePath(), {});
+  if (!probe.waitForFinished(kProbeMilliseconds) || probe.exitStatus() != QProcess::NormalExit ||
+      probe.exitCode() != EXIT_SUCCESS) {
+    probe.kill();
+    return std::nullopt;
+  }
+  return probe.readAllStandardOutput().trimmed().toStdString();
 }
 
 }  // namespace
@@ -106,6 +116,23 @@ bool IsSoftwareRasteriser(std::string_view glRenderer) {
   return std::ranges::any_of(kSoftwareRasterisers, [&](std::string_view known) {
     return name.find(known) != std::string::npos;
   });
+}
+
+bool IsOpenGlProbe() { return !qEnvironmentVariableIsEmpty(kProbeVariable); }
+
+int PrintOpenGlRenderer(int argc, char** argv) {
+  const QGuiApplication application(argc, argv);
+  QOpenGLContext context;
+  QOffscreenSurface surface;
+  if (!context.create()) return EXIT_FAILURE;
+  surface.setFormat(context.format());
+  surface.create();
+  if (!context.makeCurrent(&surface)) return EXIT_FAILURE;
+  const auto* name = context.functions()->glGetString(GL_RENDERER);
+  if (!name) return EXIT_FAILURE;
+  std::fputs(reinterpret_cast<const char*>(name), stdout);
+  context.doneCurrent();
+  return EXIT_SUCCESS;
 }
 
 std::string ChooseRenderer() {

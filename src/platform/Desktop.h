@@ -45,6 +45,11 @@ void FitToDesktop(QWindow& window);
 // the whole window every frame, where Qt Quick's software backend redraws only what changed.
 bool IsSoftwareRasteriser(std::string_view glRenderer);
 
+// The game runs itself once more to read the name of the OpenGL renderer. That run is the probe: it
+// prints the name and ends, or fails where there is no OpenGL.
+bool IsOpenGlProbe();
+int PrintOpenGlRenderer(int argc, char** argv);
+
 // Has Qt Quick draw in software where OpenGL is missing or drawn on the processor, and with
 // OpenGL on a graphics card, unless the user named a backend. Call it before making a window.
 // Returns the choice and its reason, for the log.
