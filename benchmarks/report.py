@@ -17,7 +17,7 @@ LAUNCH_TIMEOUT_SECONDS = 60
 # The tower on a real X server: how long each renderer is watched, after the picture settles.
 TOWER_SECONDS = 60
 SETTLING_SECONDS = 5
-SCREEN = "1280x1024x24"
+XVFB_SCREEN = "1280x1024x24"
 # The canvas, in units, and where its dialogs' close buttons stand: this far left of its right
 # edge, and somewhere down its upper half, as high as the dialog is.
 CANVAS_UNITS = (540, 1080)
@@ -114,7 +114,7 @@ class XServer:
     def __enter__(self):
         ready, told = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(told), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(told), "-screen", "0", XVFB_SCREEN, "-nolisten", "tcp"],
             pass_fds=[told], stderr=subprocess.DEVNULL)
         os.close(told)
         with os.fdopen(ready) as number:
@@ -171,7 +171,8 @@ def resident_mb(pid):
 
 
 def close_account_of_day_away(server, pid, frames):
-    """Taps the close button of the dialog that a day away opens, as a player does first."""
+    """Taps the close button of the dialog that a day away opens, as a player does first. The
+    pointer stays there, over the window, as a player's often does."""
     window = server.run("xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid)).split()[0]
     geometry = dict(line.split("=") for line in
                     server.run("xdotool", "getwindowgeometry", "--shell", window).split())
@@ -199,8 +200,8 @@ def watch_tower(bench, server, renderer):
                                "QT_FORCE_STDERR_LOGGING": "1"}
     with subprocess.Popen([bench.build / "idle-tower", "--data-dir", folder], env=environment,
                           text=True, stderr=subprocess.PIPE) as process:
+        frames = Frames(process.stderr)
         try:
-            frames = Frames(process.stderr)
             if not frames.await_views(shows_battle_page, LAUNCH_TIMEOUT_SECONDS):
                 sys.exit("idle-tower did not draw the battle page on screen")
             close_account_of_day_away(server, process.pid, frames)
@@ -211,6 +212,8 @@ def watch_tower(bench, server, renderer):
             return share * 100, resident_mb(process.pid), frames.renderer
         finally:
             process.kill()
+            process.wait()
+            frames.lines.join()
 
 
 def on_screen(bench):
