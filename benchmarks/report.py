@@ -14,6 +14,20 @@ from pathlib import Path
 
 LAUNCHES = 7
 LAUNCH_TIMEOUT_SECONDS = 60
+# The tower on a real X server: how long each renderer is watched, after the picture settles.
+TOWER_SECONDS = 60
+SETTLING_SECONDS = 5
+XVFB_SCREEN = "1280x1024x24"
+# The canvas, in units, and where its dialogs' close buttons stand: this far left of its right
+# edge, and somewhere down its upper half, as high as the dialog is.
+CANVAS_UNITS = (540, 1080)
+CLOSE_BUTTON_FROM_RIGHT = 40
+CLOSE_BUTTON_HEIGHTS = range(110, 560, 30)
+# The renderers, as the game picks one and as each is forced.
+BACKEND_VARIABLES = ("QT_QUICK_BACKEND", "QSG_RHI_BACKEND")
+RENDERERS = [("the game's own choice", {}),
+             ("the software backend, forced", {"QT_QUICK_BACKEND": "software"}),
+             ("OpenGL, forced", {"QSG_RHI_BACKEND": "opengl"})]
 # A tap counts with its median over this many processes, so that one hiccup misses no target.
 SCREEN_RUNS = 3
 MILLISECONDS = {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}
@@ -92,6 +106,130 @@ class Bench:
 def shows_battle_page(line):
     # The account of the day away lies over the page.
     return "ViewBattleProcessor" in line and "Dialog_OfflineExp" in line and "Loading" not in line
+
+
+class XServer:
+    """An X server of its own, on a screen that holds the game's window whole."""
+
+    def __enter__(self):
+        ready, told = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(told), "-screen", "0", XVFB_SCREEN, "-nolisten", "tcp"],
+            pass_fds=[told], stderr=subprocess.DEVNULL)
+        os.close(told)
+        with os.fdopen(ready) as number:
+            self.display = ":" + number.readline().strip()
+        if self.display == ":":
+            sys.exit("Xvfb did not start")
+        return self
+
+    def __exit__(self, *_):
+        self.process.terminate()
+        self.process.wait()
+
+    def run(self, *command):
+        return subprocess.run(command, env=os.environ | {"DISPLAY": self.display}, text=True,
+                              check=True, stdout=subprocess.PIPE).stdout
+
+
+class Frames:
+    """Follows a game's log: what the last frame drawn showed, and what it said of its renderer."""
+
+    def __init__(self, stream):
+        self.views = ""
+        self.renderer = ""
+        self.lines = threading.Thread(target=self.follow, args=(stream,), daemon=True)
+        self.lines.start()
+
+    def follow(self, stream):
+        for line in stream:
+            if "idle.frames: drew" in line:
+                self.views = line
+            elif "renderer:" in line:
+                self.renderer = line.split("renderer:", 1)[1].split(",")[0].strip()
+
+    def await_views(self, is_ready, seconds):
+        deadline = time.monotonic() + seconds
+        while not is_ready(self.views):
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.1)
+        return True
+
+
+def processor_seconds(pid):
+    # utime and stime, after the command's name, which may hold spaces.
+    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def resident_mb(pid):
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("VmRSS:"):
+            return int(line.split()[1]) / 2**10
+    return 0.0
+
+
+def close_account_of_day_away(server, pid, frames):
+    """Taps the close button of the dialog that a day away opens, as a player does first. The
+    pointer stays there, over the window, as a player's often does."""
+    window = server.run("xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid)).split()[0]
+    geometry = dict(line.split("=") for line in
+                    server.run("xdotool", "getwindowgeometry", "--shell", window).split())
+    width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+    scale = min(width / CANVAS_UNITS[0], height / CANVAS_UNITS[1])
+    right = (width + CANVAS_UNITS[0] * scale) / 2
+    for units in CLOSE_BUTTON_HEIGHTS:
+        server.run("xdotool", "mousemove", "--window", window,
+                   str(round(right - CLOSE_BUTTON_FROM_RIGHT * scale)), str(round(units * scale)),
+                   "click", "1")
+        if frames.await_views(lambda views: "Dialog_OfflineExp" not in views, 1):
+            return
+    sys.exit("the account of the day away did not close")
+
+
+def watch_tower(bench, server, renderer):
+    """The share of one core and the megabytes of the game as it plays the late tower on screen."""
+    folder = bench.scratch / "game"
+    shutil.rmtree(folder, ignore_errors=True)
+    bench.output("day-old-save", folder)
+    environment = {name: value for name, value in bench.environment.items()
+                   if name not in ("QT_QPA_PLATFORM", *BACKEND_VARIABLES)}
+    environment |= renderer | {"DISPLAY": server.display,
+                               "QT_LOGGING_RULES": "idle.frames.debug=true",
+                               "QT_FORCE_STDERR_LOGGING": "1"}
+    with subprocess.Popen([bench.build / "idle-tower", "--data-dir", folder], env=environment,
+                          text=True, stderr=subprocess.PIPE) as process:
+        frames = Frames(process.stderr)
+        try:
+            if not frames.await_views(shows_battle_page, LAUNCH_TIMEOUT_SECONDS):
+                sys.exit("idle-tower did not draw the battle page on screen")
+            close_account_of_day_away(server, process.pid, frames)
+            time.sleep(SETTLING_SECONDS)
+            start, used = time.perf_counter(), processor_seconds(process.pid)
+            time.sleep(TOWER_SECONDS)
+            share = (processor_seconds(process.pid) - used) / (time.perf_counter() - start)
+            return share * 100, resident_mb(process.pid), frames.renderer
+        finally:
+            process.kill()
+            process.wait()
+            frames.lines.join()
+
+
+def on_screen(bench):
+    print(f"Watching the tower on screen, {TOWER_SECONDS} s for each renderer", file=sys.stderr)
+    with XServer() as server:
+        watched = {title: watch_tower(bench, server, renderer) for title, renderer in RENDERERS}
+    chosen, software, opengl = (watched[title] for title, _ in RENDERERS)
+    yield Figure(f"The late tower on screen, {RENDERERS[0][0]} ({chosen[2]}): CPU of one core",
+                 chosen[0], "%")
+    yield Figure("  memory", chosen[1], "MB")
+    yield Figure(f"  {RENDERERS[1][0]}: CPU", software[0], "%", at_most=5)
+    yield Figure("  memory", software[1], "MB")
+    yield Figure(f"  {RENDERERS[2][0]}: CPU", opengl[0], "%")
+    yield Figure("  memory", opengl[1], "MB")
+    cheaper = min(software[0], opengl[0])
+    yield Figure("  the game's own choice against the cheaper", chosen[0] / cheaper, "x", at_most=1.2)
 
 
 def launch_game(bench):
@@ -181,7 +319,7 @@ def main():
     load = os.getloadavg()[0]
     with tempfile.TemporaryDirectory() as scratch:
         bench = Bench(Path(sys.argv[1]).resolve(), Path(scratch))
-        figures = [figure for part in (launch_and_memory, screens, drawing, game_logic)
+        figures = [figure for part in (launch_and_memory, screens, drawing, on_screen, game_logic)
                    for figure in part(bench)]
     print_table(figures)
     print(f"\nLoad on {os.cpu_count()} cores: {load:.1f} before, {os.getloadavg()[0]:.1f} after.")

@@ -73,7 +73,8 @@ void Claim(const QString& dataFolder, QLockFile& lock) {
 int Play(const Options& options) {
   const QString shipped = QCoreApplication::applicationDirPath() + "/data";
   const QuitOnSignals quitOnSignals;
-  ChooseRenderer();
+  ConsoleLog log;
+  log.Write(LogLevel::Info, "renderer: " + ChooseRenderer());
   Stage stage(shipped + "/assets");
   stage.Window().setTitle("Idle Tower");
   stage.Window().setIcon(QIcon(shipped + "/assets/art/UI/Player/Fashion1.svg"));
@@ -84,7 +85,6 @@ int Play(const Options& options) {
   JsonPreferences preferences(files);
   QtHttp http;
   DesktopHost host(stage.Window());
-  ConsoleLog log;
   Engine engine({clock, files, preferences, http, host, log},
                 QRandomGenerator::system()->generate64());
   const Init& init = StartGame(engine, {.windows = AllWindows(), .serverUrl = options.serverUrl});
@@ -100,6 +100,7 @@ int Play(const Options& options) {
 }  // namespace idle
 
 int main(int argc, char** argv) try {
+  if (idle::IsOpenGlProbe()) return idle::PrintOpenGlRenderer(argc, argv);
   QCoreApplication::setApplicationName("idle-tower");
   QCoreApplication::setApplicationVersion(IDLE_VERSION);
   // The command line is read before the display is opened, so that --help works without one.
