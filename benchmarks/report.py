@@ -96,8 +96,7 @@ class Bench:
                 if not any(map(is_ready, process.stderr)):
                     sys.exit(f"{program} did not draw what was awaited")
                 took = time.perf_counter() - start
-                pages = int(Path(f"/proc/{process.pid}/statm").read_text().split()[1])
-                return took * 1e3, pages * os.sysconf("SC_PAGESIZE") / 2**20
+                return took * 1e3, resident_mb(process.pid)
             finally:
                 watchdog.cancel()
                 process.kill()

@@ -44,6 +44,7 @@ void SettleHeroPhantom() {
     user.DropDataList = luck;
     return;
   }
+  // Taking the day's run spends its count; completing it at once closes it as fought.
   user.HeroPhatomData.GetCurrentRecord();
   user.HeroPhatomData.Complete();
   GlobalBus().Raise(ShowDropEvent{.Items = items, .Message = "镜像挑战奖励"});
