@@ -62,10 +62,15 @@ Stage::Stage(const QString& assets) : assets_(assets) {
 Stage::~Stage() = default;
 
 void Stage::Refresh() {
-  PutAwayClosedWindows();
+  // Windows come, go and stack only when some node comes on show or leaves it.
+  const std::uint64_t shownChanges = Node::ShownChanges();
+  const bool reshown = shownChanges != arrangedAt_;
+  if (reshown) PutAwayClosedWindows();
   proxies_.Publish();
+  if (!reshown || !Engine::Exists()) return;
+  arrangedAt_ = shownChanges;
   int treeOrder = 0;
-  if (Engine::Exists()) Arrange(Engine::Get().Root(), false, treeOrder);
+  Arrange(Engine::Get().Root(), false, treeOrder);
 }
 
 bool Stage::CompileAhead() {

@@ -2,8 +2,10 @@
 
 #include <QQmlComponent>
 #include <QQuickView>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,8 @@ class Stage : public QObject {
   std::map<std::string, QQmlComponent> compiled_;
   bool allCompiled_ = false;
   int openedCount_ = 0;
+  // The count of changes on show when the windows were last arranged.
+  std::optional<std::uint64_t> arrangedAt_;
 };
 
 }  // namespace idle
