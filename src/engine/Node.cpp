@@ -82,6 +82,7 @@ void Node::RefreshShown() {
 
 void Node::SpreadShown(std::vector<Node*>& appeared) {
   if (!Change(shown_, active_ && parent_ && parent_->shown_)) return;
+  ++shownChanges_;
   if (shown_) appeared.push_back(this);
   OnShownChanged();
   const auto snapshot = children_;

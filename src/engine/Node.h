@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -99,6 +100,9 @@ class Node : public Tracked {
   void SetActive(bool active);
   bool IsActive() const { return active_; }
   bool IsShown() const { return shown_; }
+  // Counts the times that any node came on show or left it, so that a watcher can tell that
+  // nothing did since it last looked.
+  static std::uint64_t ShownChanges() { return shownChanges_; }
 
   const Placement& GetPlacement() const { return placement_; }
   void SetPosition(Vector2 position) { Place(placement_.position, position); }
@@ -152,6 +156,7 @@ class Node : public Tracked {
   Placement placement_;
   bool active_ = true;
   bool shown_ = false;
+  static inline std::uint64_t shownChanges_ = 0;
 };
 
 // A node with behaviour. When a part of the tree comes on show, each component in it gets Awake

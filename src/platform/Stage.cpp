@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Widgets.h"
@@ -18,7 +19,8 @@ constexpr double kTopLayerDepth = 1e9;
 // A kept view reopens at once, scrolled as it was left, but takes up to 7 MB.
 constexpr int kClosedViewsKept = 1;
 
-// With QT_LOGGING_RULES=idle.frames.debug=true, each frame drawn is logged with the views in it.
+// With QT_LOGGING_RULES=idle.frames.debug=true, a frame drawn is logged with the views in it when
+// they differ from the last frame's, so that watching the log does not slow the game it watches.
 Q_LOGGING_CATEGORY(frameLog, "idle.frames", QtInfoMsg)
 
 void RegisterTypes() {
@@ -62,10 +64,15 @@ Stage::Stage(const QString& assets) : assets_(assets) {
 Stage::~Stage() = default;
 
 void Stage::Refresh() {
-  PutAwayClosedWindows();
+  // Windows come, go and stack only when some node comes on show or leaves it.
+  const std::uint64_t shownChanges = Node::ShownChanges();
+  const bool reshown = shownChanges != arrangedAt_;
+  if (reshown) PutAwayClosedWindows();
   proxies_.Publish();
+  if (!reshown || !Engine::Exists()) return;
+  arrangedAt_ = shownChanges;
   int treeOrder = 0;
-  if (Engine::Exists()) Arrange(Engine::Get().Root(), false, treeOrder);
+  Arrange(Engine::Get().Root(), false, treeOrder);
 }
 
 bool Stage::CompileAhead() {
@@ -101,12 +108,14 @@ void Stage::PutAwayClosedWindows() {
   });
 }
 
-void Stage::LogFrame() const {
+void Stage::LogFrame() {
   std::string views;
   for (const DrawnWindow& window : windows_) {
     if (window.node && window.item && window.item->isVisible()) views += " " + window.node->View;
   }
+  if (views == loggedViews_) return;
   qCDebug(frameLog, "drew%s", views.c_str());
+  loggedViews_ = std::move(views);
 }
 
 void Stage::Arrange(Node& node, bool inTopLayer, int& treeOrder) {

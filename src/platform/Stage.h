@@ -2,8 +2,10 @@
 
 #include <QQmlComponent>
 #include <QQuickView>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +44,7 @@ class Stage : public QObject {
   };
 
   void PutAwayClosedWindows();
-  void LogFrame() const;
+  void LogFrame();
   void Arrange(Node& node, bool inTopLayer, int& treeOrder);
   DrawnWindow& WindowOf(Node& node);
   std::unique_ptr<QQuickItem> MakeView(Node& node);
@@ -58,6 +60,9 @@ class Stage : public QObject {
   std::map<std::string, QQmlComponent> compiled_;
   bool allCompiled_ = false;
   int openedCount_ = 0;
+  std::string loggedViews_;
+  // The count of changes on show when the windows were last arranged.
+  std::optional<std::uint64_t> arrangedAt_;
 };
 
 }  // namespace idle
