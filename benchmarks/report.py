@@ -282,6 +282,8 @@ def drawing(bench):
     tower = bench.drawn("DrawAFrameOfTheTower")
     yield Figure("A frame of the tower, drawn", tower["ms"], "ms", at_most=8)
     yield Figure("  99th percentile", tower["p99_us"] / 1e3, "ms", at_most=8)
+    yield Figure("  under the account of a day away", bench.drawn("DrawAFrameUnderTheDayAway")["ms"],
+                 "ms")
     yield Figure("Drawn while minimised", bench.drawn("StayMinimised")["frames"], "frames", at_most=0)
     yield Figure("Full bag: opening again", bench.drawn("OpenBagAgain")["ms"], "ms", at_most=100)
     yield Figure("Full bag: a frame of scrolling", bench.drawn("ScrollBagOneFrame")["ms"], "ms",

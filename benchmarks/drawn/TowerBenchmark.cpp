@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "../Percentile.h"
+#include "core/TimeHelper.h"
 #include "drawn/OffscreenStage.h"
 #include "engine/Engine.h"
 #include "headless/HeadlessGame.h"
@@ -18,13 +19,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The battle page, while a hero with a full skill bar climbs.
+// The battle page, while a hero with a full skill bar climbs: back from a time away, with the
+// account of it open over the page, if there was one.
 struct Climb : HeadlessGame {
-  Climb() {
+  explicit Climb(double secondsAway = 0) {
     StartWithoutWindows();
     SamplePlayers::MakeMiddleGame();
     Quit();
     Start();
+    if (secondsAway > 0) {
+      Advance(1);  // time away counts from the last frame of the tower
+      Restart(secondsAway);
+    }
     Advance(60);
     stage.Draw();
   }
@@ -56,6 +62,17 @@ void DrawAFrameOfTheTower(benchmark::State& state) {
   state.counters["p99_us"] = slow.Microseconds();
 }
 BENCHMARK(DrawAFrameOfTheTower)->Iterations(3000)->Unit(benchmark::kMillisecond);
+
+// The same under the account of a day away, which a player who comes back reads first.
+void DrawAFrameUnderTheDayAway(benchmark::State& state) {
+  Climb game(TimeHelper::kSecondsPerDay);
+  if (!game.IsShown("Dialog_OfflineExp")) return state.SkipWithError("no account of the day away");
+  for ([[maybe_unused]] auto frame : state) {
+    game.Step();
+    game.stage.DrawFrame();
+  }
+}
+BENCHMARK(DrawAFrameUnderTheDayAway)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
 // The game must go on, and no frame be drawn.
 void StayMinimised(benchmark::State& state) {
