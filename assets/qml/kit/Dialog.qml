@@ -38,9 +38,9 @@ View {
             color: Theme.bar
             border.color: Theme.faded(Theme.gold, 0.55)
 
-            // Drawn in software, only a square of one solid colour hides what lies below it. This one
-            // fills the frame inside its round corners, so the game moving under a dialog costs no
-            // drawing there, nor does it redraw the dialog's own texts.
+            // Drawn in software, only a solid rectangle with square corners hides what lies below
+            // it. This one fills the frame inside its round corners, so the game moving under a
+            // dialog costs no drawing there, nor does it redraw the dialog's own texts.
             Rectangle {
                 anchors { fill: parent; margins: parent.radius }
                 color: parent.color
