@@ -1,9 +1,7 @@
 #include "ui/shell/battle/BattleLog.h"
 
 #include <QQuickItem>
-#include <QQuickView>
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <string>
 
@@ -33,12 +31,11 @@ TEST_F(DrawnLog, OnlyALineWithMarkupTakesThePointer) {
   Picture();
 
   std::map<QString, bool> takesPointer;
-  const std::function<void(const QQuickItem*)> visit = [&](const QQuickItem* item) {
-    const bool isText = item->inherits("QQuickText");
-    if (isText) takesPointer[item->property("text").toString()] = item->acceptHoverEvents();
-    for (const QQuickItem* child : item->childItems()) visit(child);
-  };
-  visit(stage.Window().contentItem());
+  for (const QQuickItem* item : stage.VisibleItems()) {
+    if (item->inherits("QQuickText")) {
+      takesPointer[item->property("text").toString()] = item->acceptHoverEvents();
+    }
+  }
   ASSERT_TRUE(takesPointer.contains("闯关成功"));
   EXPECT_FALSE(takesPointer["闯关成功"]);
   const auto coloured = std::ranges::find_if(

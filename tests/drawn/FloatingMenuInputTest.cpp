@@ -16,19 +16,16 @@ class FloatingMenuInput : public DrawnTest {
     QRectF area;
   };
 
-  static void Collect(QQuickItem& item, std::vector<DrawnControl>& controls) {
-    if (!item.isVisible()) return;
-    const auto* view = qobject_cast<NodeItem*>(&item);
-    if (const auto* control = view ? dynamic_cast<Control*>(view->GetNode()->GetNode()) : nullptr) {
-      controls.push_back({control->Path(), item.mapRectToScene(item.boundingRect())});
-    }
-    for (QQuickItem* child : item.childItems()) Collect(*child, controls);
-  }
-
   std::vector<std::string> CoveredControls() {
     stage.Draw();
     std::vector<DrawnControl> controls;
-    Collect(*stage.Window().rootObject(), controls);
+    for (const QQuickItem* item : stage.VisibleItems()) {
+      const auto* view = qobject_cast<const NodeItem*>(item);
+      if (const auto* control =
+              view ? dynamic_cast<Control*>(view->GetNode()->GetNode()) : nullptr) {
+        controls.push_back({control->Path(), item->mapRectToScene(item->boundingRect())});
+      }
+    }
     const auto others = std::ranges::partition(controls, [](const DrawnControl& control) {
       return control.path.find("Dialog_FloatButtons") != std::string::npos;
     });

@@ -33,12 +33,6 @@ void CollectVisible(QQuickItem& item, std::vector<QQuickItem*>& items) {
   for (QQuickItem* child : item.childItems()) CollectVisible(*child, items);
 }
 
-std::vector<QQuickItem*> VisibleItems(QQuickView& window) {
-  std::vector<QQuickItem*> items;
-  CollectVisible(*window.rootObject(), items);
-  return items;
-}
-
 }  // namespace
 
 OffscreenStage& OffscreenStage::Get() {
@@ -93,13 +87,19 @@ void OffscreenStage::CompileAhead() {
 QPoint OffscreenStage::PointOf(std::string_view path) {
   Draw();
   const Node* node = &WidgetDriver::Shown(path);
-  for (QQuickItem* item : VisibleItems(Window())) {
+  for (QQuickItem* item : VisibleItems()) {
     const auto* view = qobject_cast<NodeItem*>(item);
     if (!view || view->GetNode()->GetNode() != node) continue;
     const QPoint middle = item->mapToScene(item->boundingRect().center()).toPoint();
     if (QRect({}, Window().size()).contains(middle)) return middle;
   }
   throw std::logic_error(std::string(path) + " is not drawn in the window");
+}
+
+std::vector<QQuickItem*> OffscreenStage::VisibleItems() {
+  std::vector<QQuickItem*> items;
+  CollectVisible(*Window().rootObject(), items);
+  return items;
 }
 
 std::vector<std::string> OffscreenStage::TakeFaults() {
@@ -110,7 +110,7 @@ std::vector<std::string> OffscreenStage::TakeFaults() {
 
 std::vector<std::string> OffscreenStage::ClippedTexts() {
   std::vector<std::string> texts;
-  for (const QQuickItem* item : VisibleItems(Window())) {
+  for (const QQuickItem* item : VisibleItems()) {
     if (!item->inherits("QQuickText")) continue;
     if (item->property("truncated").toBool() ||
         item->property("contentWidth").toDouble() > item->width() + kClipTolerance) {

@@ -39,6 +39,9 @@ class OffscreenStage {
   // visible item draws it there.
   QPoint PointOf(std::string_view path);
 
+  // The items on show in the window, each before its children.
+  std::vector<QQuickItem*> VisibleItems();
+
   // What went wrong since the last call: Qt's warnings, and controls on show that no view draws.
   std::vector<std::string> TakeFaults();
   // The visible texts that do not fit their place.
