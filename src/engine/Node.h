@@ -104,6 +104,15 @@ class Node : public Tracked {
   // nothing did since it last looked.
   static std::uint64_t ShownChanges() { return shownChanges_; }
 
+  // What comes on show or moves in its list under a finger takes no tap for a moment, so that a
+  // burst of taps meant for one thing does not land on what takes its place.
+  // About a third of a second, and a sum of halves, so that test frames of 1/32 add up to it.
+  static constexpr double kSettleSeconds = 0.3125;
+  // Whether this node and its ancestors have all stood on show and in place for that long.
+  bool IsSettled() const;
+  // Counts this node as having just come to where it stands, as one does that its view moved.
+  void MarkArrived();
+
   const Placement& GetPlacement() const { return placement_; }
   void SetPosition(Vector2 position) { Place(placement_.position, position); }
   void SetSize(Vector2 size) { Place(placement_.size, size); }
@@ -147,6 +156,9 @@ class Node : public Tracked {
   void SpreadShown(std::vector<Node*>& appeared);
   virtual void OnShownChanged() {}
   virtual void OnSubtreeShown() {}
+  // A child before `first` came, went, or was switched on or off, which moves the children from
+  // `first` on in a view that lays them out in order.
+  virtual void OnChildShifted(std::size_t /*first*/) {}
 
   std::string name_;
   Node* parent_;
@@ -154,6 +166,8 @@ class Node : public Tracked {
   std::vector<std::unique_ptr<Node>> owned_;
   NodeObserver* observer_ = nullptr;
   Placement placement_;
+  // Engine time at which the node last came on show or moved.
+  double arrivedAt_ = 0;
   bool active_ = true;
   bool shown_ = false;
   static inline std::uint64_t shownChanges_ = 0;

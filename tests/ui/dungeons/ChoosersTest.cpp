@@ -211,6 +211,7 @@ TEST_F(Choosers, AMirrorSettledIntoAFullBagIsRefusedAndTheDayKept) {
   }
   Heard<ShowDropEvent> drops(GlobalBus());
   Tap("btn_Tower");
+  WaitUntilSettled("View_More/HeroPhantomItem/button");
   const std::string before = UserData::ToJson(Player());
   Tap("View_More/HeroPhantomItem/button");
   EXPECT_EQ(LastToast(), "包裹5已经满了,请清理包裹");
