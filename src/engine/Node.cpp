@@ -41,7 +41,7 @@ void Node::Adopt(std::unique_ptr<Node> child) {
 bool Node::IsSettled() const {
   const double now = Engine::Get().Time();
   for (const Node* node = this; node; node = node->parent_) {
-    if (now - node->arrivedAt_ < kSettleSeconds) return false;
+    if (now - node->arrivedAt_ < settleSeconds_) return false;
   }
   return true;
 }

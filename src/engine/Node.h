@@ -108,6 +108,10 @@ class Node : public Tracked {
   // burst of taps meant for one thing does not land on what takes its place.
   // About a third of a second, and a sum of halves, so that test frames of 1/32 add up to it.
   static constexpr double kSettleSeconds = 0.3125;
+  // The moment in force: kSettleSeconds unless set otherwise, as by a tour that only takes
+  // pictures and has no finger to guard against, so that its taps let no game time pass.
+  static double SettleSeconds() { return settleSeconds_; }
+  static void SetSettleSeconds(double seconds) { settleSeconds_ = seconds; }
   // Whether this node and its ancestors have all stood on show and in place for that long.
   bool IsSettled() const;
   // Counts this node as having just come to where it stands, as one does that its view moved.
@@ -171,6 +175,7 @@ class Node : public Tracked {
   bool active_ = true;
   bool shown_ = false;
   static inline std::uint64_t shownChanges_ = 0;
+  static inline double settleSeconds_ = kSettleSeconds;
 };
 
 // A node with behaviour. When a part of the tree comes on show, each component in it gets Awake

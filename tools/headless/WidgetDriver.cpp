@@ -49,7 +49,7 @@ void WidgetDriver::TapAfter(double seconds, std::string_view path) {
 void WidgetDriver::WaitUntilSettled(std::string_view path) {
   if (!waiting_) return;
   // What keeps moving never settles, and then the tap does nothing, as for a player.
-  const double longest = 2 * Node::kSettleSeconds;
+  const double longest = 2 * Node::SettleSeconds();
   waiting_([path] { return !IsShown(path) || Locate(path).IsSettled(); }, longest);
 }
 

@@ -124,7 +124,7 @@ void Hands::Rest() {
 void Hands::WaitUntilSettled(Control& control) {
   const Ref<Control> aimed = &control;
   const double start = Engine::Get().Time();
-  WaitUntil([&] { return !aimed || aimed->IsSettled(); }, 2 * Node::kSettleSeconds);
+  WaitUntil([&] { return !aimed || aimed->IsSettled(); }, 2 * Node::SettleSeconds());
   waited_ += Engine::Get().Time() - start;
   if (!aimed) OutOfReach("a widget that went while it was aimed at");
 }
