@@ -15,8 +15,8 @@ class SaveSchedule {
   // Asks for a save every 21 seconds of the wall clock.
   void Update();
   // Writes unless the last write was within ten seconds. While the count of periodic saves stands
-  // at 99, 199, ..., the write goes to the next backup; in a game without a backup, also at the
-  // ninth.
+  // at 99, 199, ..., the write goes to the next backup; in a game without a backup, also at 9,
+  // 109, ...: a new game has one some three minutes in.
   void Request();
   // Writes the main file at once, however recent the last write. A failure is always shown. False
   // then.
