@@ -10,6 +10,7 @@
 #include "battle/units/Hero.h"
 #include "core/AppHelper.h"
 #include "core/IBattleLife.h"
+#include "core/Log.h"
 #include "core/TimeHelper.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/PlayerEvents.h"
@@ -141,6 +142,8 @@ void GameProcessor::UpdateInfo() {
 
 void GameProcessor::SaveData() { saves_->Request(); }
 
+bool GameProcessor::SaveNow() { return saves_->SaveNow(); }
+
 void GameProcessor::SecondRewarod() { PayIdleIncome(Player()); }
 
 bool GameProcessor::LoadInit(const std::string& json, const std::string& account) {
@@ -157,7 +160,12 @@ void GameProcessor::AutoExitApp(ExitType type) {
                                                          : "后自动关闭游戏,读档失败"));
 }
 
-void GameProcessor::OnApplicationQuit() { UserData::Save(); }
+// Nobody is left to be told but the log.
+void GameProcessor::OnApplicationQuit() {
+  if (!UserData::Save()) {
+    Log::Warning("The game closes unsaved: what was played since the last save is lost");
+  }
+}
 
 void GameProcessor::ShowGameMsg(const ShowGameMsgEvent& event) { toasts_->Add(event); }
 

@@ -59,6 +59,9 @@ class GameProcessor : public Component {
   void UpdateInfo();
   // Asks for a save. Nothing is written within ten seconds of the last one.
   void SaveData();
+  // Writes the main save at once, however recent the last write, and shows the player a failure.
+  // False then: whoever meant to quit after it stays.
+  bool SaveNow();
   // Pays the income of every full five seconds since the last payment.
   void SecondRewarod();
   // Puts a downloaded player in place, for the quit to save; screens keep the old one. False, and

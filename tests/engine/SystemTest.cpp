@@ -40,15 +40,19 @@ TEST_F(System, PreferencesOutliveTheRunAndOnlyTheirOwnerReadsThem) {
   EXPECT_EQ(fs::status(prefs_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(System, APreferenceThatCannotBeStoredChangesNothing) {
+// A full disk takes part of what is written.
+TEST_F(System, APreferenceThatCannotBeStoredChangesNothingAndLeavesNoDraft) {
   Preferences().Set("key", "old");
   for (const auto failing : {WatchedFiles::Change::Write, WatchedFiles::Change::Rename}) {
-    Files().BeforeChange = [=](auto change, const std::string&) {
-      if (change == failing) throw std::runtime_error("disk full");
+    Files().BeforeChange = [&, failing](auto change, const std::string& path) {
+      if (change != failing) return;
+      if (change == WatchedFiles::Change::Write) Files().DiskFileSystem::Write(path, "{\"ke");
+      throw std::runtime_error("disk full");
     };
     EXPECT_THROW(Preferences().Set("key", "new"), std::runtime_error);
     EXPECT_EQ(Preferences().Get("key"), "old");
     EXPECT_EQ(JsonPreferences(Files()).Get("key"), "old");
+    EXPECT_FALSE(Files().Exists(prefs_ + ".new"));
   }
 }
 

@@ -36,6 +36,17 @@ std::string ToJson(const Texts& texts) {
   return {buffer.GetString(), buffer.GetSize()};
 }
 
+// What a full disk let through is of no use, and would only take room from the next write. False
+// when it stays, for the next write to replace.
+bool RemoveDraft(IFileSystem& files, const std::string& draft) noexcept {
+  try {
+    files.Remove(draft);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 }  // namespace
 
 JsonPreferences::JsonPreferences(IFileSystem& files)
@@ -73,9 +84,14 @@ JsonPreferences::Values JsonPreferences::ReadFile() const {
 void JsonPreferences::Store(Values values) {
   // Forgotten first: after a failure the file alone knows whether the change got through.
   values_.reset();
-  const auto aside = path_ + ".new";
-  files_.Write(aside, ToJson(values));
-  files_.Rename(aside, path_);
+  const auto draft = path_ + ".new";
+  try {
+    files_.Write(draft, ToJson(values));
+    files_.Rename(draft, path_);
+  } catch (...) {
+    RemoveDraft(files_, draft);
+    throw;
+  }
   values_ = std::move(values);
 }
 

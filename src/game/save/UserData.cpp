@@ -175,6 +175,18 @@ std::string GetBackKey(int slot) {
   return fmt::format("{}1", BackKeyList.at(static_cast<std::size_t>(slot)));
 }
 
+std::string GetBackCountKey(int slot) { return GetBackKey(slot) + ".saveCount"; }
+
+bool HasBackup() {
+  for (int slot = 0; slot < kBackupCount; ++slot) {
+    bool readable = false;
+    // A file that no key opens is no backup, and is for the load to judge.
+    Attempt("", [&] { readable = BackupSlot(slot).Read().has_value(); });
+    if (readable) return true;
+  }
+  return false;
+}
+
 std::unique_ptr<User> PlayableFromJson(std::string_view json) {
   std::unique_ptr<User> playable;
   Attempt("", [&] {

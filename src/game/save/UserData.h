@@ -31,6 +31,11 @@ std::string GetSavePath();
 std::string GetBackPath(int slot);
 // The name of the preference that holds a backup's key.
 std::string GetBackKey(int slot);
+// The name of the preference that holds the count of periodic saves at which a backup was last
+// written: the higher, the newer.
+std::string GetBackCountKey(int slot);
+// Whether any backup slot holds a document that its key opens.
+bool HasBackup();
 
 // The document itself, which is also what the cloud copy holds.
 std::string ToJson(const User& user);

@@ -38,6 +38,14 @@ class FloatingMenu : public PlayTest {
     area.Release(way);
   }
   static void Click(const std::string& entry) { Drag(entry, {2, -2}); }
+  // A full disk takes part of what is written, and lets nothing be removed but files.
+  void FillTheDisk() {
+    Files().BeforeChange = [this](WatchedFiles::Change change, const std::string& path) {
+      if (change == WatchedFiles::Change::Remove) return;
+      if (change == WatchedFiles::Change::Write) Files().DiskFileSystem::Write(path, "frag");
+      throw std::runtime_error("No space left");
+    };
+  }
 
   static std::int64_t Owned(int id) { return Player().GetMaterialCount(id); }
   // Leaves no cell for a material that the player does not yet have.
@@ -77,6 +85,28 @@ TEST_F(FloatingMenu, TheExitQuestionSavesWhateverTheAnswer) {
   Tap("Dialog_SecondaryConfirmation/Btn_OK");
   Step();
   EXPECT_TRUE(HasQuit());
+}
+
+// Quitting after a failed save would lose everything since the last good one without a word.
+TEST_F(FloatingMenu, OnAFullDiskTheExitSaysWhyAndTheGameStaysOpen) {
+  Player().Name = "青云";
+  FillTheDisk();
+  for (const std::string answer : {"Btn_OK", "Btn_Cancle"}) {
+    ClearToasts();
+    Click("btn_Exit");
+    Tap("Dialog_SecondaryConfirmation/" + answer);
+    Step();
+    EXPECT_FALSE(HasQuit()) << answer;
+    EXPECT_EQ(LastToast(), "存档失败，请检查存储空间") << answer;
+  }
+
+  Files().BeforeChange = nullptr;
+  Click("btn_Exit");
+  Tap("Dialog_SecondaryConfirmation/Btn_OK");
+  Step();
+  EXPECT_TRUE(HasQuit());
+  Start();
+  EXPECT_EQ(Player().Name, "青云");
 }
 
 TEST_F(FloatingMenu, TheLockScreenKeepsTimeUntilSlidToTheEnd) {

@@ -7,7 +7,6 @@
 #include "core/AppHelper.h"
 #include "engine/Engine.h"
 #include "game/GameProcessor.h"
-#include "game/save/UserData.h"
 #include "ui/features/menu/Com_Power.h"
 #include "ui/features/menu/Exchanges.h"
 #include "ui/shell/rewards/Com_AD.h"
@@ -87,12 +86,13 @@ void Dialog_FloatButtons::OnClick_Week() {
 
 void Dialog_FloatButtons::OnClick_Power() { com_Power.Open(); }
 
+// A quit after a failed save would lose everything since the last good one without a word.
 void Dialog_FloatButtons::OnClick_Exit() {
   const auto saveAndQuit = [] {
-    UserData::Save();
-    Engine::Get().RequestQuit();
+    if (Game().SaveNow()) Engine::Get().RequestQuit();
   };
-  Game().ShowSecondaryConfirmationDialog("是否确认退出？", true, saveAndQuit, UserData::Save);
+  const auto save = [] { Game().SaveNow(); };
+  Game().ShowSecondaryConfirmationDialog("是否确认退出？", true, saveAndQuit, save);
 }
 
 }  // namespace idle
