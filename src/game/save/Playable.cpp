@@ -14,6 +14,7 @@
 #include "items/ItemJson.h"
 #include "profile/SkillData.h"
 #include "profile/User.h"
+#include "profile/bag/Wearing.h"
 
 namespace idle::UserData {
 namespace {
@@ -51,11 +52,22 @@ void CheckTowerFloor(const User& user) {
   TowerConfigCategory::Instance().GetByFloor(floor);
 }
 
+// The screens show the chosen plan of each family among the plans that the game has.
+void CheckPlanChoices(const User& user) {
+  for (const int index : {user.EquipPanelIndex, user.EquipGoldenIndex, user.EquipDarkGoldIndex,
+                          user.EquipHundunIndex, user.ExclusiveIndex, user.SkillPanelIndex}) {
+    if (index < 0 || index >= Wearing::kPlanCount) {
+      throw std::runtime_error(fmt::format("there is no plan {}", index));
+    }
+  }
+}
+
 }  // namespace
 
 void CheckPlayable(User& user) {
   CheckAmounts(user);
   CheckTowerFloor(user);
+  CheckPlanChoices(user);
   // The attributes draw on every ledger, so working them out tries every id and level.
   user.SetAttr();
 }

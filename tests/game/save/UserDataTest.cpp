@@ -283,6 +283,7 @@ TEST_F(SaveStore, ADamagedSaveIsKeptAsideWithItsKey) {
           R"({"MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":1},"MagicGold":{"Data":NaN}})"),
       encrypted(
           R"({"MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":1},"MagicExp":{"Data":-1e30}})"),
+      encrypted(R"({"MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":1},"SkillPanelIndex":7})"),
       encrypted(R"({"Bags":)" + deep + "}"),
       encrypted(R"({"Bags":)" + deep + std::string(deep.size(), ']') + "}")};
 
