@@ -65,7 +65,7 @@ class Loader : public EngineTest {
  private:
   TemporaryFolder folder_;
   DiskFileSystem files_{folder_.Path(), folder_.Path(), DiskFileSystem::Durability::NoSync};
-  JsonPreferences preferences_{files_, Logged()};
+  JsonPreferences preferences_{files_};
   std::optional<Engine> engine_;
 };
 

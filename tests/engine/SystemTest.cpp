@@ -48,17 +48,17 @@ TEST_F(System, APreferenceThatCannotBeStoredChangesNothing) {
     };
     EXPECT_THROW(Preferences().Set("key", "new"), std::runtime_error);
     EXPECT_EQ(Preferences().Get("key"), "old");
-    EXPECT_EQ(JsonPreferences(Files(), Logged()).Get("key"), "old");
+    EXPECT_EQ(JsonPreferences(Files()).Get("key"), "old");
   }
 }
 
 TEST_F(System, DamagedPreferencesAreKeptAsideAndNoneWritesOverAnEarlierOne) {
   Files().Write(prefs_, R"({"key": "0123)");
   Preferences().Set("key", "new");
-  EXPECT_EQ(JsonPreferences(Files(), Logged()).Get("key"), "new");
+  EXPECT_EQ(JsonPreferences(Files()).Get("key"), "new");
 
   Files().Write(prefs_, "[]");
-  EXPECT_EQ(JsonPreferences(Files(), Logged()).Get("key"), std::nullopt);
+  EXPECT_EQ(JsonPreferences(Files()).Get("key"), std::nullopt);
   EXPECT_EQ(Files().Read(prefs_ + ".damaged1"), R"({"key": "0123)");
   EXPECT_EQ(Files().Read(prefs_ + ".damaged2"), "[]");
 }

@@ -95,8 +95,12 @@ std::string ToJson(const Texts& texts) {
 
 }  // namespace
 
-JsonPreferences::JsonPreferences(IFileSystem& files, IPlatformLog& log)
-    : files_(files), log_(log), path_(files.DataFolder() + "/prefs.json") {}
+JsonPreferences::JsonPreferences(IFileSystem& files)
+    : files_(files), path_(files.DataFolder() + "/prefs.json") {}
+
+JsonPreferences::JsonPreferences(IFileSystem& files, IPlatformLog& log) : JsonPreferences(files) {
+  log_ = &log;
+}
 
 std::optional<std::string> JsonPreferences::Get(const std::string& key) const {
   const auto entry = Current().find(key);
@@ -150,8 +154,10 @@ JsonPreferences::Values JsonPreferences::Salvage(const std::string& damaged) con
   } catch (const std::exception& failure) {
     kept = "no copy kept: " + std::string(failure.what());
   }
-  log_.Write(LogLevel::Warning, path_ + " is damaged, " + kept + "; " +
-                                    std::to_string(values.size()) + " texts read from it");
+  if (log_) {
+    log_->Write(LogLevel::Warning, path_ + " is damaged, " + kept + "; " +
+                                       std::to_string(values.size()) + " texts read from it");
+  }
   return values;
 }
 

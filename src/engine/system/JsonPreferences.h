@@ -13,8 +13,9 @@ namespace idle {
 // with the name/value pairs that it still holds; the next change replaces it.
 class JsonPreferences final : public IPreferences {
  public:
-  // The log is told of a damaged file.
+  // The log is told of a damaged file; without one, nobody is.
   JsonPreferences(IFileSystem& files, IPlatformLog& log);
+  explicit JsonPreferences(IFileSystem& files);
 
   std::optional<std::string> Get(const std::string& key) const override;
   void Set(const std::string& key, const std::string& value) override;
@@ -30,7 +31,7 @@ class JsonPreferences final : public IPreferences {
   void Store(Values values);
 
   IFileSystem& files_;
-  IPlatformLog& log_;
+  IPlatformLog* log_ = nullptr;
   std::string path_;
   mutable std::optional<Values> values_;
 };
