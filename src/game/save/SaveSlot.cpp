@@ -88,9 +88,7 @@ void SaveSlot::FinishInterruptedWrite() const {
   }
 }
 
-bool SaveSlot::HasKey() const {
-  return Preferences().Get(keyName_) || Preferences().Get(nextKeyName_);
-}
+bool SaveSlot::HasKey() const { return Preferences().Get(keyName_).has_value(); }
 
 std::string SaveSlot::KeepAside() const {
   if (!Files().Exists(path_)) return "";

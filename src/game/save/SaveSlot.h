@@ -21,7 +21,8 @@ class SaveSlot {
   // The document; none when the file is missing or empty.
   std::optional<std::string> Read() const;
   void Write(std::string_view document) const;
-  // Whether a key of the file is stored: then it has held a save.
+  // Whether the key of a finished write is stored: then the file has held a save. A first write
+  // that stopped before its rename leaves only the key of the write under way.
   bool HasKey() const;
   // Moves the file and its keys to names that no write uses. The new path; empty when there was no
   // file.

@@ -1,5 +1,6 @@
 #include "game/save/UserData.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "core/AppHelper.h"
@@ -182,6 +183,20 @@ TEST_F(SaveStore, AWriteThatFailsAtAnyStepLeavesTheOldGameOrTheNew) {
     EXPECT_THAT(outcomes, MatchesRegex("oo+nn+"));
   }
   EXPECT_TRUE(Logged().Has("saved Error.No space left"));
+}
+
+TEST_F(SaveStore, AFirstSaveCutShortAtAnyStepIsNoSaveLost) {
+  for (int step = 0; step == 0 || failures > 0; ++step) {
+    Kill();
+    std::filesystem::remove_all(Files().DataFolder() + "/user");
+    std::filesystem::remove(Files().DataFolder() + "/prefs.json");
+    StartWithoutWindows();
+    FailDisk(step, kForGood);
+    SaveAs("n");
+    KillAndStart();
+    EXPECT_THAT(Player().Name, MatchesRegex("n|传奇")) << step;
+    EXPECT_THAT(Toasts(), IsEmpty()) << step;
+  }
 }
 
 TEST_F(SaveStore, TwoFailedWritesInARowLoseNothingEither) {
