@@ -27,8 +27,9 @@ struct AmountCheck {
   template <class T>
   void operator()(const T& value) const {
     if constexpr (std::is_floating_point_v<T>) {
-      if (!std::isfinite(value))
+      if (!std::isfinite(value)) {
         throw std::runtime_error(fmt::format("holds the number {}", value));
+      }
     } else if constexpr (std::is_same_v<T, MagicData> || std::is_same_v<T, MagicDouble>) {
       const auto amount = static_cast<double>(value.Data);
       if (!(amount >= 0 && amount <= kLargestAmount)) {
