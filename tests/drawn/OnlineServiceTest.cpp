@@ -148,6 +148,47 @@ TEST_F(OnlineService, NoFailureOfTheServerCostsThePlayerAnything) {
   }
 }
 
+TEST_F(OnlineService, OnlyACloudCopyThatTheGameCanPlayReplacesTheLocalSave) {
+  AskToBind();
+  Deliver(Server::Answer(kAccepted));
+  Player().Name = "本机";
+  const auto copy = [](const std::string& members) {
+    return EncryptionHelper::AesEncrypt(R"({"Name":"云端)" + std::string(40, 'x') + R"(",)" +
+                                        members + "}");
+  };
+  const std::string sound = R"("MagicLevel":{"Data":5},"MagicTowerFloor":{"Data":1})";
+  for (const std::string& unplayable : {
+           sound + R"(,"MagicGold":{"Data":-1e18})",
+           sound + R"(,"MagicGold":{"Data":NaN})",
+           sound + R"(,"MagicExp":{"Data":-1e30})",
+           sound + R"(,"MagicExp":{"Data":1.7e308})",
+           std::string(R"("MagicLevel":{"Data":5},"MagicTowerFloor":{"Data":99999999})"),
+           std::string(R"("MagicLevel":{"Data":5},"MagicTowerFloor":{"Data":-100})"),
+           std::string(R"("MagicLevel":{"Data":5})"),
+       }) {
+    SCOPED_TRACE(unplayable);
+    Tap("btn_Load");
+    Deliver(Server::Answer(copy(unplayable)));
+    EXPECT_THAT(Status(), testing::StartsWith("读取失败,存档损坏,取消读档"));
+    ASSERT_FALSE(HasQuit());
+    EXPECT_EQ(Player().Name, "本机");
+    Clock().Move(10);
+    Step(1);
+  }
+  Restart();
+  EXPECT_EQ(Player().Name, "本机");
+
+  Game().ServerUrl = server.Url();
+  Game().Yundang = true;
+  Tap("Btn_Setting");
+  Tap("tog_Other");
+  Tap("btn_Load");
+  Deliver(Server::Answer(copy(sound)));
+  EXPECT_TRUE(HasQuit());
+  Start();
+  EXPECT_EQ(Player().Name, "云端" + std::string(40, 'x'));
+}
+
 TEST_F(OnlineService, ThePasswordGoesOnlyToAServerWithATrustedCertificate) {
   Server secure(Server::Scheme::Https);
   secure.OnRequest = Server::Answer(kAccepted);

@@ -67,6 +67,46 @@ TEST_F(System, DamagedPreferencesAreKeptAsideAndNoneWritesOverAnEarlierOne) {
   EXPECT_EQ(Files().Read(prefs_ + ".damaged2"), "[]");
 }
 
+TEST_F(System, ADamagedKeyFileStillGivesTheKeysThatItHoldsAndStaysAside) {
+  const std::string sound = R"({
+  "key": "0123abcd-4567-48",
+  "key11": "\"引\""
+})";
+  const std::optional<std::string> quoted = "\"引\"";
+  for (const auto& [damaged, key11] : {std::pair{sound.substr(0, sound.size() - 1), quoted},
+                                       {sound.substr(0, sound.size() - 5), std::nullopt},
+                                       {std::string(sound).replace(2, 1, "\x01"), quoted}}) {
+    SCOPED_TRACE(damaged);
+    Files().Write(prefs_, damaged);
+    JsonPreferences(Files(), Logged()).Set("other", "1");
+    JsonPreferences replaced(Files(), Logged());
+    EXPECT_EQ(replaced.Get("key"), "0123abcd-4567-48");
+    EXPECT_EQ(replaced.Get("key11"), key11);
+    EXPECT_EQ(replaced.Get("other"), "1");
+    EXPECT_EQ(Files().Read(prefs_ + ".damaged1"), damaged);
+    fs::remove(prefs_ + ".damaged1");
+  }
+  EXPECT_TRUE(Logged().Has(prefs_ + " is damaged, kept as " + prefs_ + ".damaged1; 2 texts"));
+}
+
+TEST_F(System, AKeyFileThatCannotBeReadIsNeitherEmptyNorDamaged) {
+  fs::create_directory(prefs_);
+  JsonPreferences preferences(Files(), Logged());
+  EXPECT_THROW(
+      {
+        try {
+          preferences.Get("key");
+        } catch (const UnreadableStore& failure) {
+          EXPECT_STREQ(failure.what(), ("cannot read " + prefs_ + ": Is a directory").c_str());
+          throw;
+        }
+      },
+      UnreadableStore);
+  EXPECT_THROW(preferences.Set("key", "new"), UnreadableStore);
+  EXPECT_TRUE(fs::is_directory(prefs_));
+  EXPECT_FALSE(Files().Exists(prefs_ + ".damaged1"));
+}
+
 TEST_F(System, ACrashIsReportedWithAStackTraceAndStillEndsTheProgram) {
   const auto crash = [this](void (*how)()) noexcept {
     CrashReporter::Start("00c0ffee00", folder_, Logged());
