@@ -3,13 +3,17 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <exception>
 #include <set>
+#include <utility>
 
 #include "config/ConfigHelper.h"
 #include "core/AppHelper.h"
 #include "core/Log.h"
 #include "core/TimeHelper.h"
+#include "engine/Engine.h"
 #include "engine/Services.h"
 #include "game/GameProcessor.h"
 #include "game/save/SaveSlot.h"
@@ -111,18 +115,31 @@ struct Choice {
   bool Damaged = false;
 };
 
-// Every backup is read, so that each damaged one is kept aside. The per-second income is paid up to
-// the moment of each write and never back when the clock is, so the newest backup holds the player
-// paid up to the latest time; backups from every version carry it. On a tie the lower slot wins.
+// How recent a backup is: first the count of periodic saves at which it was written, kept beside
+// its key; then the time up to which its per-second income was paid, which every version saves and
+// which never goes back with the clock. A backup written before the count was kept has none, and is
+// older than any that has one.
+std::pair<std::int64_t, std::int64_t> Recency(int slot, const User& player) {
+  std::int64_t count = -1;
+  if (const auto text = Engine::Get().Preferences().Get(GetBackCountKey(slot))) {
+    std::from_chars(text->data(), text->data() + text->size(), count);
+  }
+  return {count, player.SecondExpTick};
+}
+
+// Every backup is read, so that each damaged one is kept aside. On a tie the lower slot wins.
 Choice ReadNewestBackup() {
   Choice newest;
+  std::pair<std::int64_t, std::int64_t> newestRecency;
   for (int slot = 0; slot < kBackupCount; ++slot) {
     Reading backup = ReadBackup(slot);
     newest.Damaged = newest.Damaged || backup.Damaged;
-    if (backup.Player &&
-        (!newest.Player || backup.Player->SecondExpTick > newest.Player->SecondExpTick)) {
+    if (!backup.Player) continue;
+    const auto recency = Recency(slot, *backup.Player);
+    if (!newest.Player || recency > newestRecency) {
       newest.Player = std::move(backup.Player);
       newest.Slot = slot;
+      newestRecency = recency;
     }
   }
   return newest;

@@ -245,6 +245,22 @@ TEST_F(SaveStore, TheNewestReadableBackupStandsInAndTheLogSaysWhatWasLoaded) {
   EXPECT_TRUE(Logged().Has("kept " + MainPath() + " aside as " + MainPath() + ".unreadable1"));
 }
 
+// The count of saves is kept beside the keys; a backup from before it was kept has none.
+TEST_F(SaveStore, TheCountOfSavesBesideABackupTellsItsAgeBeforeItsIncome) {
+  for (const auto& [slot, name, paidUpTo] :
+       {std::tuple{0, "counted late", 100}, {1, "counted early", 300}, {2, "uncounted", 900}}) {
+    Player().SecondExpTick = paidUpTo;
+    BackUpAs(slot, name);
+  }
+  Preferences().Set(UserData::GetBackCountKey(0), "199");
+  Preferences().Set(UserData::GetBackCountKey(1), "99");
+  Preferences().Remove(UserData::GetBackCountKey(2));
+  SaveAs("main");
+  Preferences().Remove("key");
+  KillAndStart();
+  EXPECT_EQ(Player().Name, "counted late");
+}
+
 TEST_F(SaveStore, AnEmptiedSaveWithoutBackupsStartsANewGameAndSaysSoOnce) {
   SaveAs("main");
   Files().Write(MainPath(), "");
