@@ -2,7 +2,7 @@
 # know: the first must explain the tool and succeed, the second must name the option and fail, and
 # neither may leave anything behind (such as a folder named after the option).
 #
-#   cmake -DTOOL=path -DFOLDER=scratch -P ToolOptions.cmake [ARGUMENT...]
+#   cmake -DTOOL=path [-DINTERPRETER=python3] -DFOLDER=scratch -P ToolOptions.cmake [ARGUMENT...]
 #
 # The arguments stand for what the tool requires besides its options, so that only the unknown
 # option can be at fault.
@@ -25,7 +25,7 @@ file(REMOVE_RECURSE "${FOLDER}")
 file(MAKE_DIRECTORY "${FOLDER}")
 
 function(run)
-  execute_process(COMMAND "${TOOL}" ${ARGN} WORKING_DIRECTORY "${FOLDER}" TIMEOUT 60
+  execute_process(COMMAND ${INTERPRETER} "${TOOL}" ${ARGN} WORKING_DIRECTORY "${FOLDER}" TIMEOUT 60
                   RESULT_VARIABLE code OUTPUT_VARIABLE output ERROR_VARIABLE output)
   set(code "${code}" PARENT_SCOPE)
   set(output "${output}" PARENT_SCOPE)
@@ -36,7 +36,7 @@ function(run)
 endfunction()
 
 run(--help)
-if(NOT code STREQUAL "0" OR NOT output MATCHES "Usage:")
+if(NOT code STREQUAL "0" OR NOT output MATCHES "[Uu]sage:")
   message(FATAL_ERROR "${TOOL} --help gave ${code} and no usage:\n${output}")
 endif()
 
