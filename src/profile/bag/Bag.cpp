@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "config/ConfigHelper.h"
 #include "core/Numeric.h"
@@ -83,11 +84,12 @@ BagResult Bag::PayAsLoot(const Cost& cost, const ItemList& gains) {
   return Settle(cost, gains, Overflow::Lose);
 }
 
-void Bag::Receive(const ItemList& items) {
-  if (items.empty()) return;
-  Store(ItemHelper::SeparatePieces(items), Overflow::Lose);
+ItemList Bag::Receive(const ItemList& items) {
+  if (items.empty()) return {};
+  ItemList kept = Store(ItemHelper::SeparatePieces(items), Overflow::Lose);
   AssignCells();
   AnnounceChange();
+  return kept;
 }
 
 void Bag::ReceiveBeyondCapacity(const ItemList& items) {
@@ -157,7 +159,10 @@ BagResult Bag::Settle(const Cost& cost, const ItemList& gains, Overflow overflow
   return result;
 }
 
-void Bag::OnHeroBagUpdateEvent(const HeroBagUpdateEvent& event) { Receive(event.ItemList); }
+void Bag::OnHeroBagUpdateEvent(const HeroBagUpdateEvent& event) {
+  ItemList kept = Receive(event.ItemList);
+  if (event.Kept) *event.Kept = std::move(kept);
+}
 
 ItemList Bag::Store(const ItemList& items, Overflow overflow) {
   std::array<int, kTabCount> used{};

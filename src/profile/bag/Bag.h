@@ -44,8 +44,8 @@ class Bag : public Tracked {
 
   // Gaining without paying.
 
-  // Loot: what finds no room is lost, and a toast says which tab is full.
-  void Receive(const ItemList& items);
+  // Loot: what finds no room is lost, and a toast says which tab is full. Gives back what it kept.
+  ItemList Receive(const ItemList& items);
   // The gains of time away: what finds no room waits without a cell.
   void ReceiveBeyondCapacity(const ItemList& items);
 
