@@ -210,7 +210,7 @@ TEST_F(OnlineService, AReplyLongerThanItsLimitFailsBeforeItIsReadWhole) {
     EXPECT_EQ(Status(), reply.afterDownload);
     ASSERT_FALSE(HasQuit());
   }
-  EXPECT_TRUE(Logged().Has("longer than 8192 bytes"));
+  EXPECT_TRUE(Logged().Has("longer than " + std::to_string(kShort) + " bytes"));
 }
 
 TEST_F(OnlineService, TheLogKeepsOnlyAShortEscapedStartOfAReply) {
@@ -308,14 +308,16 @@ TEST_F(OnlineService, APasswordGoesInClearOnlyToThisMachine) {
 
 TEST_F(OnlineService, ALongMessageOfTheServerIsCutToAFewLines) {
   Bind();
+  const std::string character = "拒";
   std::string message;
-  for (int i = 0; i < 2000; ++i) message += "拒";
+  for (int i = 0; i < 2000; ++i) message += character;
   Game().SaveRecord("babel", "31");
   Deliver(Server::Answer(R"({"Code":500,"Msg":")" + message + R"("})"));
   const std::string toast = LastToast();
   EXPECT_FALSE(toast.empty());
   EXPECT_TRUE(message.starts_with(toast));
   EXPECT_LE(Utf8::Length(toast), 100u);
+  EXPECT_EQ(toast.size(), Utf8::Length(toast) * character.size()) << "a character was split";
 
   Tap("com_Other/btn_Save");
   Deliver(Server::Answer(R"({"Code":500,"Msg":")" + message + R"("})"));
