@@ -67,10 +67,15 @@ class IPreferences {
 };
 
 struct HttpRequest {
+  // Most replies are a short JSON object.
+  static constexpr std::size_t kShortReplyBytes = 8 * 1024;
+
   std::string url;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
   double timeoutSeconds = 15;
+  // A reply that grows past this is cut off and fails, like a broken connection.
+  std::size_t replyLimitBytes = kShortReplyBytes;
 };
 
 struct HttpResponse {

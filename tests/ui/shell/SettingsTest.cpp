@@ -107,7 +107,7 @@ TEST_F(Settings, DisplayOptionsApplyAtOnceAndOnlyTheCodeRevealsTheAccount) {
 class CloudSave : public Settings {
  protected:
   CloudSave() {
-    Game().ServerUrl = "http://server.invalid";
+    Game().ServerUrl = "https://server.invalid";
     EnterCode(std::string(BuildSettings::CloudCode()));
   }
 
@@ -183,7 +183,7 @@ TEST_F(CloudSave, AnAnswerShorterThanAHundredCharactersIsTheServersReason) {
   Wait(11);
   Tap("btn_Load");
   Reply(answerOf(100).second);
-  EXPECT_EQ(TextOf("com_Other/txt_Info"), "读取失败,存档损坏,取消读档,请退出重进");
+  EXPECT_EQ(TextOf("com_Other/txt_Info"), "读取失败,存档损坏,取消读档");
   EXPECT_FALSE(HasQuit());
 }
 

@@ -26,6 +26,7 @@ constexpr std::size_t kLongestCredential = 10;
 // A shorter answer to a download is the server's reason for sending no copy.
 constexpr std::size_t kShortestCloudCopy = 100;
 constexpr int kDownloadRetrySeconds = 10;
+constexpr const char* kPasswordInClear = "服务器未加密(需https),为保护密码,不能绑定";
 constexpr int kSecondsPerHour = 3600;
 // Upload times are shown as the server's clock reads, which is China's.
 constexpr int kServerUtcOffset = 8 * kSecondsPerHour;
@@ -52,8 +53,9 @@ std::string buildMeme(const std::string& account) {
          "\n请不要作弊，会导致封号。\n";
 }
 
+// The last upload that the server took, never the cool-down's clock, which a failure sets back.
 std::string LastUploadText(const User& user) {
-  const auto last = std::max(user.SaveTicketTime, user.SaveTickeTimeHand);
+  const auto last = std::max(user.SaveTicketTime, user.CloudSaveTime);
   if (last <= 0) return "还没有自动存档";
   const DateTime time = TimeHelper::SecondsToDate(last + kServerUtcOffset);
   return fmt::format("最后存档时间:{}/{}/{} {}", time.Year, time.Month, time.Day, time.TimeText());
@@ -136,6 +138,7 @@ void Com_Other::OnClick_Change() {
   if (const char* refusal = RefusalOf(account, If_Pwd.GetText())) {
     return Refuse(refusal);
   }
+  if (NetworkHelper::SendsPasswordInClear()) return Refuse(kPasswordInClear);
   btn_Change.SetActive(false);
   txt_Info.SetText("绑定中...");
   Game().StartRoutine(NetworkHelper::CreateAccount(
@@ -163,6 +166,7 @@ void Com_Other::saveData() {
   const auto onReply = [this](const WebResultWrapper& reply) {
     if (!reply.IsOk()) return OnUploadFailed("存档失败." + reply.Msg);
     txt_Info.SetText("存档成功.");
+    Show();
   };
   try {
     Game().StartRoutine(
@@ -205,7 +209,7 @@ void Com_Other::OnDownloaded(const std::string& text, const std::string& account
     return OnDownloadFailed(reply && !reply->Msg.empty() ? reply->Msg : "读档失败.");
   }
   if (!Game().LoadInit(EncryptionHelper::AesDecrypt(text), account)) {
-    return OnDownloadFailed("读取失败,存档损坏,取消读档,请退出重进");
+    return OnDownloadFailed("读取失败,存档损坏,取消读档");
   }
   txt_Info.SetText("读取存档成功,请退出重进");
   Game().SaveData();

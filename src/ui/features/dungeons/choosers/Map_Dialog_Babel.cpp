@@ -27,13 +27,22 @@ std::string RewardText(std::int64_t floor) {
   return fmt::format("通过奖励:{0}*{1}", item->Name, item->Count);
 }
 
+// A record is a floor that a player cleared, so it is one that the tower holds. A larger one would
+// ease every monster of the tower to the catch-up's floor.
+bool IsReachable(int floor) {
+  return floor >= 1 && floor <= ConfigHelper::BabelMax &&
+         BabelConfigCategory::Instance().GetByProgress(floor) != nullptr;
+}
+
 void NoteRecord(const WebResultWrapper& reply) {
   const auto rank = reply.Data.find("rank");
   if (!reply.IsOk() || rank == reply.Data.end()) return;
   const char* end = rank->second.data() + rank->second.size();
   int floor = 0;
   const auto read = std::from_chars(rank->second.data(), end, floor);
-  if (read.ec == std::errc{} && read.ptr == end) AppHelper::BabelRecord = floor;
+  if (read.ec == std::errc{} && read.ptr == end && IsReachable(floor)) {
+    AppHelper::BabelRecord = floor;
+  }
 }
 
 }  // namespace
