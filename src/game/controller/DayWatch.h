@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace idle {
+
+class User;
+
+// Turns the day in a game that stays open past midnight: when the local date moves on past the
+// latest one this run has seen, the day's and the week's resets are done and the screens are told.
+// A clock set back turns nothing, nor does setting it right again.
+class DayWatch {
+ public:
+  void Update(User& user);
+
+ private:
+  // Local ticks of the latest day seen; 0 before the first frame.
+  std::int64_t latestDay_ = 0;
+};
+
+}  // namespace idle
