@@ -348,7 +348,8 @@ TEST_F(Choosers, AWorldCycleBegunWithTheClockFarAheadLastsNoLongerThanACycle) {
   Clock().Move(-30 * 86'400);
   OpenTile("Btn_World");
   Advance(1);
-  EXPECT_THAT(TextOf("Map_Dialog_World/Txt_Des"), testing::StartsWith("重置时间倒计时：9天23:59:5"));
+  EXPECT_THAT(TextOf("Map_Dialog_World/Txt_Des"),
+              testing::StartsWith("重置时间倒计时：9天23:59:5"));
 }
 
 }  // namespace
