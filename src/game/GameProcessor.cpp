@@ -18,6 +18,7 @@
 #include "core/events/UnitEvents.h"
 #include "engine/Engine.h"
 #include "game/controller/BattleCountdowns.h"
+#include "game/controller/DayWatch.h"
 #include "game/controller/IdleIncome.h"
 #include "game/controller/SaveSchedule.h"
 #include "game/controller/ToastQueue.h"
@@ -64,7 +65,8 @@ GameProcessor::GameProcessor(Node* parent, std::string name)
     : Component(parent, std::move(name)),
       toasts_(std::make_unique<ToastQueue>()),
       saves_(std::make_unique<SaveSchedule>()),
-      countdowns_(std::make_unique<BattleCountdowns>(*this)) {
+      countdowns_(std::make_unique<BattleCountdowns>(*this)),
+      days_(std::make_unique<DayWatch>()) {
   if (instance) return;
   instance = this;
   AppHelper::ResetRunValues();
@@ -128,6 +130,7 @@ void GameProcessor::WireScreens() {
 
 void GameProcessor::Update() {
   toasts_->ShowNextToast();
+  if (User) days_->Update(*User);
   if (IsGameOver()) return;
   AdvanceRules();
   if (!User) return;

@@ -19,6 +19,7 @@ class BattleCountdowns;
 class BattleField;
 class BattleParams;
 class BattleRule_Mine;
+class DayWatch;
 class LootOwner;
 class MapData;
 class PlayerManager;
@@ -152,6 +153,7 @@ class GameProcessor : public Component {
   std::unique_ptr<ToastQueue> toasts_;
   std::unique_ptr<SaveSchedule> saves_;
   std::unique_ptr<BattleCountdowns> countdowns_;
+  std::unique_ptr<DayWatch> days_;
   std::vector<RoutineHandle> delayActions_;
   // Screens and routines may still refer to a player that LoadInit has replaced.
   std::vector<std::unique_ptr<idle::User>> replacedUsers_;

@@ -136,15 +136,15 @@ TEST_F(Controller, IncomeIsPaidForEachFullFiveSeconds) {
   EXPECT_EQ(Player().MagicGold.Data, 20);
 }
 
-TEST_F(Controller, ALongGapIsPaidADayAFrameWithoutOverflow) {
+TEST_F(Controller, AGapLongerThanADayIsPaidADayOnceWithoutOverflow) {
   SetIncome(1e30);
   Step();
-  Clock().Move(2 * 86'400);
+  Clock().Move(365 * 86'400);
   Step();
   EXPECT_DOUBLE_EQ(Player().MagicGold.Data, 17'280e30);
-  Step();
-  Step();
-  EXPECT_DOUBLE_EQ(Player().MagicGold.Data, 2 * 17'280e30);
+  Step(5);
+  Step(5);
+  EXPECT_DOUBLE_EQ(Player().MagicGold.Data, 17'282e30);
 }
 
 TEST_F(Controller, SavesEveryTwentyOneSecondsAlsoAfterTheClockIsSetBack) {

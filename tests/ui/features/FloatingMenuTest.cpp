@@ -218,6 +218,16 @@ TEST_F(RewardPanel, AVideoPaysOnlyWhenWatchedAndItsStandInPaysLess) {
   EXPECT_EQ(Owned(kPrize), 14 + 8);
 }
 
+TEST_F(RewardPanel, AVideoWatchedWithTheClockAYearAheadHoldsTheNextOnlyForItsCoolDown) {
+  auto& panel = Screen<Com_AD>();
+  Clock().Move(365 * kDay);
+  panel.OnVideoResult(ADTypeEnum::ExpCount, static_cast<int>(AdStateEnum::Reward));
+  Clock().Move(-365 * kDay);
+  EXPECT_FALSE(panel.CheckCd());
+  Clock().Move(Com_AD::Time_Success + 1);
+  EXPECT_TRUE(panel.CheckCd());
+}
+
 class TokenExchange : public FloatingMenu {
  protected:
   // Ten tokens buy two prizes, five times.
@@ -289,6 +299,27 @@ TEST_F(TokenExchange, TheWeekendStartsAfreshInARunningGame) {
   Tap("Btn_Festive_Week");
   EXPECT_EQ(TextOf("Dialog_Festive_Week/itemList/0/Txt_Limit_Content"), "0/5");
   EXPECT_TRUE(IsShown("Dialog_Festive_Week/itemList/0/Btn_Ok"));
+}
+
+// The new player's thirty days end at the hour of creation, noon; the game stays open meanwhile.
+TEST_F(FloatingMenu, TheNewPlayersOfferClosesAtItsEndWhileTheGameIsOpen) {
+  Clock().Move(29.75 * kDay);
+  Advance(1);
+  ASSERT_TRUE(IsShown("Btn_Seven_Day"));
+  Clock().Move(0.25 * kDay);
+  Tap("Btn_Seven_Day");
+  EXPECT_FALSE(IsShown("Dialog_Seven_Day"));
+  EXPECT_FALSE(IsShown("Btn_Seven_Day"));
+}
+
+TEST_F(FloatingMenu, TheOffersOfADayAppearAndGoAsItTurnsWhileTheGameIsOpen) {
+  Clock().Move(40 * kDay);
+  Advance(1);
+  EXPECT_FALSE(IsShown("Btn_Seven_Day"));
+  EXPECT_FALSE(IsShown("Btn_Festive_Week"));
+  Clock().SetLocalTime({2025, 7, 26, 23, 59, 50});
+  Advance(20);
+  EXPECT_TRUE(IsShown("Btn_Festive_Week"));
 }
 
 TEST_F(TokenExchange, NewPlayersOffersUnlockDayByDay) {

@@ -1,4 +1,5 @@
 #include "core/BuildSettings.h"
+#include "core/TimeHelper.h"
 #include "core/events/BagEvents.h"
 #include "core/json/JsonWriter.h"
 #include "core/text/Utf8.h"
@@ -152,6 +153,20 @@ TEST_F(CloudSave, AnUploadCoolsDownForMoreThanHalfAnHourUnlessItFailed) {
   EXPECT_EQ(TextOf("com_Other/Txt_Save"), "00:00:00");
   EXPECT_FALSE(IsShown("com_Other/btn_Save"));
   Wait(1);
+  EXPECT_TRUE(IsShown("com_Other/btn_Save"));
+}
+
+TEST_F(CloudSave, AnUploadWithTheClockAYearAheadCoolsDownNoLongerThanItsTime) {
+  constexpr double kYear = 365.0 * TimeHelper::kSecondsPerDay;
+  Bind();
+  Reply();
+  Clock().Move(kYear);
+  Tap("com_Other/btn_Save");
+  Reply();
+  Clock().Move(-kYear);
+  Step(1);
+  EXPECT_FALSE(IsShown("com_Other/btn_Save"));
+  Wait(Com_Other::CdSaveTime + 1);
   EXPECT_TRUE(IsShown("com_Other/btn_Save"));
 }
 

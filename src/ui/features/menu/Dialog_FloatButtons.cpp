@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/AppHelper.h"
+#include "core/events/ShellEvents.h"
 #include "engine/Engine.h"
 #include "game/GameProcessor.h"
 #include "ui/features/menu/Com_Power.h"
@@ -41,10 +42,15 @@ Dialog_FloatButtons::Dialog_FloatButtons(Node* parent, std::string name)
 
 void Dialog_FloatButtons::OnBattleStart() {
   Txt_Festive.SetText(Dialog_Festive::FestivalName());
+  ShowOffers();
+  GlobalBus().AddListener<DayTurnedEvent>(this, [this](const DayTurnedEvent&) { ShowOffers(); });
+  SetActive(true);
+}
+
+void Dialog_FloatButtons::ShowOffers() {
   Btn_Festive.SetActive(Dialog_Festive::IsOffered());
   Btn_Seven_Day.SetActive(Dialog_Seven_Day::IsOffered());
   Btn_Festive_Week.SetActive(Dialog_Festive_Week::IsOffered());
-  SetActive(true);
 }
 
 void Dialog_FloatButtons::DragBy(PointerArea& area, std::function<void()> onClick) {
@@ -77,7 +83,10 @@ void Dialog_FloatButtons::OnClick_AD() { com_AD.Open(); }
 
 void Dialog_FloatButtons::OnClick_Festive() { dialog_Festive.Open(); }
 
-void Dialog_FloatButtons::OnClick_SevenDay() { DialogSevenDay.Open(); }
+void Dialog_FloatButtons::OnClick_SevenDay() {
+  if (Dialog_Seven_Day::IsOffered()) return DialogSevenDay.Open();
+  Btn_Seven_Day.SetActive(false);
+}
 
 void Dialog_FloatButtons::OnClick_Week() {
   if (Dialog_Festive_Week::IsOffered()) return DialogFestiveWeek.Open();

@@ -61,8 +61,11 @@ std::string LastUploadText(const User& user) {
   return fmt::format("最后存档时间:{}/{}/{} {}", time.Year, time.Month, time.Day, time.TimeText());
 }
 
-std::int64_t SecondsLeft(std::int64_t lastAttempt, int coolDown) {
-  return lastAttempt + coolDown - TimeHelper::ClientNowSeconds();
+// An attempt made with the clock further ahead than the cool-down is taken as made now.
+std::int64_t SecondsLeft(std::int64_t& lastAttempt, int coolDown) {
+  const std::int64_t now = TimeHelper::ClientNowSeconds();
+  lastAttempt = TimeHelper::BroughtBack(lastAttempt, now, coolDown);
+  return lastAttempt + coolDown - now;
 }
 
 // The countdown stands in for the button until it has run out.
@@ -127,7 +130,7 @@ void Com_Other::ShowAccount() {
 
 void Com_Other::Show() {
   if (!HasCloudSave()) return;
-  const User& user = Player();
+  User& user = Player();
   Txt_Save_Auto.SetText(LastUploadText(user));
   ShowCoolDown(btn_Save, Txt_Save, SecondsLeft(user.SaveTickeTimeHand, CdSaveTime));
   ShowCoolDown(btn_Load, Txt_Load, SecondsLeft(user.LoadTicketTime, CdLoadTime));
