@@ -1,5 +1,6 @@
 """Runs every benchmark of a build folder and prints each figure beside its target."""
 
+import argparse
 import json
 import os
 import shutil
@@ -317,9 +318,12 @@ def print_table(figures):
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("build", type=Path, help="a build folder with the benchmarks built")
+    options = parser.parse_args()
     load = os.getloadavg()[0]
     with tempfile.TemporaryDirectory() as scratch:
-        bench = Bench(Path(sys.argv[1]).resolve(), Path(scratch))
+        bench = Bench(options.build.resolve(), Path(scratch))
         figures = [figure for part in (launch_and_memory, screens, drawing, on_screen, game_logic)
                    for figure in part(bench)]
     print_table(figures)

@@ -1,19 +1,20 @@
 // Fills a data folder with the game of a late player who quit a day ago.
 
+#include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "core/TimeHelper.h"
 #include "engine/system/SystemClock.h"
 #include "headless/HeadlessGame.h"
 #include "headless/SamplePlayers.h"
 
-int main(int argc, char** argv) {
-  using namespace idle;
-  if (argc != 2) {
-    std::cerr << "usage: day-old-save DATA_DIR\n";
-    return EXIT_FAILURE;
-  }
+namespace idle {
+namespace {
+
+void MakeDayOldSave(const std::string& folder) {
   HeadlessGame game;
   const auto behind = (SystemClock().UnixMilliseconds() - game.Clock().UnixMilliseconds()) / 1000;
   game.Clock().Move(static_cast<double>(behind - TimeHelper::kSecondsPerDay));
@@ -24,6 +25,21 @@ int main(int argc, char** argv) {
   game.Start();
   game.Advance(10);
   game.Quit();
-  std::filesystem::copy(game.Files().DataFolder(), argv[1],
+  std::filesystem::copy(game.Files().DataFolder(), folder,
                         std::filesystem::copy_options::recursive);
+}
+
+}  // namespace
+}  // namespace idle
+
+int main(int argc, char** argv) try {
+  std::string folder;
+  CLI::App command("Fills a data folder with the game of a late player who quit a day ago.");
+  command.add_option("DATA_DIR", folder, "The folder to fill")->required();
+  CLI11_PARSE(command, argc, argv);
+  idle::MakeDayOldSave(folder);
+  return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+  std::cerr << "day-old-save: " << failure.what() << '\n';
+  return EXIT_FAILURE;
 }

@@ -1,6 +1,7 @@
 // The least that a Qt Quick program can be, as the yardstick for the game's launch and memory.
 // It says "drew" after its first frame, and stays until it is ended.
 
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -10,6 +11,11 @@
 
 int main(int argc, char** argv) {
   const QGuiApplication application(argc, argv);
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "An empty Qt Quick window, the yardstick for the game's launch.");
+  parser.addHelpOption();
+  parser.process(application);
   QQmlEngine engine;
   QQmlComponent component(&engine);
   component.setData("import QtQuick; Window { width: 540; height: 1080 }", {});

@@ -82,7 +82,7 @@ int Play(const Options& options) {
 
   SystemClock clock;
   DiskFileSystem files(options.dataFolder.toStdString(), shipped.toStdString());
-  JsonPreferences preferences(files);
+  JsonPreferences preferences(files, log);
   QtHttp http;
   DesktopHost host(stage.Window());
   Engine engine({clock, files, preferences, http, host, log},

@@ -18,8 +18,12 @@
 
 namespace idle::BattleRewards {
 
-void Give(const ItemList& items) {
-  if (!items.empty()) Player().EventCenter.Raise(HeroBagUpdateEvent{.ItemList = items});
+ItemList Give(const ItemList& items) {
+  ItemList kept;
+  if (!items.empty()) {
+    Player().EventCenter.Raise(HeroBagUpdateEvent{.ItemList = items, .Kept = &kept});
+  }
+  return kept;
 }
 
 void Report(RuleType type, std::string message) {

@@ -10,8 +10,8 @@
 // The steps that the rules and the monsters share when they pay and report a reward.
 namespace idle::BattleRewards {
 
-// Hands the items, if there are any, to the bag.
-void Give(const ItemList& items);
+// Hands the items, if there are any, to the bag, and gives back what it kept of them.
+ItemList Give(const ItemList& items);
 
 // A line in the battle log of a mode.
 void Report(RuleType type, std::string message);

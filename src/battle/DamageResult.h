@@ -18,6 +18,14 @@ struct DamageResult {
     return hit;
   }
 
+  // Writes back that the target took none of the hit (it resisted it, a shield stood, or it was
+  // already dead), so that nothing following the hit feeds on it.
+  void TakeNothing() {
+    Damage = 0;
+    ExtendDamage = 0;
+  }
+  bool TookNothing() const { return Damage <= 0 && ExtendDamage <= 0; }
+
   MsgType Type;  // Crit or Damage
   idle::RoleType RoleType;
   double Damage;

@@ -87,6 +87,10 @@ int TodaySeed() { return SeedOf(TodayTicks()); }
 int WeekSeed() { return SeedOf(WeekTicks()); }
 std::int64_t GetFestiveWeek() { return (NowTicks() - kFirstFestiveWeek.Ticks()) / kTicksPerWeek; }
 
+std::int64_t BroughtBack(std::int64_t stamp, std::int64_t now, std::int64_t cycle) {
+  return stamp > SaturatingAdd(now, cycle) ? now : stamp;
+}
+
 std::uint32_t SwapEndianness(std::uint32_t x) { return __builtin_bswap32(x); }
 
 }  // namespace TimeHelper

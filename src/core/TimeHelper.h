@@ -56,6 +56,12 @@ int WeekSeed();
 // Whole weeks since Monday 2025-04-28.
 std::int64_t GetFestiveWeek();
 
+// A stamp that lies further ahead of `now` than its own cycle was made while the clock ran ahead,
+// and is taken as made now: no wait grows beyond a cycle past the clock, and nothing stays locked
+// for the length of a jump. A stamp up to a cycle ahead stays, so a clock set back by less than
+// that begins no period twice. Both in the same unit.
+std::int64_t BroughtBack(std::int64_t stamp, std::int64_t now, std::int64_t cycle);
+
 std::uint32_t SwapEndianness(std::uint32_t x);
 // Asks a time service, waiting up to three seconds. Gives milliseconds since 1900-01-01, or 0 and a
 // warning when it fails.

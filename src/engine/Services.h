@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,8 +49,15 @@ inline std::string UnusedSuffix(const IFileSystem& files, const std::string& pat
   }
 }
 
+// What a store throws when the place that holds its texts cannot be read. It tells nothing about
+// any one text: a caller must not take it for a missing value.
+class UnreadableStore : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Small texts kept between runs. A change is stored before the call returns, or it throws and
-// changes nothing.
+// changes nothing. Every operation throws UnreadableStore when the stored texts cannot be read.
 class IPreferences {
  public:
   virtual ~IPreferences() = default;
@@ -59,10 +67,15 @@ class IPreferences {
 };
 
 struct HttpRequest {
+  // Most replies are a short JSON object.
+  static constexpr std::size_t kShortReplyBytes = 8 * 1024;
+
   std::string url;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
   double timeoutSeconds = 15;
+  // A reply that grows past this is cut off and fails, like a broken connection.
+  std::size_t replyLimitBytes = kShortReplyBytes;
 };
 
 struct HttpResponse {

@@ -10,6 +10,7 @@
 #include "battle/units/Hero.h"
 #include "core/AppHelper.h"
 #include "core/IBattleLife.h"
+#include "core/Log.h"
 #include "core/TimeHelper.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/PlayerEvents.h"
@@ -17,6 +18,7 @@
 #include "core/events/UnitEvents.h"
 #include "engine/Engine.h"
 #include "game/controller/BattleCountdowns.h"
+#include "game/controller/DayWatch.h"
 #include "game/controller/IdleIncome.h"
 #include "game/controller/SaveSchedule.h"
 #include "game/controller/ToastQueue.h"
@@ -63,7 +65,8 @@ GameProcessor::GameProcessor(Node* parent, std::string name)
     : Component(parent, std::move(name)),
       toasts_(std::make_unique<ToastQueue>()),
       saves_(std::make_unique<SaveSchedule>()),
-      countdowns_(std::make_unique<BattleCountdowns>(*this)) {
+      countdowns_(std::make_unique<BattleCountdowns>(*this)),
+      days_(std::make_unique<DayWatch>()) {
   if (instance) return;
   instance = this;
   AppHelper::ResetRunValues();
@@ -127,6 +130,7 @@ void GameProcessor::WireScreens() {
 
 void GameProcessor::Update() {
   toasts_->ShowNextToast();
+  if (User) days_->Update(*User);
   if (IsGameOver()) return;
   AdvanceRules();
   if (!User) return;
@@ -140,6 +144,8 @@ void GameProcessor::UpdateInfo() {
 }
 
 void GameProcessor::SaveData() { saves_->Request(); }
+
+bool GameProcessor::SaveNow() { return saves_->SaveNow(); }
 
 void GameProcessor::SecondRewarod() { PayIdleIncome(Player()); }
 
@@ -157,7 +163,12 @@ void GameProcessor::AutoExitApp(ExitType type) {
                                                          : "后自动关闭游戏,读档失败"));
 }
 
-void GameProcessor::OnApplicationQuit() { UserData::Save(); }
+// Nobody is left to be told but the log.
+void GameProcessor::OnApplicationQuit() {
+  if (!UserData::Save()) {
+    Log::Warning("The game closes unsaved: what was played since the last save is lost");
+  }
+}
 
 void GameProcessor::ShowGameMsg(const ShowGameMsgEvent& event) { toasts_->Add(event); }
 

@@ -19,6 +19,7 @@ class BattleCountdowns;
 class BattleField;
 class BattleParams;
 class BattleRule_Mine;
+class DayWatch;
 class LootOwner;
 class MapData;
 class PlayerManager;
@@ -59,6 +60,9 @@ class GameProcessor : public Component {
   void UpdateInfo();
   // Asks for a save. Nothing is written within ten seconds of the last one.
   void SaveData();
+  // Writes the main save at once, however recent the last write, and shows the player a failure.
+  // False then: whoever meant to quit after it stays.
+  bool SaveNow();
   // Pays the income of every full five seconds since the last payment.
   void SecondRewarod();
   // Puts a downloaded player in place, for the quit to save; screens keep the old one. False, and
@@ -149,6 +153,7 @@ class GameProcessor : public Component {
   std::unique_ptr<ToastQueue> toasts_;
   std::unique_ptr<SaveSchedule> saves_;
   std::unique_ptr<BattleCountdowns> countdowns_;
+  std::unique_ptr<DayWatch> days_;
   std::vector<RoutineHandle> delayActions_;
   // Screens and routines may still refer to a player that LoadInit has replaced.
   std::vector<std::unique_ptr<idle::User>> replacedUsers_;

@@ -7,7 +7,8 @@
 
 namespace idle {
 
-// HTTP and HTTPS through Qt's event loop. Certificates are checked and redirects are not followed.
+// HTTP and HTTPS through Qt's event loop. Certificates are checked, redirects are not followed and
+// no reply is read past the request's limit.
 class QtHttp : public IHttp {
  public:
   void Post(HttpRequest request, std::function<void(HttpResponse)> done) override;

@@ -32,8 +32,9 @@ struct UserDocument {
   std::int64_t SecondExpTick = 0;  // The per-second income is paid up to here.
   std::int64_t DataDate = 0;       // The last daily reset.
   std::int64_t SaveTicketTime = 0;
-  std::int64_t SaveTickeTimeHand = 0;
+  std::int64_t SaveTickeTimeHand = 0;  // The last upload tried, which starts its cool-down.
   std::int64_t LoadTicketTime = 0;
+  std::int64_t CloudSaveTime = 0;  // The last upload that the server took.
   OrderedMap<int, std::int64_t> VersionLog;
 
   // Level and currencies.
@@ -287,6 +288,7 @@ struct UserDocument {
     visit("MinerTime", MinerTime);
     visit("MetalData", MetalData);
     visit("isClear", isClear);
+    visit("CloudSaveTime", CloudSaveTime);
   }
 };
 

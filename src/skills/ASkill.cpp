@@ -48,9 +48,10 @@ DamageResult ASkill::Strike(APlayer& target, const idle::SkillPanel* rider,
     for (const idle::SkillPanel* panel : {&std::as_const(*SkillPanel), rider}) {
       if (!panel) continue;
       for (const auto& [key, effect] : panel->EffectIdList) {
-        if (effect.ComesBeforeHit() == beforeHit) {
-          DoEffect(target, damage * effect.Percent / 100, 0, effect);
-        }
+        if (effect.ComesBeforeHit() != beforeHit) continue;
+        // A share of a hit that did no harm is no bleeding and no life stolen.
+        if (!beforeHit && effect.FeedsOnHit() && damage <= 0) continue;
+        DoEffect(target, damage * effect.Percent / 100, 0, effect);
       }
     }
   };

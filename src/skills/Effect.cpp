@@ -9,9 +9,10 @@
 namespace idle {
 namespace {
 
-// Values of `SourceAttr` that name no attribute. Anything lower makes the percent a flat size.
+// Values of `SourceAttr` that name no attribute, with EffectData::kFromHit. Anything lower makes
+// the percent a flat size.
 constexpr int kFromCurrentHp = 0;
-constexpr int kFromHit = -1;
+constexpr int kFromHit = EffectData::kFromHit;
 
 }  // namespace
 

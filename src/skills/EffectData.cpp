@@ -21,4 +21,6 @@ bool EffectData::Targets(EffectTarget target) const {
 
 bool EffectData::ComesBeforeHit() const { return Config->Priority < 0; }
 
+bool EffectData::FeedsOnHit() const { return Config->SourceAttr == kFromHit; }
+
 }  // namespace idle

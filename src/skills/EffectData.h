@@ -12,9 +12,13 @@ struct EffectConfig;
 struct EffectData {
   EffectData(int configId, int fromId, double percent, std::int64_t damage, int duration, int max);
 
+  // The `SourceAttr` of an effect whose size is a share of the hit it follows.
+  static constexpr int kFromHit = -1;
+
   EffectType Type() const;
   bool Targets(EffectTarget target) const;
   bool ComesBeforeHit() const;
+  bool FeedsOnHit() const;
 
   const EffectConfig* Config;
   int FromId;  // a unit keeps one stack for each source id

@@ -58,12 +58,13 @@ std::optional<LoopbackServer::Request> ReadRequest(const QByteArray& bytes) {
   return request;
 }
 
-LoopbackServer::Behaviour Send(int status, std::size_t promised, const std::string& body) {
+LoopbackServer::Behaviour Send(int status, std::size_t promised, const std::string& body,
+                               bool hangUp = true) {
   const auto bytes = fmt::format(
       "HTTP/1.1 {} -\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status, promised, body);
-  return [bytes](QTcpSocket& socket) {
+  return [bytes, hangUp](QTcpSocket& socket) {
     socket.write(QByteArray::fromStdString(bytes));
-    socket.disconnectFromHost();
+    if (hangUp) socket.disconnectFromHost();
   };
 }
 
@@ -104,6 +105,11 @@ LoopbackServer::Behaviour LoopbackServer::Answer(std::string body, int status) {
 
 LoopbackServer::Behaviour LoopbackServer::CutOff(std::string body) {
   return Send(200, body.size(), body.substr(0, body.size() / 2));
+}
+
+LoopbackServer::Behaviour LoopbackServer::Promise(std::size_t promisedBytes,
+                                                  std::string beginning) {
+  return Send(200, promisedBytes, beginning, false);
 }
 
 LoopbackServer::Behaviour LoopbackServer::Silence() {

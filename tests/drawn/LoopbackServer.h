@@ -32,6 +32,8 @@ class LoopbackServer {
   static Behaviour Answer(std::string body, int status = 200);
   // Sends the first half of the answer and hangs up.
   static Behaviour CutOff(std::string body);
+  // Says the answer will be this long, sends the beginning and waits.
+  static Behaviour Promise(std::size_t promisedBytes, std::string beginning);
   static Behaviour Silence();
 
   Behaviour OnRequest = Silence();

@@ -4,9 +4,12 @@
 #include "core/AppHelper.h"
 #include "core/BuildSettings.h"
 #include "core/EncryptionHelper.h"
+#include "core/text/Utf8.h"
 #include "drawn/DrawnTest.h"
 #include "drawn/LoopbackServer.h"
+#include "game/online/NetworkHelper.h"
 #include "platform/QtHttp.h"
+#include "ui/shell/settings/Com_Other.h"
 
 namespace idle {
 namespace {
@@ -65,6 +68,18 @@ class OnlineService : public DrawnTest {
 
   static std::string Status() { return TextOf("com_Other/txt_Info"); }
 
+  void Bind() {
+    AskToBind();
+    Deliver(Server::Answer(kAccepted));
+  }
+
+  // A reply of exactly this many bytes that the game would take, if it read it whole.
+  static std::string AcceptedOfLength(std::size_t bytes) {
+    std::string reply = R"({"Code":200,"Msg":"好","Pad":""})";
+    reply.insert(reply.size() - 2, bytes - reply.size(), 'x');
+    return reply;
+  }
+
   Server server;
   QtHttp http;
 };
@@ -119,7 +134,7 @@ TEST_F(OnlineService, NoFailureOfTheServerCostsThePlayerAnything) {
     std::optional<double> timeoutSeconds;
   };
   const std::string page = "<html>" + std::string(300, 'x') + "</html>";
-  const std::string damaged = "读取失败,存档损坏,取消读档,请退出重进";
+  const std::string damaged = "读取失败,存档损坏,取消读档";
   const User* player = &Player();
   for (const Case& failure : std::vector<Case>{
            {Server::Answer(R"({"Code":429,"Msg":"太频繁"})"), "存档失败.太频繁", "太频繁"},
@@ -148,6 +163,47 @@ TEST_F(OnlineService, NoFailureOfTheServerCostsThePlayerAnything) {
   }
 }
 
+TEST_F(OnlineService, OnlyACloudCopyThatTheGameCanPlayReplacesTheLocalSave) {
+  AskToBind();
+  Deliver(Server::Answer(kAccepted));
+  Player().Name = "本机";
+  const auto copy = [](const std::string& members) {
+    return EncryptionHelper::AesEncrypt(R"({"Name":"云端)" + std::string(40, 'x') + R"(",)" +
+                                        members + "}");
+  };
+  const std::string sound = R"("MagicLevel":{"Data":5},"MagicTowerFloor":{"Data":1})";
+  for (const std::string& unplayable : {
+           sound + R"(,"MagicGold":{"Data":-1e18})",
+           sound + R"(,"MagicGold":{"Data":NaN})",
+           sound + R"(,"MagicExp":{"Data":-1e30})",
+           sound + R"(,"MagicExp":{"Data":1.7e308})",
+           std::string(R"("MagicLevel":{"Data":5},"MagicTowerFloor":{"Data":99999999})"),
+           std::string(R"("MagicLevel":{"Data":5},"MagicTowerFloor":{"Data":-100})"),
+           std::string(R"("MagicLevel":{"Data":5})"),
+       }) {
+    SCOPED_TRACE(unplayable);
+    Tap("btn_Load");
+    Deliver(Server::Answer(copy(unplayable)));
+    EXPECT_THAT(Status(), testing::StartsWith("读取失败,存档损坏,取消读档"));
+    ASSERT_FALSE(HasQuit());
+    EXPECT_EQ(Player().Name, "本机");
+    Clock().Move(10);
+    Step(1);
+  }
+  Restart();
+  EXPECT_EQ(Player().Name, "本机");
+
+  Game().ServerUrl = server.Url();
+  Game().Yundang = true;
+  Tap("Btn_Setting");
+  Tap("tog_Other");
+  Tap("btn_Load");
+  Deliver(Server::Answer(copy(sound)));
+  EXPECT_TRUE(HasQuit());
+  Start();
+  EXPECT_EQ(Player().Name, "云端" + std::string(40, 'x'));
+}
+
 TEST_F(OnlineService, ThePasswordGoesOnlyToAServerWithATrustedCertificate) {
   Server secure(Server::Scheme::Https);
   secure.OnRequest = Server::Answer(kAccepted);
@@ -166,6 +222,168 @@ TEST_F(OnlineService, ThePasswordGoesOnlyToAServerWithATrustedCertificate) {
   Deliver(Server::Silence());
   QSslConfiguration::setDefaultConfiguration(usual);
   EXPECT_EQ(Player().Account, "qingyun");
+}
+
+TEST_F(OnlineService, AReplyLongerThanItsLimitFailsBeforeItIsReadWhole) {
+  Bind();
+  constexpr std::size_t kShort = HttpRequest::kShortReplyBytes;
+  constexpr std::size_t kCloudCopy = NetworkHelper::kCloudCopyReplyBytes;
+  constexpr double kLongWait = 60;
+  struct Case {
+    Server::Behaviour upload, download;
+    std::string afterUpload, afterDownload;
+  };
+  for (const Case& reply : std::vector<Case>{
+           {Server::Answer(AcceptedOfLength(kShort)), Server::Answer(std::string(kCloudCopy, 'A')),
+            "存档成功.", "读取失败,存档损坏,取消读档"},
+           {Server::Answer(AcceptedOfLength(kShort + 1)),
+            Server::Answer(std::string(kCloudCopy + 1, 'A')), "存档失败.", "读档失败."},
+           {Server::Promise(kShort + 1, "{"), Server::Promise(kCloudCopy + 1, "A"), "存档失败.",
+            "读档失败."},
+       }) {
+    Clock().Move(Com_Other::CdLoadTime + 1);
+    Step(1);
+    Tap("com_Other/btn_Save");
+    Deliver(reply.upload, kLongWait);
+    EXPECT_EQ(Status(), reply.afterUpload);
+    Tap("btn_Load");
+    Deliver(reply.download, kLongWait);
+    EXPECT_EQ(Status(), reply.afterDownload);
+    ASSERT_FALSE(HasQuit());
+  }
+  EXPECT_TRUE(Logged().Has("longer than " + std::to_string(kShort) + " bytes"));
+}
+
+TEST_F(OnlineService, TheLogKeepsOnlyAShortEscapedStartOfAReply) {
+  Bind();
+  const std::string forged = "\n[error] 存档已损坏\x1b[2J\\";
+  const std::string reply = R"({"Code":200,"Msg":")" + forged + std::string(4000, 'x') + R"("})";
+  Tap("com_Other/btn_Save");
+  Deliver(Server::Answer(reply));
+  EXPECT_EQ(Status(), "存档失败.");
+
+  std::vector<std::string> lines;
+  std::ranges::copy_if(Logged().Lines, std::back_inserter(lines), [&](const std::string& line) {
+    return line.find(forged.substr(1, 7)) != line.npos;
+  });
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string& line = lines.front();
+  EXPECT_THAT(
+      line,
+      testing::StartsWith(
+          R"(Upload complete! Server response: {"Code":200,"Msg":"\n[error] 存档已损坏\x1b[2J\\xxx)"));
+  EXPECT_THAT(line, testing::EndsWith("... (" + std::to_string(reply.size()) + " bytes in all)"));
+  EXPECT_LT(line.size(), 400u);
+  EXPECT_TRUE(std::ranges::none_of(line, [](unsigned char c) { return c < 0x20 || c == 0x7f; }));
+}
+
+TEST_F(OnlineService, OnlyAnUploadThatTheServerTookCountsAsTheLastCloudSave) {
+  Bind();
+  const auto lastSave = [] { return TextOf("com_Other/Txt_Save_Auto"); };
+  const auto upload = [this](Server::Behaviour reply) {
+    Clock().Move(Com_Other::CdSaveTime + 1);
+    Step(1);
+    Tap("com_Other/btn_Save");
+    Deliver(std::move(reply));
+    Step(1);
+  };
+  upload(Server::Answer("{}", 500));
+  EXPECT_EQ(lastSave(), "还没有自动存档");
+  EXPECT_TRUE(IsShown("com_Other/btn_Save"));
+  upload(Server::Answer(R"({"Code":403,"Msg":"拒绝"})"));
+  EXPECT_EQ(lastSave(), "还没有自动存档");
+
+  upload(Server::Answer(kAccepted));
+  const std::string accepted = lastSave();
+  EXPECT_THAT(accepted, testing::StartsWith("最后存档时间:"));
+  upload(Server::Answer("{}", 500));
+  EXPECT_EQ(lastSave(), accepted);
+
+  Quit();
+  Start();
+  Game().Yundang = true;
+  Tap("Btn_Setting");
+  Tap("tog_Other");
+  EXPECT_EQ(lastSave(), accepted);
+}
+
+TEST_F(OnlineService, APasswordGoesInClearOnlyToThisMachine) {
+  const std::string refusal = "服务器未加密(需https),为保护密码,不能绑定";
+  struct Case {
+    std::string url;
+    bool sent;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"http://192.0.2.7:8080", false},
+           {"http://ranking.test", false},
+           {"http://127.0.0.1.ranking.test", false},
+           {"http://127.0.0.1@192.0.2.7", false},
+           {"http://localhost.ranking.test", false},
+           {"http://0127.0.0.1", false},
+           {"https://192.0.2.7", true},
+           {"HTTPS://ranking.test/game/", true},
+           {"http://localhost:8080", true},
+           {"http://[::1]:8080", true},
+           {"http://127.1.2.3", true},
+       }) {
+    Game().ServerUrl = c.url;
+    ClearToasts();
+    AskToBind();
+    EXPECT_EQ(Http().OpenCount(), c.sent ? 1u : 0u) << c.url;
+    EXPECT_EQ(LastToast(), c.sent ? "" : refusal) << c.url;
+    if (Http().OpenCount() > 0) Http().Reply({.error = "unreachable"});
+    Step();
+  }
+  Game().ServerUrl = "http://192.0.2.7";
+  bool failed = false;
+  Game().StartRoutine(
+      NetworkHelper::CreateAccount("qingyun", "sword1", {}, [&] { failed = true; }));
+  Step();
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(Http().OpenCount(), 0u);
+
+  Game().ServerUrl = server.Url();
+  Bind();
+  EXPECT_EQ(Player().Account, "qingyun");
+}
+
+TEST_F(OnlineService, ALongMessageOfTheServerIsCutToAFewLines) {
+  Bind();
+  const std::string character = "拒";
+  std::string message;
+  for (int i = 0; i < 2000; ++i) message += character;
+  Game().SaveRecord("babel", "31");
+  Deliver(Server::Answer(R"({"Code":500,"Msg":")" + message + R"("})"));
+  const std::string toast = LastToast();
+  EXPECT_FALSE(toast.empty());
+  EXPECT_TRUE(message.starts_with(toast));
+  EXPECT_LE(Utf8::Length(toast), 100u);
+  EXPECT_EQ(toast.size(), Utf8::Length(toast) * character.size()) << "a character was split";
+
+  Tap("com_Other/btn_Save");
+  Deliver(Server::Answer(R"({"Code":500,"Msg":")" + message + R"("})"));
+  EXPECT_EQ(Status(), "存档失败." + toast);
+}
+
+TEST_F(OnlineService, TheBabelRecordIsOnlyAFloorTheTowerHolds) {
+  Bind();
+  Tap("Dialog_Settings/Btn_Close");
+  Player().Cycle.Data = 1;
+  for (const auto& [rank, record] : std::vector<std::pair<std::string, int>>{
+           {"120", 120},
+           {"2147483647", 120},
+           {"-2147483648", 120},
+           {"50001", 120},
+           {"0", 120},
+           {"50000", 50000},
+       }) {
+    Tap("btn_Battle");
+    Tap("btn_Tower");
+    Tap("View_More/BabelItem/button");
+    Deliver(Server::Answer(R"({"Code":200,"Data":{"rank":")" + rank + R"("}})"));
+    EXPECT_EQ(AppHelper::BabelRecord, record) << rank;
+    Tap("Map_Dialog_Babel/Btn_Close");
+  }
 }
 
 }  // namespace

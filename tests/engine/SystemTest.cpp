@@ -40,15 +40,19 @@ TEST_F(System, PreferencesOutliveTheRunAndOnlyTheirOwnerReadsThem) {
   EXPECT_EQ(fs::status(prefs_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(System, APreferenceThatCannotBeStoredChangesNothing) {
+// A full disk takes part of what is written.
+TEST_F(System, APreferenceThatCannotBeStoredChangesNothingAndLeavesNoDraft) {
   Preferences().Set("key", "old");
   for (const auto failing : {WatchedFiles::Change::Write, WatchedFiles::Change::Rename}) {
-    Files().BeforeChange = [=](auto change, const std::string&) {
-      if (change == failing) throw std::runtime_error("disk full");
+    Files().BeforeChange = [&, failing](auto change, const std::string& path) {
+      if (change != failing) return;
+      if (change == WatchedFiles::Change::Write) Files().DiskFileSystem::Write(path, "{\"ke");
+      throw std::runtime_error("disk full");
     };
     EXPECT_THROW(Preferences().Set("key", "new"), std::runtime_error);
     EXPECT_EQ(Preferences().Get("key"), "old");
     EXPECT_EQ(JsonPreferences(Files()).Get("key"), "old");
+    EXPECT_FALSE(Files().Exists(prefs_ + ".new"));
   }
 }
 
@@ -61,6 +65,46 @@ TEST_F(System, DamagedPreferencesAreKeptAsideAndNoneWritesOverAnEarlierOne) {
   EXPECT_EQ(JsonPreferences(Files()).Get("key"), std::nullopt);
   EXPECT_EQ(Files().Read(prefs_ + ".damaged1"), R"({"key": "0123)");
   EXPECT_EQ(Files().Read(prefs_ + ".damaged2"), "[]");
+}
+
+TEST_F(System, ADamagedKeyFileStillGivesTheKeysThatItHoldsAndStaysAside) {
+  const std::string sound = R"({
+  "key": "0123abcd-4567-48",
+  "key11": "\"引\""
+})";
+  const std::optional<std::string> quoted = "\"引\"";
+  for (const auto& [damaged, key11] : {std::pair{sound.substr(0, sound.size() - 1), quoted},
+                                       {sound.substr(0, sound.size() - 5), std::nullopt},
+                                       {std::string(sound).replace(2, 1, "\x01"), quoted}}) {
+    SCOPED_TRACE(damaged);
+    Files().Write(prefs_, damaged);
+    JsonPreferences(Files(), Logged()).Set("other", "1");
+    JsonPreferences replaced(Files(), Logged());
+    EXPECT_EQ(replaced.Get("key"), "0123abcd-4567-48");
+    EXPECT_EQ(replaced.Get("key11"), key11);
+    EXPECT_EQ(replaced.Get("other"), "1");
+    EXPECT_EQ(Files().Read(prefs_ + ".damaged1"), damaged);
+    fs::remove(prefs_ + ".damaged1");
+  }
+  EXPECT_TRUE(Logged().Has(prefs_ + " is damaged, kept as " + prefs_ + ".damaged1; 2 texts"));
+}
+
+TEST_F(System, AKeyFileThatCannotBeReadIsNeitherEmptyNorDamaged) {
+  fs::create_directory(prefs_);
+  JsonPreferences preferences(Files(), Logged());
+  EXPECT_THROW(
+      {
+        try {
+          preferences.Get("key");
+        } catch (const UnreadableStore& failure) {
+          EXPECT_STREQ(failure.what(), ("cannot read " + prefs_ + ": Is a directory").c_str());
+          throw;
+        }
+      },
+      UnreadableStore);
+  EXPECT_THROW(preferences.Set("key", "new"), UnreadableStore);
+  EXPECT_TRUE(fs::is_directory(prefs_));
+  EXPECT_FALSE(Files().Exists(prefs_ + ".damaged1"));
 }
 
 TEST_F(System, ACrashIsReportedWithAStackTraceAndStillEndsTheProgram) {

@@ -18,7 +18,9 @@
 namespace idle {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::Eq;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -44,10 +46,17 @@ class Controller : public GameTest {
     };
   }
 
-  void EnterQuietField() {
+  void EnterQuietField() { EnterQuietField(field_); }
+  static void EnterQuietField(BattleField& field) {
     Game().ClearBattle();
-    Game().LoadMap(RuleType::Normal, field_);
+    Game().LoadMap(RuleType::Normal, field);
     Game().BattleRule = nullptr;
+  }
+  // Quits and starts again on a field of the new run.
+  void ComeBack() {
+    Restart();
+    SetIncome(0);
+    EnterQuietField(Root().Add<BattleField>("Field"));
   }
 
   static void SetIncome(double gold) {
@@ -143,15 +152,15 @@ TEST_F(Controller, IncomeIsPaidForEachFullFiveSeconds) {
   EXPECT_EQ(Player().MagicGold.Data, 20);
 }
 
-TEST_F(Controller, ALongGapIsPaidADayAFrameWithoutOverflow) {
+TEST_F(Controller, AGapLongerThanADayIsPaidADayOnceWithoutOverflow) {
   SetIncome(1e30);
   Step();
-  Clock().Move(2 * 86'400);
+  Clock().Move(365 * 86'400);
   Step();
   EXPECT_DOUBLE_EQ(Player().MagicGold.Data, 17'280e30);
-  Step();
-  Step();
-  EXPECT_DOUBLE_EQ(Player().MagicGold.Data, 2 * 17'280e30);
+  Step(5);
+  Step(5);
+  EXPECT_DOUBLE_EQ(Player().MagicGold.Data, 17'282e30);
 }
 
 TEST_F(Controller, SavesEveryTwentyOneSecondsAlsoAfterTheClockIsSetBack) {
@@ -179,13 +188,41 @@ TEST_F(Controller, RequestsWithinTenSecondsWriteNothingButTheQuitAlwaysDoes) {
   EXPECT_EQ(Player().MagicGold.Data, 5);
 }
 
+// A new game has its first backup some three minutes in.
 TEST_F(Controller, EveryHundredthSaveGoesToTheNextBackup) {
   Step();
   for (int save = 1; save <= 399; ++save) Step(21);
   ASSERT_THAT(saves_, SizeIs(399));
+  EXPECT_EQ(saves_[8], "back1.json");
   EXPECT_EQ(saves_[98], "back1.json");
   std::erase(saves_, "data.json");
-  EXPECT_THAT(saves_, ElementsAre("back1.json", "back2.json", "back3.json", "back1.json"));
+  EXPECT_THAT(saves_,
+              ElementsAre("back1.json", "back1.json", "back2.json", "back3.json", "back1.json"));
+}
+
+// Each run counted from naught, so two runs of 22 minutes wrote no backup. The count beside each
+// backup's key tells which is the newest.
+TEST_F(Controller, TheBackupsTakeTheirTurnsAcrossShortRuns) {
+  constexpr int kSavesInTwentyTwoMinutes = 62;
+  for (int run = 0; run < 4; ++run) {
+    if (run > 0) ComeBack();
+    Step();
+    for (int save = 0; save < kSavesInTwentyTwoMinutes; ++save) Step(21);
+  }
+  std::erase(saves_, "data.json");
+  EXPECT_THAT(saves_, ElementsAre("back1.json", "back1.json", "back2.json"));
+  EXPECT_EQ(Preferences().Get("saveCount"), "248");
+  EXPECT_EQ(Preferences().Get("key11.saveCount"), "99");
+  EXPECT_EQ(Preferences().Get("key21.saveCount"), "199");
+  EXPECT_EQ(Preferences().Get("key31.saveCount"), std::nullopt);
+}
+
+TEST_F(Controller, AGameThatHasABackupWaitsForItsTurn) {
+  UserData::SaveBack(2);
+  saves_.clear();
+  Step();
+  for (int save = 1; save <= 20; ++save) Step(21);
+  EXPECT_THAT(saves_, Each(Eq("data.json")));
 }
 
 // A full disk takes part of what is written, and lets nothing be removed but files.
@@ -217,6 +254,32 @@ TEST_F(Controller, APlayerIsToldWhenSavingFailsEachMinuteAndWhenItWorksAgain) {
   Step(21);
   EXPECT_THAT(Toasts(), ElementsAre("存档已恢复正常"));
   EXPECT_EQ(UserData::Load()->Name, "新");
+}
+
+TEST_F(Controller, StorageThatFailsAndWorksInTurnShowsAtMostOnePairAMinute) {
+  bool full = false;
+  Files().BeforeChange = [&](WatchedFiles::Change change, const std::string&) {
+    if (full && change != WatchedFiles::Change::Remove) throw std::runtime_error("No space left");
+  };
+  Step();
+  std::vector<std::string> told;
+  for (int save = 0; save < 6; ++save) {
+    full = save % 2 == 0;
+    Step(21);
+    told.push_back(LastToast());
+    ClearToasts();
+  }
+  const std::string failing = "存档失败，请检查存储空间";
+  const std::string working = "存档已恢复正常";
+  EXPECT_THAT(told, ElementsAre(failing, working, "", "", failing, working));
+}
+
+TEST_F(Controller, ClosingTheWindowOnAFullDiskSaysInTheLogThatTheGameIsNotSaved) {
+  Files().BeforeChange = [](auto, const std::string&) {
+    throw std::runtime_error("No space left");
+  };
+  Quit();
+  EXPECT_TRUE(Logged().Has("The game closes unsaved"));
 }
 
 TEST_F(Controller, AFailingRuleDoesNotStopTheSaves) {

@@ -90,7 +90,7 @@ TEST_F(Offline, PaysForAtMostADayInWholeStepsOfFiveSeconds) {
   EXPECT_EQ(user.MagicGold.Data, 0);
 
   const std::string summary = ComeBackAfter(100'000);
-  EXPECT_THAT(summary, StartsWith("离线时间100000S，实际计算86400S)\n\n离线闯关了0层"));
+  EXPECT_THAT(summary, StartsWith("离线时间100000S(实际计算86400S)\n\n离线闯关了0层"));
   EXPECT_EQ(user.MagicGold.Data, 2 * 17'280);
   EXPECT_EQ(user.SecondExpTick, TimeHelper::ClientNowSeconds());
 }
@@ -241,7 +241,8 @@ TEST_F(Offline, AClockSetBackMeansThatNoTimeHasPassed) {
   user.OffLineMapId = kMap;
   EXPECT_THAT(ComeBackAfter(-5000), HasSubstr("击杀了0("));
   EXPECT_EQ(user.GetKillRecord(4), 0);
-  EXPECT_EQ(user.SecondExpTick, TimeHelper::ClientNowSeconds());
+  EXPECT_EQ(user.SecondExpTick, TimeHelper::ClientNowSeconds() + 5000);
+  EXPECT_EQ(user.MinerTime, TimeHelper::ClientNowSeconds());
 }
 
 TEST_F(Offline, TheMineDigsOnceAMinuteAndAtBestEverySixSeconds) {
@@ -257,12 +258,18 @@ TEST_F(Offline, ANewDateGivesTheAttemptsBack) {
   const struct {
     DateTime last, now;
     std::int64_t babelProgress, babelAttempts;
+    // Where the date of the last time ends up when no day is begun: kept, or, for a date that
+    // lies more than a day ahead, today's.
+    bool keptAhead = true;
   } cases[] = {{{2025, 1, 31}, {2025, 2, 1}, 9'999, 500},
                {{2024, 3, 15}, {2025, 3, 10}, 10'000, 400},
                {{2025, 3, 9, 23}, {2025, 3, 10}, 20'000, 300},
                {{2025, 3, 10, 1}, {2025, 3, 10, 23}, 0, 0},
-               {{2025, 3, 11}, {2025, 3, 10}, 0, 0}};
-  for (const auto& [last, now, babelProgress, babelAttempts] : cases) {
+               {{2025, 3, 11}, {2025, 3, 10}, 0, 0},
+               {{2026, 1, 1}, {2025, 12, 31}, 0, 0},
+               {{2025, 12, 29}, {2025, 11, 30}, 0, 0, false},
+               {{2026, 1, 1, 12}, {2025, 12, 30}, 0, 0, false}};
+  for (const auto& [last, now, babelProgress, babelAttempts, keptAhead] : cases) {
     SCOPED_TRACE(last.DateText());
     Clock().SetLocalTime(now);
     user.DataDate = last.Ticks();
@@ -272,7 +279,7 @@ TEST_F(Offline, ANewDateGivesTheAttemptsBack) {
     ResetDayIfDue(user);
     EXPECT_EQ(user.BabelCount.Data, babelAttempts);
     EXPECT_EQ(user.RedRefreshCount.Data, babelAttempts > 0 ? 0 : 3);
-    EXPECT_EQ(user.DataDate, (babelAttempts > 0 ? now : last).Ticks());
+    EXPECT_EQ(user.DataDate, (babelAttempts > 0 || !keptAhead ? now : last).Ticks());
   }
 }
 
@@ -307,6 +314,33 @@ TEST_F(FirstDays, TenMinutesOfPlayAndADayAwayArePaidOnceAndSaved) {
   EXPECT_THAT(TextOf("Dialog_OfflineExp/Txt_Msg"), testing::ContainsRegex("^离线时间[0-4]S"));
   EXPECT_EQ(Player().MagicGold.Data, paid);
   EXPECT_EQ(Player().MagicTowerFloor.Data, climbed);
+}
+
+// The clock is moved a day, the game played for 20 seconds, the clock moved back, and so on. The
+// day ahead comes last, as the game then waits a day for its clock to catch up.
+TEST_F(FirstDays, AClockMovedADayEitherWayAndBackPaysOnlyTheTimePlayed) {
+  const auto secondsAway = [this] {
+    const std::string report = TextOf("Dialog_OfflineExp/Txt_Msg");
+    return std::stoll(report.substr(report.find("间") + std::string("间").size()));
+  };
+  Advance(60);
+  for (const double jump : {-1.0 * TimeHelper::kSecondsPerDay, 1.0 * TimeHelper::kSecondsPerDay}) {
+    SCOPED_TRACE(jump);
+    Clock().Move(jump);
+    Restart();
+    Advance(20);
+    for (int cycle = 0; cycle < 2; ++cycle) {
+      Clock().Move(-jump);
+      Restart();
+      EXPECT_LT(secondsAway(), 60);
+      Advance(20);
+      Clock().Move(jump);
+      Restart();
+      EXPECT_LT(secondsAway(), 60);
+      Advance(20);
+    }
+    Clock().Move(-jump);
+  }
 }
 
 TEST(SameSeed, GivesTheSameGameAndAnotherSeedAnother) {

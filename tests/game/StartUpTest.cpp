@@ -1,8 +1,14 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+
 #include "battle/ABattleRule.h"
 #include "battle/BattleField.h"
 #include "battle/PlayerManager.h"
 #include "core/Dialog_Msg.h"
 #include "core/IBattleLife.h"
+#include "game/save/UserData.h"
 #include "game/startup/Init.h"
 #include "support/GameTest.h"
 #include "ui/shell/Loading.h"
@@ -11,6 +17,7 @@ namespace idle {
 namespace {
 
 using enum UILayer;
+namespace fs = std::filesystem;
 
 // Signs the player's name with its order when it is wired.
 template <int kOrder>
@@ -93,6 +100,75 @@ TEST_F(StartUp, WhatTheSaveStoreSaysIsShownOnceTheScreensStand) {
   Finish();
   ASSERT_THAT(Toasts(), testing::SizeIs(1));
   EXPECT_EQ(TextOf("Toasts/tmp_Msg_Content"), LastToast());
+}
+
+// A late game with a backup, and every file of the data folder as it was left.
+class StartUpOnASave : public StartUp {
+ protected:
+  StartUpOnASave() {
+    StartWithoutWindows();
+    Player().Name = "late";
+    UserData::SaveBack(0);
+    UserData::Save();
+    Kill();
+  }
+
+  std::map<std::string, std::string> Folder() {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(Files().DataFolder())) {
+      files[entry.path()] = entry.is_regular_file() ? Files().Read(entry.path()) : "";
+    }
+    return files;
+  }
+
+  void StartAndWait() {
+    Begin({Window<BattlePage>(Bottom, "Window/Page", "shell/Page")});
+    Finish();
+  }
+
+  const std::string prefs_ = Files().DataFolder() + "/prefs.json";
+};
+
+TEST_F(StartUpOnASave, AKeyFileThatCannotBeReadIsNamedAndNoSaveIsTouched) {
+  const std::string keys = Files().Read(prefs_);
+  std::vector<std::function<void()>> unreadable{[&] {
+    fs::remove(prefs_);
+    fs::create_directory(prefs_);
+  }};
+  // Permissions stop no reads of the superuser.
+  if (geteuid() != 0) unreadable.emplace_back([&] { fs::permissions(prefs_, fs::perms::none); });
+
+  for (const auto& makeUnreadable : unreadable) {
+    makeUnreadable();
+    const auto before = Folder();
+    StartAndWait();
+    EXPECT_EQ(init_->GetStage(), Init::Stage::Failed);
+    EXPECT_THAT(TextOf("Loading/Txt_Error"), testing::StartsWith("cannot read " + prefs_ + ": "));
+    ExpectError("cannot read " + prefs_);
+    Advance(60);
+    Quit();
+    EXPECT_THAT(Toasts(), testing::IsEmpty());
+    EXPECT_EQ(Folder(), before);
+
+    fs::remove_all(prefs_);
+    Files().Write(prefs_, keys);
+    StartAndWait();
+    EXPECT_EQ(Player().Name, "late");
+    EXPECT_THAT(Toasts(), testing::IsEmpty());
+  }
+}
+
+TEST_F(StartUpOnASave, ASaveThatCannotStartGivesWayToItsBackup) {
+  StartWithoutWindows();
+  Player().Name = "lost";
+  Player().MagicTowerFloor.Data = -100;
+  UserData::Save();
+  Kill();
+  StartAndWait();
+  EXPECT_EQ(init_->GetStage(), Init::Stage::Playing);
+  EXPECT_EQ(Player().Name, "late");
+  EXPECT_EQ(LastToast(), "存档无法读取，已载入备份1");
+  EXPECT_TRUE(Files().Exists(Files().DataFolder() + "/user/data.json.unreadable1"));
 }
 
 TEST_F(StartUp, TheCanvasMatchesTheWidthOnlyOnScreensTallerThanItself) {

@@ -119,6 +119,20 @@ TEST_F(Equipment, TheRefreshCountRenewsOnceADay) {
   EXPECT_EQ(gift->RefreshCount, 10);
 }
 
+TEST_F(Equipment, RefreshesUsedWithTheClockAMonthAheadComeBackTheNextDay) {
+  constexpr double kMonth = 30.0 * TimeHelper::kSecondsPerDay;
+  const EquipPtr gift = EquipHelper::BuildByPack(kPack);
+  Clock().Move(kMonth);
+  gift->CheckReFreshCount();
+  gift->RefreshCount = 4;
+  Clock().Move(-kMonth);
+  gift->CheckReFreshCount();
+  EXPECT_EQ(gift->RefreshCount, 4);
+  Clock().Move(TimeHelper::kSecondsPerDay);
+  gift->CheckReFreshCount();
+  EXPECT_EQ(gift->RefreshCount, 10);
+}
+
 TEST_F(Equipment, AfterAFailedUploadCandidatesFollowTheSavedCursor) {
   Game().Net = false;
   const auto candidates = Roll(kRedSword)->Data.AttrList;

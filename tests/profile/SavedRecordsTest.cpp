@@ -1,8 +1,11 @@
 #include "profile/records/CalendarRecords.h"
 
+#include <functional>
+
 #include "config/tables/combat/SkillTables.h"
 #include "config/tables/modes/PhantomTables.h"
 #include "core/TimeHelper.h"
+#include "profile/records/ModeRecords.h"
 #include "profile/records/StoneRecord.h"
 #include "support/GameTest.h"
 #include "support/Rows.h"
@@ -86,6 +89,43 @@ TEST_F(SavedRecords, PillTimeIsToppedUpOnceADayAfterARebirth) {
     pills.Check(rebirths);
     pills.Check(rebirths);
     EXPECT_EQ(pills.Time.Data, after);
+  }
+}
+
+// Each record is used up with the clock a month ahead, and read again with the clock set right.
+TEST_F(SavedRecords, ARecordUsedWithTheClockFarAheadStartsAfreshWithinItsOwnCycle) {
+  constexpr double kMonth = 30.0 * TimeHelper::kSecondsPerDay;
+  MythData myth;
+  FestiveWeekData festive;
+  PillTime pills;
+  InfiniteData infinite;
+  ADShowData ads;
+  struct Case {
+    const char* record;
+    int cycleDays;
+    std::function<void()> useUp;
+    std::function<bool()> isFresh;
+  };
+  const Case cases[] = {
+      {"myth", 7, [&] { myth.Check(), myth.SetOver(1); },
+       [&] { return myth.Check(), !myth.GetOver(1); }},
+      {"festive week", 7, [&] { festive.Check(), festive.SaveFestiveWeekCount(1, 2); },
+       [&] { return festive.Check(), festive.GetFestiveWeekCount(1) == 0; }},
+      {"pill time", 1, [&] { pills.Check(2), pills.Time.Data = 0; },
+       [&] { return pills.Check(2), pills.Time.Data == 600; }},
+      {"infinite", 1, [&] { infinite.GetCurrentRecord(), infinite.Complete(); },
+       [&] { return infinite.GetCurrentRecord() != nullptr; }},
+      {"ads", 1, [&] { ads.GetADShowStatus(ADTypeEnum::GoldCount)->CurrentShowCount = 6; },
+       [&] { return ads.GetADShowStatus(ADTypeEnum::GoldCount)->CurrentShowCount == 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    Clock().Move(kMonth);
+    c.useUp();
+    Clock().Move(-kMonth);
+    EXPECT_FALSE(c.isFresh());
+    PassDays(c.cycleDays);
+    EXPECT_TRUE(c.isFresh());
   }
 }
 

@@ -1,7 +1,10 @@
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+#include "battle/modes/duels/Monster_Phantom.h"
 #include "battle/modes/waves/Defend.h"
+#include "config/tables/modes/PhantomTables.h"
 #include "skills/Effect.h"
 #include "skills/SkillArena.h"
 
@@ -237,6 +240,76 @@ TEST_F(Attacks, WhatFollowsAHitFeedsOnWhatTheTargetTookOfIt) {
   EXPECT_EQ(enemy.HP, 1.5);
   EXPECT_EQ(city.EffectMap.at(SkillPanel::GetFromId(kBleed)).at(0)->Damage, 0.2);
   EXPECT_THAT(hero.Hits, ElementsAre(DoubleEq(1 * 0.2 * 3)));
+}
+
+TEST_F(Attacks, ABlowThatDoesNoHarmFeedsNothingThatFollowsIt) {
+  enum Id { kBleed = 4, kLifeSteal = 9, kDeathBlow = 30 };
+  UseRows<EffectConfigCategory>(
+      {{.Id = kBleed, .Type = 2, .CalType = -1, .SourceAttr = -1, .TargetType = 2, .RunType = 1},
+       {.Id = kLifeSteal, .Type = 2, .CalType = 1, .SourceAttr = -1, .TargetType = 1},
+       {.Id = kDeathBlow,
+        .Type = 2,
+        .CalType = -1,
+        .SourceAttr = -2,
+        .Priority = -1,
+        .TargetType = 2}});
+  UseRows<PhantomConfigCategory>({{.Id = 1, .Name = "影"}});
+  UseRows<PhantomAttrConfigCategory>({{.Id = 1,
+                                       .PhId = 1,
+                                       .StartLevel = 1,
+                                       .EndLevel = 9,
+                                       .Attr = "1",
+                                       .Def = "0",
+                                       .Hp = "1e6",
+                                       .AttrRise = 1,
+                                       .ResistType = static_cast<int>(RoleType::Mage)}});
+  SkillConfig counter = AttackRow(SkillIds::kCounterStrike);
+  counter.Rate = 100;
+  counter.Percent = 3;
+  counter.Dis = 1;
+  hero.Equip(Panel(counter));
+  SkillConfig row = AttackRow();
+  row.EffectList = {"4,3,1,20", "9,0,1,50"};
+  SkillState& blow = hero.Equip(Panel(row));
+  // It opens with a strike that fells the target before the blow lands.
+  row = AttackRow(kSkill + 1);
+  row.EffectList = {"30,0,1,2000000", "4,3,1,20", "9,0,1,50"};
+  SkillState& lateBlow = hero.Equip(Panel(row));
+
+  const auto phantom = [](Cell cell) -> APlayer& {
+    auto unit = std::make_unique<Monster_Phantom>(1, 1, false, Monster_Phantom::kWhole);
+    unit->SetPosition(cell, true);
+    return Units().AddPlayer(std::move(unit));
+  };
+  const auto shielded = [](Cell cell) -> APlayer& {
+    Fighter& foe = Foe(cell);
+    foe.AddSP(1);
+    return foe;
+  };
+  const auto plain = [](Cell cell) -> APlayer& { return Foe(cell); };
+  // Each stands beside the enemy, whom a counter strike would reach.
+  const struct {
+    const char* target;
+    std::function<APlayer&(Cell)> place;
+    Cell cell;
+    SkillState& blow;
+    double hpAfter;
+  } cases[] = {{"a phantom that only mages harm", phantom, {3, 4}, blow, Fighter::kHp},
+               {"a foe behind the last point of a shield", shielded, {2, 5}, blow, Fighter::kHp},
+               {"a foe already dead when the blow lands", plain, {4, 5}, lateBlow, 0}};
+  for (const auto& [what, place, cell, strike, hpAfter] : cases) {
+    SCOPED_TRACE(what);
+    APlayer& target = place(cell);
+    hero.SetHP(Fighter::kHp / 2);
+    hero.SetEnemy(&target);
+
+    strike.Do();
+    EXPECT_EQ(target.HP, hpAfter);
+    EXPECT_THAT(ValueOr(target.EffectMap, SkillPanel::GetFromId(kBleed)), IsEmpty())
+        << "no bleeding";
+    EXPECT_EQ(hero.HP, Fighter::kHp / 2) << "no life stolen";
+    EXPECT_THAT(enemy.Hits, IsEmpty()) << "no counter strike";
+  }
 }
 
 TEST_F(Attacks, TheGroundStrikesEnemiesForItsDurationEvenAfterItsCasterIsGone) {

@@ -35,7 +35,7 @@ void HeadlessGame::StartEngine() {
   Kill();
   toasts_.clear();
   quit_ = false;
-  preferences_ = std::make_unique<JsonPreferences>(files_);
+  preferences_ = std::make_unique<JsonPreferences>(files_, log_);
   engine_ =
       std::make_unique<Engine>(Services{clock_, files_, *preferences_, http_, host_, log_}, Seed++);
   lastStart_ = &HeadlessGame::StartEngine;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <fstream>
 #include <span>
@@ -39,16 +40,16 @@ int PackTables(const std::string& archive, std::span<const std::string> folders)
 }  // namespace
 }  // namespace idle::packer
 
-int main(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (arguments.size() < 2) {
-    fmt::print(stderr, "usage: pack-tables ARCHIVE DATA_FOLDER...\n");
-    return EXIT_FAILURE;
-  }
-  try {
-    return idle::packer::PackTables(arguments.front(), std::span(arguments).subspan(1));
-  } catch (const std::exception& failure) {
-    fmt::print(stderr, "pack-tables: {}\n", failure.what());
-    return EXIT_FAILURE;
-  }
+int main(int argc, char** argv) try {
+  std::string archive;
+  std::vector<std::string> folders;
+  CLI::App command("Checks the game's CSV files and writes the archive that the game loads.");
+  command.add_option("ARCHIVE", archive, "The archive to write")->required();
+  command.add_option("DATA_FOLDER", folders, "The folders of CSV files to read, in order")
+      ->required();
+  CLI11_PARSE(command, argc, argv);
+  return idle::packer::PackTables(archive, folders);
+} catch (const std::exception& failure) {
+  fmt::print(stderr, "pack-tables: {}\n", failure.what());
+  return EXIT_FAILURE;
 }

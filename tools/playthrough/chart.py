@@ -4,10 +4,10 @@
     chart.py RUN.csv... > docs/power-by-day.svg      (the files that `playthrough --csv` wrote)
 """
 
+import argparse
 import csv
 import itertools
 import math
-import sys
 from pathlib import Path
 
 WIDTH, HEIGHT = 720, 400
@@ -53,13 +53,15 @@ def shapes(runs):
                        f'fill="{colour}"/>')
 
 
-def main(paths):
-    if not paths:
-        sys.exit(__doc__)
-    runs = [list(csv.DictReader(Path(path).read_text().splitlines())) for path in paths]
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("runs", nargs="+", type=Path, metavar="RUN.csv")
+    paths = parser.parse_args().runs
+    runs = [list(csv.DictReader(path.read_text().splitlines())) for path in paths]
     print(f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {WIDTH} {HEIGHT}" '
           'font-family="sans-serif" font-size="13">', *shapes(runs), "</svg>", sep="\n")
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    main()

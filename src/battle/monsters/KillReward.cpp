@@ -1,5 +1,8 @@
 #include "battle/monsters/KillReward.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "battle/BattleRewards.h"
 #include "battle/units/APlayer.h"
 #include "config/ConfigHelper.h"
@@ -86,17 +89,31 @@ struct Kill {
     return drops;
   }
 
-  // Returns the gold that the recycled drops fetch.
-  double Recycle(ItemList& drops, bool reported) const {
-    std::int64_t fetched = 0;
+  struct Recycled {
+    ItemList materials;
+    double gold = 0;
     int count = 0;
-    const ItemList materials = user.CheckRecovery(drops, fetched, count);
-    const auto gold = static_cast<double>(fetched);
-    if (reported && count > 0) {
-      BattleRewards::Report(victim.RuleType,
-                            BattleMsgHelper::BuildAutoRecoveryMessage(count, materials, gold));
-    }
-    return gold;
+  };
+
+  // The drops that the rules take become materials among the drops.
+  Recycled Recycle(ItemList& drops) const {
+    std::int64_t fetched = 0;
+    Recycled recycled;
+    recycled.materials = user.CheckRecovery(drops, fetched, recycled.count);
+    recycled.gold = static_cast<double>(fetched);
+    return recycled;
+  }
+
+  // Names only the materials that the bag kept: a full tab's toast has told of the others.
+  void ReportRecycled(const Recycled& recycled, const ItemList& kept) const {
+    if (recycled.count == 0) return;
+    ItemList received;
+    std::ranges::copy_if(recycled.materials, std::back_inserter(received),
+                         [&kept](const ItemPtr& material) {
+                           return std::ranges::find(kept, material) != kept.end();
+                         });
+    BattleRewards::Report(victim.RuleType, BattleMsgHelper::BuildAutoRecoveryMessage(
+                                               recycled.count, received, recycled.gold));
   }
 };
 
@@ -125,10 +142,11 @@ void KillReward::Pay(const APlayer& victim) const {
   }
   if (soulRise > 0) drops.push_back(ItemHelper::BuildSoulRingShard(soulRise));
 
-  const double recycledGold = kill.Recycle(drops, reported);
+  const Kill::Recycled recycled = kill.Recycle(drops);
   const double copies = burstMul + 1.0;
-  user.AddExpAndGold(exp * copies * newRate, gold * copies + recycledGold);
-  BattleRewards::Give(drops);
+  user.AddExpAndGold(exp * copies * newRate, gold * copies + recycled.gold);
+  const ItemList kept = BattleRewards::Give(drops);
+  if (reported) kill.ReportRecycled(recycled, kept);
 }
 
 }  // namespace idle

@@ -38,7 +38,7 @@ class APlayer : public Tracked {
   // Life.
   bool IsSurvice() const { return Logic.IsSurvice && HP > 0; }
   double MaxHP() const;
-  // Takes a hit. A kind that caps or forces the damage writes what it takes into `dr`.
+  // Takes a hit. A kind that caps, forces or resists the damage writes what it takes into `dr`.
   virtual void OnHit(DamageResult& dr);
   void OnRestore(int fromId, double hp);
   void AutoRestore();

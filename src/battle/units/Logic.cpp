@@ -22,11 +22,15 @@ constexpr float kCorpseSeconds = 0.75F;
 
 }  // namespace
 
-void Logic::OnDamage(const DamageResult& dr) {
-  if (!IsSurvice) return;
+void Logic::OnDamage(DamageResult& dr) {
+  if (!IsSurvice) {
+    dr.TakeNothing();
+    return;
+  }
   const double amount = dr.Damage + dr.ExtendDamage;
   if (SelfPlayer.SP > 0) {
     DamageShield(amount);
+    dr.TakeNothing();
     return;
   }
 

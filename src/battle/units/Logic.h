@@ -12,8 +12,9 @@ class Logic {
 
   // A shield takes the whole hit, however little of it is left. A lethal hit casts the unit's
   // life-saving skill if that is ready; otherwise the unit dies and, unless it is the hero, leaves
-  // the map shortly after.
-  void OnDamage(const DamageResult& dr);
+  // the map shortly after. Writes back into `dr` what the unit's hit points took: nothing when a
+  // shield stood or the unit was already dead.
+  void OnDamage(DamageResult& dr);
   void OnRestore(double hp);
 
   // Tells the head display the unit's name, level and hit points.

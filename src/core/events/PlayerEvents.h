@@ -15,9 +15,10 @@ namespace idle {
 class BoxItem;
 class Item;
 
-// Items were gained; the bag takes them in.
+// Items were gained; the bag takes them in, and writes what it kept into `Kept` if one is given.
 struct HeroBagUpdateEvent : Event {
   std::vector<std::shared_ptr<Item>> ItemList{};
+  std::vector<std::shared_ptr<Item>>* Kept = nullptr;
 };
 
 // Asks the player object to act on a change, such as a due level-up.

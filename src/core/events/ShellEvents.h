@@ -14,6 +14,10 @@ struct ChangePageEvent : Event {
   ViewPageType Page{};
 };
 
+// The local date moved on while the game ran, and the day's and the week's resets are done: the
+// screens on show that count what a day allows show it afresh.
+struct DayTurnedEvent : Event {};
+
 // Open or close the settings dialog.
 struct DialogSettingEvent : Event {
   bool IsOpen = false;

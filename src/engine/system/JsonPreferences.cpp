@@ -4,6 +4,9 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <string_view>
+#include <system_error>
+
 namespace idle {
 namespace {
 
@@ -24,6 +27,60 @@ std::optional<Texts> Parse(const std::string& json) {
   return texts;
 }
 
+constexpr auto kNone = std::string_view::npos;
+
+std::size_t SkipSpace(std::string_view json, std::size_t at) {
+  while (at < json.size() && std::string_view(" \t\r\n").find(json[at]) != kNone) ++at;
+  return at;
+}
+
+// Just past the JSON text that starts at `from`, or none when no text starts there or it is not
+// closed.
+std::size_t EndOfText(std::string_view json, std::size_t from) {
+  if (from >= json.size() || json[from] != '"') return kNone;
+  for (std::size_t at = from + 1; at < json.size(); ++at) {
+    if (json[at] == '\\') {
+      ++at;
+    } else if (json[at] == '"') {
+      return at + 1;
+    }
+  }
+  return kNone;
+}
+
+std::optional<std::string> TextBetween(std::string_view json, std::size_t from, std::size_t end) {
+  rapidjson::Document text;
+  text.Parse(json.data() + from, end - from);
+  if (text.HasParseError() || !text.IsString()) return std::nullopt;
+  return TextOf(text);
+}
+
+// Adds the `"name": "value"` that starts at `from`, if there is one, and returns where to look on.
+std::size_t TakePair(std::string_view json, std::size_t from, Texts& texts) {
+  const std::size_t nameEnd = EndOfText(json, from);
+  if (nameEnd == kNone) return kNone;
+  const std::size_t colon = SkipSpace(json, nameEnd);
+  if (colon >= json.size() || json[colon] != ':') return nameEnd;
+  const std::size_t value = SkipSpace(json, colon + 1);
+  const std::size_t valueEnd = EndOfText(json, value);
+  if (valueEnd == kNone) return nameEnd;
+  const auto name = TextBetween(json, from, nameEnd);
+  const auto text = TextBetween(json, value, valueEnd);
+  if (!name || !text) return nameEnd;
+  texts[*name] = *text;
+  return valueEnd;
+}
+
+// Every `"name": "value"` that the text still holds, wherever the damage lies.
+Texts ScanPairs(std::string_view json) {
+  Texts texts;
+  for (std::size_t at = json.find('"'); at != kNone;) {
+    const std::size_t next = TakePair(json, at, texts);
+    at = next == kNone ? kNone : json.find('"', next);
+  }
+  return texts;
+}
+
 std::string ToJson(const Texts& texts) {
   rapidjson::StringBuffer buffer;
   rapidjson::PrettyWriter writer(buffer);
@@ -36,10 +93,25 @@ std::string ToJson(const Texts& texts) {
   return {buffer.GetString(), buffer.GetSize()};
 }
 
+// What a full disk let through is of no use, and would only take room from the next write. False
+// when it stays, for the next write to replace.
+bool RemoveDraft(IFileSystem& files, const std::string& draft) noexcept {
+  try {
+    files.Remove(draft);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 }  // namespace
 
 JsonPreferences::JsonPreferences(IFileSystem& files)
     : files_(files), path_(files.DataFolder() + "/prefs.json") {}
+
+JsonPreferences::JsonPreferences(IFileSystem& files, IPlatformLog& log) : JsonPreferences(files) {
+  log_ = &log;
+}
 
 std::optional<std::string> JsonPreferences::Get(const std::string& key) const {
   const auto entry = Current().find(key);
@@ -64,18 +136,53 @@ const JsonPreferences::Values& JsonPreferences::Current() const {
 }
 
 JsonPreferences::Values JsonPreferences::ReadFile() const {
-  if (!files_.Exists(path_)) return {};
-  if (auto values = Parse(files_.Read(path_))) return *std::move(values);
-  files_.Rename(path_, path_ + UnusedSuffix(files_, path_, ".damaged"));
-  return {};
+  const std::optional<std::string> text = ReadText();
+  if (!text) return {};
+  if (auto values = Parse(*text)) return *std::move(values);
+  return Salvage(*text);
+}
+
+// Only a missing file holds no texts.
+std::optional<std::string> JsonPreferences::ReadText() const {
+  try {
+    if (!files_.Exists(path_)) return std::nullopt;
+    return files_.Read(path_);
+  } catch (const std::system_error& failure) {
+    throw UnreadableStore("cannot read " + path_ + ": " + failure.code().message());
+  } catch (const std::exception& failure) {
+    throw UnreadableStore("cannot read " + path_ + ": " + failure.what());
+  }
+}
+
+// The damaged file stays in place until the next change, so that a run which ends before one finds
+// it again.
+JsonPreferences::Values JsonPreferences::Salvage(const std::string& damaged) const {
+  Values values = ScanPairs(damaged);
+  const std::string copy = path_ + UnusedSuffix(files_, path_, ".damaged");
+  std::string kept = "kept as " + copy;
+  try {
+    files_.Write(copy, damaged);
+  } catch (const std::exception& failure) {
+    kept = "no copy kept: " + std::string(failure.what());
+  }
+  if (log_) {
+    log_->Write(LogLevel::Warning, path_ + " is damaged, " + kept + "; " +
+                                       std::to_string(values.size()) + " texts read from it");
+  }
+  return values;
 }
 
 void JsonPreferences::Store(Values values) {
   // Forgotten first: after a failure the file alone knows whether the change got through.
   values_.reset();
-  const auto aside = path_ + ".new";
-  files_.Write(aside, ToJson(values));
-  files_.Rename(aside, path_);
+  const auto draft = path_ + ".new";
+  try {
+    files_.Write(draft, ToJson(values));
+    files_.Rename(draft, path_);
+  } catch (...) {
+    RemoveDraft(files_, draft);
+    throw;
+  }
   values_ = std::move(values);
 }
 

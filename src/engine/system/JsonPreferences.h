@@ -7,11 +7,14 @@
 namespace idle {
 
 // The preferences as prefs.json in the data folder: a flat JSON object of texts, replaced
-// atomically. The file is read on first use. One that does not parse is kept aside as
-// prefs.json.damaged1 (or 2, and so on: none is written over), since it may hold the keys of a
-// save, and the store starts empty.
+// atomically. The file is read on first use; a file that is there but cannot be read throws
+// UnreadableStore, for it may hold the keys of every save. One that reads but does not parse is
+// copied aside as prefs.json.damaged1 (or 2, and so on: none is written over), and the store starts
+// with the name/value pairs that it still holds; the next change replaces it.
 class JsonPreferences final : public IPreferences {
  public:
+  // The log is told of a damaged file; without one, nobody is.
+  JsonPreferences(IFileSystem& files, IPlatformLog& log);
   explicit JsonPreferences(IFileSystem& files);
 
   std::optional<std::string> Get(const std::string& key) const override;
@@ -23,9 +26,12 @@ class JsonPreferences final : public IPreferences {
 
   const Values& Current() const;
   Values ReadFile() const;
+  std::optional<std::string> ReadText() const;
+  Values Salvage(const std::string& damaged) const;
   void Store(Values values);
 
   IFileSystem& files_;
+  IPlatformLog* log_ = nullptr;
   std::string path_;
   mutable std::optional<Values> values_;
 };

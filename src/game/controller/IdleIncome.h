@@ -15,7 +15,9 @@ struct IdleIncome {
 IdleIncome IdleIncomeOf(const User& user, std::int64_t seconds);
 
 // Pays the player's experience and gold income once for every full five seconds of the wall clock
-// since the last payment, at most a day's worth at a time, and reports it in the battle log.
+// since the last payment, and reports it in the battle log. A longer gap than a day is paid a day's
+// worth once; with the clock set back before the last payment nothing is paid until it has passed
+// that payment again.
 void PayIdleIncome(User& user);
 
 }  // namespace idle

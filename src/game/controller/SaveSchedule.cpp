@@ -1,7 +1,14 @@
 #include "game/controller/SaveSchedule.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <string>
 #include <utility>
 
+#include "core/Log.h"
 #include "core/TimeHelper.h"
 #include "engine/Engine.h"
 #include "game/GameProcessor.h"
@@ -13,10 +20,34 @@ namespace {
 constexpr std::int64_t kPeriodSeconds = 21;
 constexpr double kThrottleSeconds = 10;
 constexpr int kSavesPerBackup = 100;
+// Some three minutes into a run: a damaged save then costs a new player little.
+constexpr int kFirstBackupSave = 9;
 constexpr double kWarningSeconds = 60;
+
+constexpr const char* kSaveCountKey = "saveCount";
 
 constexpr const char* kFailingText = "存档失败，请检查存储空间";
 constexpr const char* kWorkingAgainText = "存档已恢复正常";
+
+IPreferences& Preferences() { return Engine::Get().Preferences(); }
+
+// A count that is missing or damaged starts again at 0: the rotation only loses its place.
+std::int64_t StoredCount(const std::string& key) {
+  const std::optional<std::string> text = Preferences().Get(key);
+  std::int64_t count = 0;
+  if (text) std::from_chars(text->data(), text->data() + text->size(), count);
+  return std::max<std::int64_t>(count, 0);
+}
+
+// A count that could not be stored costs nothing but the rotation's place, and a disk that refuses
+// it refuses the save as well, which the player is told of.
+void StoreCount(const std::string& key, std::int64_t count) {
+  try {
+    Preferences().Set(key, std::to_string(count));
+  } catch (const std::exception& failure) {
+    Log::Warning(fmt::format("{} not stored: {}", key, failure.what()));
+  }
+}
 
 }  // namespace
 
@@ -26,7 +57,7 @@ void SaveSchedule::Update() {
   if (saveTime_ == 0 || now < saveTime_) saveTime_ = now;
   if (now - saveTime_ < kPeriodSeconds) return;
   saveTime_ = now;
-  ++periodicSaves_;
+  CountPeriodicSave();
   Request();
 }
 
@@ -37,21 +68,61 @@ void SaveSchedule::Request() {
   Report(Write(), now);
 }
 
-bool SaveSchedule::Write() const {
-  if (periodicSaves_ % kSavesPerBackup == kSavesPerBackup - 1) {
-    return UserData::SaveBack(periodicSaves_ / kSavesPerBackup % UserData::kBackupCount);
+bool SaveSchedule::SaveNow() {
+  const bool written = UserData::Save();
+  const double now = Engine::Get().Time();
+  if (written) {
+    Report(true, now);
+  } else {
+    TellFailing(now);
   }
-  return UserData::Save();
+  return written;
 }
 
-// A player who is not told plays on, and loses it all at the quit.
+void SaveSchedule::CountPeriodicSave() {
+  periodicSaves_ = PeriodicSaves() + 1;
+  StoreCount(kSaveCountKey, *periodicSaves_);
+}
+
+std::int64_t SaveSchedule::PeriodicSaves() {
+  if (!periodicSaves_) periodicSaves_ = StoredCount(kSaveCountKey);
+  return *periodicSaves_;
+}
+
+bool SaveSchedule::IsBackupTurn() {
+  const std::int64_t turn = PeriodicSaves() % kSavesPerBackup;
+  if (turn == kSavesPerBackup - 1) return true;
+  if (turn != kFirstBackupSave) return false;
+  if (!hasBackup_) hasBackup_ = UserData::HasBackup();
+  return !*hasBackup_;
+}
+
+bool SaveSchedule::Write() {
+  if (!IsBackupTurn()) return UserData::Save();
+  return WriteBackup(static_cast<int>(PeriodicSaves() / kSavesPerBackup % UserData::kBackupCount));
+}
+
+// The count beside the backup's key tells which backup is the newest.
+bool SaveSchedule::WriteBackup(int slot) {
+  if (!UserData::SaveBack(slot)) return false;
+  hasBackup_ = true;
+  StoreCount(UserData::GetBackCountKey(slot), PeriodicSaves());
+  return true;
+}
+
+// A player who is not told plays on, and loses it all at the quit. Storage that fails and works
+// in turn would otherwise show a pair at every save.
 void SaveSchedule::Report(bool written, double now) {
   if (written) {
-    if (std::exchange(failing_, false)) Toast(kWorkingAgainText, ToastTypeEnum::Success);
+    if (std::exchange(failureShown_, false)) Toast(kWorkingAgainText, ToastTypeEnum::Success);
     return;
   }
-  if (failing_ && now - lastWarningTime_ < kWarningSeconds) return;
-  failing_ = true;
+  if (lastWarningTime_ && now - *lastWarningTime_ < kWarningSeconds) return;
+  TellFailing(now);
+}
+
+void SaveSchedule::TellFailing(double now) {
+  failureShown_ = true;
   lastWarningTime_ = now;
   Toast(kFailingText, ToastTypeEnum::Failure);
 }

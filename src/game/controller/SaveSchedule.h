@@ -1,28 +1,44 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace idle {
 
-// Decides when the game is saved, and whether to the main file or to a backup. The player is told
-// when saving starts to fail, again each minute while it goes on, and once it works again.
+// Decides when the game is saved, and whether to the main file or to a backup. The periodic saves
+// are counted over the game's life, in the preferences, so that the backups take their turns
+// however short the runs are. The player is told when saving starts to fail, again each minute
+// while it goes on, and, if told of the failure, once it works again: at most one such pair a
+// minute.
 class SaveSchedule {
  public:
   // Asks for a save every 21 seconds of the wall clock.
   void Update();
   // Writes unless the last write was within ten seconds. While the count of periodic saves stands
-  // at 99, 199, ..., the write goes to the next backup.
+  // at 99, 199, ..., the write goes to the next backup; in a game without a backup, also at 9,
+  // 109, ...: a new game has one some three minutes in.
   void Request();
+  // Writes the main file at once, however recent the last write. A failure is always shown. False
+  // then.
+  bool SaveNow();
 
  private:
-  bool Write() const;
+  void CountPeriodicSave();
+  std::int64_t PeriodicSaves();
+  bool IsBackupTurn();
+  bool Write();
+  bool WriteBackup(int slot);
   void Report(bool written, double now);
+  void TellFailing(double now);
 
   std::int64_t saveTime_ = 0;
-  int periodicSaves_ = 0;
+  // Read from the preferences when first needed.
+  std::optional<std::int64_t> periodicSaves_;
+  std::optional<bool> hasBackup_;
   double lastWriteTime_ = 0;
-  bool failing_ = false;
-  double lastWarningTime_ = 0;
+  // The player has been told that saving fails, and not yet that it works again.
+  bool failureShown_ = false;
+  std::optional<double> lastWarningTime_;
 };
 
 }  // namespace idle

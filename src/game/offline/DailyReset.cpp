@@ -1,6 +1,7 @@
 #include "game/offline/DailyReset.h"
 
 #include <cstdint>
+#include <tuple>
 
 #include "config/ConfigHelper.h"
 #include "core/TimeHelper.h"
@@ -22,15 +23,16 @@ int BabelAttempts(std::int64_t progress) {
   return ConfigHelper::BabelCount;
 }
 
-// Each part of the date counts on its own, so a player whose clock once ran far ahead does not have
-// to wait for that date to come.
+// Only a later date is a new day, so a clock set back begins none, nor does setting it right again.
 bool IsDue(const DateTime& last, const DateTime& now) {
-  return last.Day < now.Day || last.Month < now.Month || last.Year < now.Year;
+  return std::tie(now.Year, now.Month, now.Day) > std::tie(last.Year, last.Month, last.Day);
 }
 
 }  // namespace
 
 void ResetDayIfDue(User& user) {
+  user.DataDate =
+      TimeHelper::BroughtBack(user.DataDate, TimeHelper::NowTicks(), TimeHelper::kTicksPerDay);
   if (!IsDue(DateTime::FromTicks(user.DataDate), TimeHelper::LocalNow())) return;
   user.DefendData.Refresh();
   user.HeroPhatomData.Refresh();
@@ -38,6 +40,12 @@ void ResetDayIfDue(User& user) {
   user.RedRefreshCount.Data = 0;
   user.BabelCount.Data = BabelAttempts(user.BabelData.Data);
   user.DataDate = TimeHelper::NowTicks();
+}
+
+void TurnDayIfDue(User& user) {
+  ResetDayIfDue(user);
+  user.MythData.Check();
+  user.WeekData.Check();
 }
 
 }  // namespace idle

@@ -77,7 +77,7 @@ std::string Settle(User& user) {
   const std::int64_t seconds = std::min(away, ConfigHelper::MaxOfflineTime);
 
   IdleGains gains{.Message = fmt::format("离线时间{}S", away)};
-  if (seconds < away) gains.Message += fmt::format("，实际计算{}S)", seconds);
+  if (seconds < away) gains.Message += fmt::format("(实际计算{}S)", seconds);
   gains.Message += "\n";
   if (user.OffLineMapId > 0) {
     BuildOfflineAndian(user, seconds, gains);
@@ -88,8 +88,9 @@ std::string Settle(User& user) {
   BuildOfflineMine(user, seconds, gains);
 
   user.AddExpAndGold(gains.Exp, gains.Gold);
-  user.SecondExpTick = now;
-  user.MinerTime = now;
+  // Time already paid for is never paid again, so a clock that reads before it moves nothing back.
+  user.SecondExpTick = std::max(user.SecondExpTick, now);
+  user.MinerTime = std::max(user.MinerTime, now);
   user.Bag().ReceiveBeyondCapacity(gains.Items);
   ResetDayIfDue(user);
   user.WorldData.Check();

@@ -17,7 +17,8 @@ struct OfflineSettledEvent : Event {
 namespace OfflineGains {
 
 // Pays for the time since the last idle income, begins a new day if one is due, and returns the
-// summary. With a clock that was set back, no time has passed.
+// summary. With a clock that reads before the last payment, no time has passed and the payment
+// stands.
 std::string Settle(User& user);
 
 // Its steps. The climb raises the player's floor and the mine fills the metal store; everything

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <memory>
+#include <ranges>
 
 #include "core/AppHelper.h"
 #include "core/BuildSettings.h"
@@ -12,8 +14,10 @@
 #include "core/Lists.h"
 #include "core/Log.h"
 #include "core/OrderedMap.h"
+#include "core/TimeHelper.h"
 #include "core/events/ShellEvents.h"
 #include "core/json/JsonWriter.h"
+#include "core/text/Utf8.h"
 #include "engine/Engine.h"
 #include "game/GameProcessor.h"
 #include "game/save/UserData.h"
@@ -24,6 +28,86 @@ namespace {
 
 // A late save is over a megabyte.
 constexpr double kCloudCopyTimeoutSeconds = 60;
+// Of a server's text, the log keeps only the start.
+constexpr std::size_t kLoggedCharacters = 200;
+
+// A character that cannot change the look of the log: no control character, no broken sequence.
+bool IsPlain(std::string_view character) {
+  const auto lead = static_cast<unsigned char>(character.front());
+  if (character.size() == 1) return lead >= 0x20 && lead < 0x7f && lead != '\\';
+  const std::size_t expected = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
+  const bool c1Control = lead == 0xc2 && static_cast<unsigned char>(character[1]) < 0xa0;
+  return lead >= 0xc2 && lead <= 0xf4 && character.size() == expected && !c1Control;
+}
+
+// How the log shows a character that is not plain.
+std::string Escaped(std::string_view character) {
+  if (character == "\n") return "\\n";
+  if (character == "\r") return "\\r";
+  if (character == "\t") return "\\t";
+  if (character == "\\") return "\\\\";
+  std::string escaped;
+  for (const unsigned char byte : character) escaped += fmt::format("\\x{:02x}", byte);
+  return escaped;
+}
+
+// The start of a text from the server, on one line, with every control character, broken
+// character and backslash written as an escape: what a server sends cannot end the line, move the
+// terminal's cursor or pass for a line of the game's own.
+std::string Printable(std::string_view text) {
+  const auto start = Utf8::Substring(text, 0, kLoggedCharacters);
+  std::string printable;
+  for (const auto character : Utf8::Characters(start)) {
+    printable += IsPlain(character) ? std::string(character) : Escaped(character);
+  }
+  if (start.size() < text.size()) printable += fmt::format("... ({} bytes in all)", text.size());
+  return printable;
+}
+
+// Every line of the log that holds what a server sent goes through here.
+void LogFromServer(std::string_view label, std::string_view text) {
+  Log::Debug(fmt::format("{}{}", label, Printable(text)));
+}
+
+// A whole number of 0 to 255 written as every reader of addresses reads it: no sign, no leading 0.
+bool IsAddressPart(std::string_view text) {
+  constexpr int kLargestPart = 255;
+  constexpr std::size_t kLongestPart = 3;
+  if (text.empty() || text.size() > kLongestPart) return false;
+  if (text.size() > 1 && text.front() == '0') return false;
+  if (!std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return false;
+  int number = 0;
+  std::from_chars(text.data(), text.data() + text.size(), number);
+  return number <= kLargestPart;
+}
+
+// Whether a host is four such numbers joined by dots, the first of them 127.
+bool IsLoopbackIPv4(std::string_view host) {
+  constexpr int kParts = 4;
+  if (!host.starts_with("127.")) return false;
+  int parts = 0;
+  for (const auto part : std::views::split(host, '.')) {
+    if (!IsAddressPart(std::string_view(part.begin(), part.end()))) return false;
+    ++parts;
+  }
+  return parts == kParts;
+}
+
+// Whether the web address names this machine, written as a name or a number. An address with a
+// user in it is never taken for one, whatever follows its "@".
+bool NamesThisMachine(std::string_view url) {
+  const auto afterScheme = url.find("://");
+  if (afterScheme == url.npos) return false;
+  auto authority = url.substr(afterScheme + 3);
+  authority = authority.substr(0, authority.find_first_of("/?#"));
+  if (authority.find('@') != authority.npos) return false;
+  const auto portColon = authority.rfind(':');
+  if (portColon != authority.npos && authority.find(']', portColon) == authority.npos) {
+    authority = authority.substr(0, portColon);
+  }
+  const auto host = Utf8::LowerCase(authority);
+  return host == "localhost" || host == "[::1]" || IsLoopbackIPv4(host);
+}
 
 std::string Body(const OrderedMap<std::string, std::string>& texts) {
   return json::Serialize(texts);
@@ -50,7 +134,8 @@ HttpRequest DownloadRequest() {
                       {"sign", BuildSign()},
                       {"Content-Type", "application/x-www-form-urlencoded"}},
           .body = "POST",
-          .timeoutSeconds = kCloudCopyTimeoutSeconds};
+          .timeoutSeconds = kCloudCopyTimeoutSeconds,
+          .replyLimitBytes = kCloudCopyReplyBytes};
 }
 
 // Filled when the exchange is over, which for a request that must not be sent is at once.
@@ -79,13 +164,26 @@ Routine Exchange(HttpRequest request, std::string_view errorLabel, OnBytes succe
   }
   const auto reason =
       response.error.empty() ? fmt::format("HTTP {}", response.status) : response.error;
-  Log::Debug(fmt::format("{}{}", errorLabel, reason));
+  LogFromServer(errorLabel, reason);
   if (fail) fail();
+}
+
+// Notes the time of an upload that the server took before `success` hears of it.
+OnReply NotingCloudSave(OnReply success) {
+  return [success = std::move(success)](const WebResultWrapper& reply) {
+    if (reply.IsOk()) Player().CloudSaveTime = TimeHelper::ClientNowSeconds();
+    if (success) success(reply);
+  };
+}
+
+Routine RefuseAtOnce(OnFailure fail) {
+  if (fail) fail();
+  co_return;
 }
 
 Routine ExchangeForReply(HttpRequest request, OnReply success, OnFailure fail) {
   auto readReply = [success = std::move(success), fail](const std::string& text) {
-    Log::Debug("Upload complete! Server response: " + text);
+    LogFromServer("Upload complete! Server response: ", text);
     const auto reply = WebResultWrapper::Parse(text);
     if (!reply) {
       if (fail) fail();
@@ -109,6 +207,7 @@ std::string home() {
 
 Routine CreateAccount(const std::string& account, const std::string& pwd, OnReply success,
                       OnFailure fail) {
+  if (SendsPasswordInClear()) return RefuseAtOnce(std::move(fail));
   return SendRequest("create_user", Body({{"account", account}, {"pwd", pwd}}), std::move(success),
                      std::move(fail));
 }
@@ -125,7 +224,8 @@ Routine UploadPlayer(OnReply success, OnFailure fail) {
   if (copy.empty()) throw std::runtime_error("the cloud copy could not be encrypted");
   const auto md5 = EncryptionHelper::Md5(copy);
   Log::Debug("save md5:" + md5);
-  return UploadData(std::move(copy), {{"md5", md5}}, std::move(success), std::move(fail));
+  return UploadData(std::move(copy), {{"md5", md5}}, NotingCloudSave(std::move(success)),
+                    std::move(fail));
 }
 
 Routine DownData(OnBytes success, OnFailure fail) {
@@ -169,6 +269,12 @@ std::string BuildSign() {
   const auto device =
       EncryptionHelper::AesEncrypt(AppHelper::GetDeviceIdentifier(), BuildSettings::SignKey());
   return EncryptionHelper::Md5(device + Player().DeviceId);
+}
+
+bool SendsPasswordInClear() {
+  const std::string_view server = Game().ServerUrl;
+  if (server.empty() || Utf8::LowerCase(server).starts_with("https://")) return false;
+  return !NamesThisMachine(server);
 }
 
 bool FitsInHeader(std::string_view text) {

@@ -27,10 +27,14 @@ using OnReply = std::function<void(const WebResultWrapper&)>;
 using OnBytes = std::function<void(const std::string&)>;
 using OnFailure = std::function<void()>;
 
+// The longest cloud copy that a download takes: a few times the largest save of a year's play.
+// Every other reply is short (HttpRequest::kShortReplyBytes).
+inline constexpr std::size_t kCloudCopyReplyBytes = 8 * 1024 * 1024;
+
 // The address that the actions' names are appended to; empty when no server is set.
 std::string home();
 
-// The account and the cloud copy.
+// The account and the cloud copy. The password goes only over https, or to this machine.
 Routine CreateAccount(const std::string& account, const std::string& pwd, OnReply success,
                       OnFailure fail);
 Routine UploadData(std::string bytes, const Headers& headers, OnReply success, OnFailure fail);
@@ -53,6 +57,10 @@ Routine GetPet(int configId, int count, OnReply success, OnFailure fail);
 Routine SendRequest(const std::string& action, std::string bytes, OnReply success, OnFailure fail);
 Routine SendRequest(const std::string& action, std::string bytes, const Headers& headers,
                     OnReply success, OnFailure fail);
+
+// Whether binding an account would let others read its password: the server is set by an http://
+// address that does not name this machine. CreateAccount then sends nothing and fails.
+bool SendsPasswordInClear();
 
 // The "sign" header of this device and save.
 std::string BuildSign();

@@ -9,6 +9,9 @@
 namespace idle {
 namespace {
 
+// A toast of this many characters takes a few lines; a longer message would cover the window.
+constexpr std::size_t kLongestMsg = 100;
+
 // Servers differ in whether they quote their numbers.
 std::string ReadText(const json::Value& value) {
   if (value.IsNull()) return "";
@@ -36,7 +39,7 @@ WebResultWrapper ReadReply(const json::Value& root) {
     if (member.value.IsNull()) continue;
     const auto name = Utf8::LowerCase(json::TextOf(member.name));
     if (name == "code") reply.Code = ReadNumber(member.value);
-    if (name == "msg") reply.Msg = ReadText(member.value);
+    if (name == "msg") reply.Msg = Utf8::Substring(ReadText(member.value), 0, kLongestMsg);
     if (name == "version") reply.Version = ReadNumber(member.value);
     if (name == "data") reply.Data = ReadTexts(member.value);
   }

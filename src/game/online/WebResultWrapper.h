@@ -21,7 +21,7 @@ struct WebResultWrapper {
   bool IsOk() const { return Code == WebCode_OK; }
 
   int Code = 0;
-  std::string Msg;  // For the player.
+  std::string Msg;  // For the player; a long one is cut short.
   int Version = 0;  // The newest client that the server knows.
   std::map<std::string, std::string> Data;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <stdexcept>
 
 #include "core/EncryptionHelper.h"
@@ -87,13 +88,19 @@ void SaveSlot::FinishInterruptedWrite() const {
   }
 }
 
-void SaveSlot::KeepAside() const {
-  if (!Files().Exists(path_)) return;
+bool SaveSlot::HasKey() const { return Preferences().Get(keyName_).has_value(); }
+
+std::string SaveSlot::KeepAside() const {
+  if (!Files().Exists(path_)) return "";
   const std::string suffix = UnusedSuffix(Files(), path_, ".unreadable");
-  for (const std::string& name : {keyName_, nextKeyName_}) {
+  const std::array names{keyName_, nextKeyName_};
+  for (const std::string& name : names) {
     if (const auto key = Preferences().Get(name)) Preferences().Set(name + suffix, *key);
   }
   Files().Rename(path_, path_ + suffix);
+  // Else the empty file made in its place would count as one that lost its save.
+  for (const std::string& name : names) Preferences().Remove(name);
+  return path_ + suffix;
 }
 
 }  // namespace idle

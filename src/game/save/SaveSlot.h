@@ -21,8 +21,12 @@ class SaveSlot {
   // The document; none when the file is missing or empty.
   std::optional<std::string> Read() const;
   void Write(std::string_view document) const;
-  // Moves the file, and copies its keys, to names that no write uses.
-  void KeepAside() const;
+  // Whether the key of a finished write is stored: then the file has held a save. A first write
+  // that stopped before its rename leaves only the key of the write under way.
+  bool HasKey() const;
+  // Moves the file and its keys to names that no write uses. The new path; empty when there was no
+  // file.
+  std::string KeepAside() const;
 
  private:
   void FinishInterruptedWrite() const;

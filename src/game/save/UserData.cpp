@@ -3,13 +3,18 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <exception>
 #include <set>
+#include <utility>
 
 #include "config/ConfigHelper.h"
 #include "core/AppHelper.h"
 #include "core/Log.h"
 #include "core/TimeHelper.h"
+#include "engine/Engine.h"
+#include "engine/Services.h"
 #include "game/GameProcessor.h"
 #include "game/save/SaveSlot.h"
 #include "profile/User.h"
@@ -41,8 +46,9 @@ std::set<std::string>& FilesToKeep() {
 
 void KeepAsideIfDue(const SaveSlot& slot) {
   if (!FilesToKeep().contains(slot.Path())) return;
-  slot.KeepAside();
+  const std::string kept = slot.KeepAside();
   FilesToKeep().erase(slot.Path());
+  if (!kept.empty()) Log::Warning(fmt::format("kept {} aside as {}", slot.Path(), kept));
 }
 
 // Runs a step whose failure is logged and ends nothing else. False when it failed.
@@ -68,28 +74,75 @@ bool HasPlayer() { return GameProcessor::Exists() && Game().User != nullptr; }
 
 struct Reading {
   std::unique_ptr<User> Player;
-  // The slot held something, and it was no player.
+  // The slot held a save, and it was no player the game can play.
   bool Damaged = true;
 };
 
+void KeepAside(const SaveSlot& slot) {
+  FilesToKeep().insert(slot.Path());
+  Attempt("cannot keep a save aside: ", [&] { KeepAsideIfDue(slot); });
+}
+
+// A slot whose key is stored held a save, even if its file is now empty or gone. Without the keys
+// nothing can be judged, so a key file that cannot be read ends the load.
 Reading ReadPlayer(const SaveSlot& slot) {
   Reading reading;
   Attempt("", [&] { slot.Touch(); });
-  Attempt("", [&] {
+  try {
     const std::optional<std::string> document = slot.Read();
     if (document) reading.Player = PlayableFromJson(*document);
-    reading.Damaged = document && !reading.Player;
-  });
-  if (reading.Damaged) {
-    FilesToKeep().insert(slot.Path());
-    Attempt("", [&] { KeepAsideIfDue(slot); });
+    reading.Damaged = document ? !reading.Player : slot.HasKey();
+  } catch (const UnreadableStore&) {
+    throw;
+  } catch (const std::exception& failure) {
+    Log::Warning(failure.what());
   }
+  if (reading.Damaged) KeepAside(slot);
   return reading;
 }
 
+// Numbered from 1, as the player is told.
+int BackupNumber(int slot) { return slot + 1; }
+
 Reading ReadBackup(int slot) {
-  Log::Debug(fmt::format("读取备份文件:{}", slot));
+  Log::Debug(fmt::format("读取备份文件:{}", BackupNumber(slot)));
   return ReadPlayer(BackupSlot(slot));
+}
+
+struct Choice {
+  std::unique_ptr<User> Player;
+  int Slot = 0;
+  bool Damaged = false;
+};
+
+// How recent a backup is: first the count of periodic saves at which it was written, kept beside
+// its key; then the time up to which its per-second income was paid, which every version saves and
+// which never goes back with the clock. A backup written before the count was kept has none, and is
+// older than any that has one.
+std::pair<std::int64_t, std::int64_t> Recency(int slot, const User& player) {
+  std::int64_t count = -1;
+  if (const auto text = Engine::Get().Preferences().Get(GetBackCountKey(slot))) {
+    std::from_chars(text->data(), text->data() + text->size(), count);
+  }
+  return {count, player.SecondExpTick};
+}
+
+// Every backup is read, so that each damaged one is kept aside. On a tie the lower slot wins.
+Choice ReadNewestBackup() {
+  Choice newest;
+  std::pair<std::int64_t, std::int64_t> newestRecency;
+  for (int slot = 0; slot < kBackupCount; ++slot) {
+    Reading backup = ReadBackup(slot);
+    newest.Damaged = newest.Damaged || backup.Damaged;
+    if (!backup.Player) continue;
+    const auto recency = Recency(slot, *backup.Player);
+    if (!newest.Player || recency > newestRecency) {
+      newest.Player = std::move(backup.Player);
+      newest.Slot = slot;
+      newestRecency = recency;
+    }
+  }
+  return newest;
 }
 
 std::unique_ptr<User> NewPlayer() {
@@ -111,16 +164,19 @@ std::unique_ptr<User> ReadAnyPlayer() {
   Reading main = ReadPlayer(MainSlot());
   if (main.Player) return std::move(main.Player);
 
-  bool damaged = main.Damaged;
-  for (int slot = 0; slot < kBackupCount; ++slot) {
-    Reading backup = ReadBackup(slot);
-    if (backup.Player) {
-      TellPlayer(fmt::format("存档无法读取，已载入备份{}", slot + 1));
-      return std::move(backup.Player);
-    }
-    damaged = damaged || backup.Damaged;
+  Choice backup = ReadNewestBackup();
+  if (backup.Player) {
+    const int number = BackupNumber(backup.Slot);
+    Log::Warning(fmt::format("loaded backup {} from {}", number, BackupSlot(backup.Slot).Path()));
+    TellPlayer(fmt::format("存档无法读取，已载入备份{}", number));
+    return std::move(backup.Player);
   }
-  if (damaged) TellPlayer("存档无法读取，已另存保留并开始新游戏");
+  if (main.Damaged || backup.Damaged) {
+    Log::Warning("a new game begins: no save holds a player that the game can play");
+    TellPlayer("存档无法读取，已另存保留并开始新游戏");
+  } else {
+    Log::Debug("a new game begins: there is no save yet");
+  }
   return NewPlayer();
 }
 
@@ -159,6 +215,8 @@ std::unique_ptr<User> Load() {
   try {
     user = ReadAnyPlayer();
     Repair(*user);
+  } catch (const UnreadableStore&) {
+    throw;
   } catch (const std::exception& failure) {
     Log::Error(fmt::format("Load Error:{}", failure.what()));
   }
@@ -175,12 +233,23 @@ std::string GetBackKey(int slot) {
   return fmt::format("{}1", BackKeyList.at(static_cast<std::size_t>(slot)));
 }
 
+std::string GetBackCountKey(int slot) { return GetBackKey(slot) + ".saveCount"; }
+
+bool HasBackup() {
+  for (int slot = 0; slot < kBackupCount; ++slot) {
+    bool readable = false;
+    // A file that no key opens is no backup, and is for the load to judge.
+    Attempt("", [&] { readable = BackupSlot(slot).Read().has_value(); });
+    if (readable) return true;
+  }
+  return false;
+}
+
 std::unique_ptr<User> PlayableFromJson(std::string_view json) {
   std::unique_ptr<User> playable;
-  Attempt("", [&] {
+  Attempt("the player cannot be played: ", [&] {
     std::unique_ptr<User> user = FromJson(json);
-    // The attributes draw on every ledger, so working them out tries every id and level.
-    if (user) user->SetAttr();
+    if (user) CheckPlayable(*user);
     playable = std::move(user);
   });
   return playable;

@@ -19,9 +19,10 @@ inline constexpr int kBackupCount = 3;
 bool Save();
 bool SaveBack(int slot);
 
-// The main file's player, else the first readable backup's, else a new one; repaired in each case.
-// Unreadable files are kept aside and a toast says what was loaded. Null only if no player can be
-// made at all.
+// The main file's player, else the newest playable backup's, else a new one; repaired in each
+// case. Files that hold no player the game can play are kept aside, and a toast and the log say
+// what was loaded. Throws UnreadableStore, having judged no file, when the keys cannot be read.
+// Otherwise null only if no player can be made at all.
 std::unique_ptr<User> Load();
 // The player of one backup; null when it holds none.
 std::unique_ptr<User> LoadByKey(int slot);
@@ -31,14 +32,22 @@ std::string GetSavePath();
 std::string GetBackPath(int slot);
 // The name of the preference that holds a backup's key.
 std::string GetBackKey(int slot);
+// The name of the preference that holds the count of periodic saves at which a backup was last
+// written: the higher, the newer.
+std::string GetBackCountKey(int slot);
+// Whether any backup slot holds a document that its key opens.
+bool HasBackup();
 
 // The document itself, which is also what the cloud copy holds.
 std::string ToJson(const User& user);
 // Null, with the reason logged, when the text is not a player. The result is not yet repaired.
 std::unique_ptr<User> FromJson(std::string_view json);
-// The same, but also null when the player holds an id or a level that the tables lack, with which
-// the game could not start.
+// The same, but also null when CheckPlayable refuses the player.
 std::unique_ptr<User> PlayableFromJson(std::string_view json);
+// Throws, saying why, unless the game can start and play the player: every level, floor, id and
+// chosen plan one that the game holds, every number finite, no amount negative or past any reach of
+// play. One rule for the saves and the cloud copy.
+void CheckPlayable(User& user);
 // Adds what a fresh or an older document lacks.
 void Repair(User& user);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "config/ConfigHelper.h"
 #include "core/Numeric.h"
@@ -83,11 +84,12 @@ BagResult Bag::PayAsLoot(const Cost& cost, const ItemList& gains) {
   return Settle(cost, gains, Overflow::Lose);
 }
 
-void Bag::Receive(const ItemList& items) {
-  if (items.empty()) return;
-  Store(ItemHelper::SeparatePieces(items), Overflow::Lose);
+ItemList Bag::Receive(const ItemList& items) {
+  if (items.empty()) return {};
+  ItemList kept = Store(ItemHelper::SeparatePieces(items), Overflow::Lose);
   AssignCells();
   AnnounceChange();
+  return kept;
 }
 
 void Bag::ReceiveBeyondCapacity(const ItemList& items) {
@@ -146,30 +148,38 @@ BagResult Bag::Discard(const BoxItemPtr& entry) { return Pay(Cost().Entry(entry)
 // Gains that must all fit are planned with the cost; loot is only stored.
 BagResult Bag::Settle(const Cost& cost, const ItemList& gains, Overflow overflow) {
   Payment payment(owner_, cost);
-  const BagResult result = payment.Plan(overflow == Overflow::Keep ? gains : ItemList{});
+  BagResult result = payment.Plan(overflow == Overflow::Keep ? gains : ItemList{});
   if (!result) return result;
   const ItemList items = ItemHelper::SeparatePieces(gains);
   payment.TakeGoods();
-  Store(items, overflow);
+  result.Received = Store(items, overflow);
   AssignCells();
   payment.TakeGold();
   AnnounceChange();
   return result;
 }
 
-void Bag::OnHeroBagUpdateEvent(const HeroBagUpdateEvent& event) { Receive(event.ItemList); }
+void Bag::OnHeroBagUpdateEvent(const HeroBagUpdateEvent& event) {
+  ItemList kept = Receive(event.ItemList);
+  if (event.Kept) *event.Kept = std::move(kept);
+}
 
-void Bag::Store(const ItemList& items, Overflow overflow) {
+ItemList Bag::Store(const ItemList& items, Overflow overflow) {
   std::array<int, kTabCount> used{};
   for (const BoxItemPtr& entry : owner_.Bags) ++used.at(entry->GetBagType());
 
+  ItemList kept;
   std::array<bool, kTabCount> overflowed{};
   for (const ItemPtr& item : items) {
     if (!Payment::TakesCell(*item)) {
       CreditWithoutCell(owner_, *item);
+      kept.push_back(item);
       continue;
     }
-    if (Stack(*item)) continue;
+    if (Stack(*item)) {
+      kept.push_back(item);
+      continue;
+    }
     const int tab = BoxItem::TabOf(*item);
     if (overflow == Overflow::Lose && used.at(tab) >= Capacity(tab)) {
       overflowed[tab] = true;
@@ -177,12 +187,14 @@ void Bag::Store(const ItemList& items, Overflow overflow) {
     }
     ++used.at(tab);
     owner_.Bags.push_back(MakeEntry(item));
+    kept.push_back(item);
   }
 
   for (int tab = 0; tab < kTabCount; ++tab) {
     if (!overflowed[tab]) continue;
     Toast(BagResult{.Reason = Refusal::BagFull, .Tab = tab}.Text(), ToastTypeEnum::Failure);
   }
+  return kept;
 }
 
 // A stack is never split, so it may end above its item's MaxNum.

@@ -39,12 +39,13 @@ class Bag : public Tracked {
   // What Pay would answer.
   BagResult Check(const Cost& cost, const ItemList& gains = {}) const;
   // Takes the cost and gives the gains as loot, as Receive does. Refused only when the cost is.
+  // The result's Received leaves out what was lost.
   BagResult PayAsLoot(const Cost& cost, const ItemList& gains);
 
   // Gaining without paying.
 
-  // Loot: what finds no room is lost, and a toast says which tab is full.
-  void Receive(const ItemList& items);
+  // Loot: what finds no room is lost, and a toast says which tab is full. Gives back what it kept.
+  ItemList Receive(const ItemList& items);
   // The gains of time away: what finds no room waits without a cell.
   void ReceiveBeyondCapacity(const ItemList& items);
 
@@ -71,7 +72,8 @@ class Bag : public Tracked {
 
   BagResult Settle(const Cost& cost, const ItemList& gains, Overflow overflow);
   void OnHeroBagUpdateEvent(const HeroBagUpdateEvent& event);
-  void Store(const ItemList& items, Overflow overflow);
+  // Gives back what it kept.
+  ItemList Store(const ItemList& items, Overflow overflow);
   bool Stack(const Item& item);
   void AssignCells();
   void AnnounceChange();

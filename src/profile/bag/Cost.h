@@ -67,6 +67,8 @@ struct [[nodiscard]] BagResult {
   int ItemId = 0;
   int Tab = 0;
   std::int64_t Needed = 0;
+  // What a payment's gains really put in the bag: all of them, but for loot that found no room.
+  ItemList Received;
 };
 
 }  // namespace idle

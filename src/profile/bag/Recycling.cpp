@@ -48,8 +48,9 @@ class Batch {
                                                : user_.Bag().PayAsLoot(cost_, returned);
     if (!paid) return paid;
     if (gold_ > 0) user_.AddExpAndGold(0, gold_);
+    // What found no room is left out: its tab's toast already told of the loss.
     GlobalBus().Raise(BattleMsgEvent{.Message = BattleMsgHelper::BuildAutoRecoveryMessage(
-                                         Saturate<int>(reportedCount), returned, gold_),
+                                         Saturate<int>(reportedCount), paid.Received, gold_),
                                      .Type = ruleType});
     return {};
   }

@@ -99,6 +99,7 @@ void HeroPhatomData::Refresh() {
 
 void MythData::Check() {
   const std::int64_t week = TimeHelper::WeekTicks();
+  Ticket = TimeHelper::BroughtBack(Ticket, TimeHelper::NowTicks(), TimeHelper::kTicksPerWeek);
   if (Ticket >= week) return;
   Ticket = week;
   Record.clear();
@@ -118,6 +119,7 @@ void PillTime::Check(std::int64_t cycle) {
   constexpr double kDailySeconds = 600;
   constexpr double kNoTopUpFrom = 6000;
   const std::int64_t today = TimeHelper::TodayTicks();
+  Ticket = TimeHelper::BroughtBack(Ticket, TimeHelper::NowTicks(), TimeHelper::kTicksPerDay);
   if (Ticket >= today) return;
   Ticket = today;
   if (cycle <= 0) {
@@ -128,7 +130,9 @@ void PillTime::Check(std::int64_t cycle) {
 }
 
 bool FestiveWeekData::Check() {
+  constexpr std::int64_t kOneWeek = 1;
   const std::int64_t week = TimeHelper::GetFestiveWeek();
+  Ticket = TimeHelper::BroughtBack(Ticket, week, kOneWeek);
   if (week <= Ticket) return false;
   Ticket = week;
   Record.clear();

@@ -114,7 +114,9 @@ int DefendData::GetDropId(int layer, int progress) {
 }
 
 InfiniteRecord* InfiniteData::GetCurrentRecord() {
-  if (const std::int64_t today = TimeHelper::TodayTicks(); Ticket < today) {
+  const std::int64_t today = TimeHelper::TodayTicks();
+  Ticket = TimeHelper::BroughtBack(Ticket, TimeHelper::NowTicks(), TimeHelper::kTicksPerDay);
+  if (Ticket < today) {
     Ticket = today;
     Current = InfiniteRecord{.Progress = {1}, .Count = {kInfiniteLives}};
     DropFirst(DropList);
@@ -141,6 +143,7 @@ bool WorldData::Check() {
 
   if (DictItemListNew.size() < worlds.size()) drawMissing(DictItemListNew);
   const std::int64_t now = TimeHelper::ClientNowSeconds();
+  BringCycleBack(now);
   if (Ticket == 0 || Ticket <= now - kCycleSeconds) {
     StartCycle(now);
     return true;
@@ -148,6 +151,15 @@ bool WorldData::Check() {
   if (DictItemList.size() >= worlds.size()) return false;
   drawMissing(DictItemList);
   return true;
+}
+
+std::int64_t WorldData::CycleStart() {
+  BringCycleBack(TimeHelper::ClientNowSeconds());
+  return Ticket;
+}
+
+void WorldData::BringCycleBack(std::int64_t now) {
+  Ticket = TimeHelper::BroughtBack(Ticket, now, kCycleSeconds);
 }
 
 // Cycles follow one another without gaps, however long the player was away.

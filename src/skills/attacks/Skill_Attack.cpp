@@ -72,7 +72,8 @@ void Skill_Attack::FinishCast(const Cast& cast, SkillRunType runType) const {
 
 void Skill_Attack::DoChediding(SkillRunType runType, const std::optional<DamageResult>& hit) const {
   const bool isWarriorSkill = SkillPanel->Config().Role == static_cast<int>(RoleType::Warrior);
-  if (!hit || runType == SkillRunType::Double || !isWarriorSkill) return;
+  // A blow that did no harm has nothing to strike back with.
+  if (!hit || hit->TookNothing() || runType == SkillRunType::Double || !isWarriorSkill) return;
 
   const auto& skills = SelfPlayer->SelectSkillList;
   const auto counter = std::ranges::find(skills, SkillIds::kCounterStrike, [](const auto& state) {

@@ -9,10 +9,14 @@
 #include "config/tables/combat/MapTables.h"
 #include "config/tables/combat/MonsterTables.h"
 #include "config/tables/goods/DropTables.h"
+#include "config/tables/goods/ItemTables.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/PlayerEvents.h"
+#include "items/BoxItem.h"
 #include "items/Item.h"
 #include "items/ItemHelper.h"
+#include "profile/User.h"
+#include "profile/bag/Bag.h"
 #include "skills/SkillPanel.h"
 #include "skills/SkillState.h"
 
@@ -144,6 +148,31 @@ TEST_F(MapModes, AKillPaysItsRateTimesItsBurstAndDoubleExperienceToANewcomer) {
   EXPECT_EQ(log[0].Type, RuleType::AnDian);
   EXPECT_THAT(log[0].Message,
               AllOf(HasSubstr("连爆+2"), HasSubstr("60*2(新手福利)"), HasSubstr("*9")));
+}
+
+TEST_F(MapModes, RecycledDropsThatFindNoCellAreLeftOutOfTheLog) {
+  constexpr int kRedStone = 50'000'001;  // recycled into five tempering stones
+  constexpr int kTemperingStone = 4011;
+  constexpr int kJunk = 9'999'901;
+  AddRows<DropConfigCategory>({{.Id = 9,
+                                .Quantity = 3,
+                                .ItemType = static_cast<int>(ItemType::Material),
+                                .ItemIdList = {kRedStone}}});
+  AddRows<ItemConfigCategory>(
+      {{.Id = kJunk, .Name = "渣", .Type = static_cast<int>(ItemType::Material), .MaxNum = 1}});
+  User& player = Player();
+  player.RecoveryNew.RedStoneLevel = 2;
+  player.InfoColor = 0;
+  ItemList junk;
+  for (int cell = player.GetBagIdleCount(BoxItem::kMaterialTab); cell > 0; --cell) {
+    junk.push_back(ItemHelper::BuildMaterial(kJunk, 1));
+  }
+  player.Bag().Receive(junk);
+
+  Slay(std::make_unique<Monster>(kMap, 1, 1, 1, 0, RuleType::AnDian));
+  EXPECT_EQ(player.GetMaterialCount(kTemperingStone), 0);
+  ASSERT_THAT(log, SizeIs(2));
+  EXPECT_EQ(log[1].Message, "回收1件装备，获得") << "the tempering stones were lost";
 }
 
 TEST_F(MapModes, ABossLeavesShardsAndAQuietLogCostsNothing) {

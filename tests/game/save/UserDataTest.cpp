@@ -1,5 +1,6 @@
 #include "game/save/UserData.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "core/AppHelper.h"
@@ -80,8 +81,11 @@ TEST_F(SaveStore, AFirstStartMakesEmptyFilesAndARepairedNewPlayerWithoutAWord) {
 
 // Made with the lines in docs/save-format.md.
 TEST_F(SaveStore, TheCipherIsTheOneThatOpensslSpeaks) {
-  const std::string made = "e5M2Iz1fSN9hqi/agSfJASjZkWdaQ3DjnNLP3XGMvLVo6tBc1lVXx9xY8u9dSffG";
-  EXPECT_EQ(EncryptionHelper::AesEncrypt(R"({"Name":"青云","MagicLevel":{"Data":42}})", kKey),
+  const std::string made =
+      "e5M2Iz1fSN9hqi/agSfJASjZkWdaQ3DjnNLP3XGMvLW2O7DN2y059WofrWyf635q"
+      "X0Sl0bDAy5yXwsxUC3P3IIGCdzIdSLqmdFzTNxnW5UQ=";
+  EXPECT_EQ(EncryptionHelper::AesEncrypt(
+                R"({"Name":"青云","MagicLevel":{"Data":42},"MagicTowerFloor":{"Data":1}})", kKey),
             made);
   PlantFile(made);
   const auto user = UserData::Load();
@@ -90,7 +94,7 @@ TEST_F(SaveStore, TheCipherIsTheOneThatOpensslSpeaks) {
 }
 
 TEST_F(SaveStore, AnOlderDocumentGainsWhatItLacks) {
-  PlantDocument(R"({"MagicLevel":{"Data":1},
+  PlantDocument(R"({"MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":1},
       "EquipPanelList":{"3":{},"0":{}},"DeviceId":"mine"})");
   const auto user = UserData::Load();
   EXPECT_EQ(user->EquipPanelList.size(), 7U);
@@ -181,6 +185,20 @@ TEST_F(SaveStore, AWriteThatFailsAtAnyStepLeavesTheOldGameOrTheNew) {
   EXPECT_TRUE(Logged().Has("saved Error.No space left"));
 }
 
+TEST_F(SaveStore, AFirstSaveCutShortAtAnyStepIsNoSaveLost) {
+  for (int step = 0; step == 0 || failures > 0; ++step) {
+    Kill();
+    std::filesystem::remove_all(Files().DataFolder() + "/user");
+    std::filesystem::remove(Files().DataFolder() + "/prefs.json");
+    StartWithoutWindows();
+    FailDisk(step, kForGood);
+    SaveAs("n");
+    KillAndStart();
+    EXPECT_THAT(Player().Name, MatchesRegex("n|传奇")) << step;
+    EXPECT_THAT(Toasts(), IsEmpty()) << step;
+  }
+}
+
 TEST_F(SaveStore, TwoFailedWritesInARowLoseNothingEither) {
   for (int first = 0, firstFailed = 1; firstFailed > 0; ++first) {
     for (int second = 0; second == 0 || failures > 0; ++second) {
@@ -210,6 +228,67 @@ TEST_F(SaveStore, TheFirstReadableBackupStandsInAndThePlayerIsTold) {
   EXPECT_EQ(Files().Read(UserData::GetBackPath(0) + ".unreadable1"), "rubbish");
 }
 
+TEST_F(SaveStore, TheNewestReadableBackupStandsInAndTheLogSaysWhatWasLoaded) {
+  // The income is paid up to the moment of each write.
+  for (const auto& [slot, name, paidUpTo] :
+       {std::tuple{0, "oldest", 100}, {2, "middle", 200}, {1, "newest", 300}}) {
+    Player().SecondExpTick = paidUpTo;
+    BackUpAs(slot, name);
+  }
+  SaveAs("main");
+  Preferences().Remove("key");
+  KillAndStart();
+  EXPECT_EQ(Player().Name, "newest");
+  EXPECT_EQ(LastToast(), "存档无法读取，已载入备份2");
+  EXPECT_TRUE(Logged().Has("读取备份文件:3"));
+  EXPECT_TRUE(Logged().Has("loaded backup 2 from " + UserData::GetBackPath(1)));
+  EXPECT_TRUE(Logged().Has("kept " + MainPath() + " aside as " + MainPath() + ".unreadable1"));
+}
+
+// The count of saves is kept beside the keys; a backup from before it was kept has none.
+TEST_F(SaveStore, TheCountOfSavesBesideABackupTellsItsAgeBeforeItsIncome) {
+  for (const auto& [slot, name, paidUpTo] :
+       {std::tuple{0, "counted late", 100}, {1, "counted early", 300}, {2, "uncounted", 900}}) {
+    Player().SecondExpTick = paidUpTo;
+    BackUpAs(slot, name);
+  }
+  Preferences().Set(UserData::GetBackCountKey(0), "199");
+  Preferences().Set(UserData::GetBackCountKey(1), "99");
+  Preferences().Remove(UserData::GetBackCountKey(2));
+  SaveAs("main");
+  Preferences().Remove("key");
+  KillAndStart();
+  EXPECT_EQ(Player().Name, "counted late");
+}
+
+TEST_F(SaveStore, AnEmptiedSaveWithoutBackupsStartsANewGameAndSaysSoOnce) {
+  SaveAs("main");
+  Files().Write(MainPath(), "");
+  KillAndStart();
+  EXPECT_EQ(Player().Name, "传奇");
+  EXPECT_EQ(LastToast(), "存档无法读取，已另存保留并开始新游戏");
+  EXPECT_TRUE(Logged().Has("a new game begins: no save holds a player that the game can play"));
+  EXPECT_TRUE(Preferences().Get("key.unreadable1"));
+
+  KillAndStart();
+  EXPECT_THAT(Toasts(), IsEmpty());
+  EXPECT_TRUE(Logged().Has("a new game begins: there is no save yet"));
+}
+
+TEST_F(SaveStore, ADamagedKeyFileLosesNoSave) {
+  BackUpAs(0, "backup");
+  SaveAs("main");
+  Kill();
+  const std::string prefs = Files().DataFolder() + "/prefs.json";
+  const std::string keys = Files().Read(prefs);
+  Files().Write(prefs, keys.substr(0, keys.rfind('}')));
+  StartWithoutWindows();
+  EXPECT_EQ(Player().Name, "main");
+  EXPECT_THAT(Toasts(), IsEmpty());
+  EXPECT_TRUE(Logged().Has(prefs + " is damaged, kept as " + prefs + ".damaged1"));
+  EXPECT_EQ(UserData::LoadByKey(0)->Name, "backup");
+}
+
 TEST_F(SaveStore, ADamagedSaveIsKeptAsideWithItsKey) {
   const auto encrypted = [](const std::string& json) {
     return EncryptionHelper::AesEncrypt(json, kKey);
@@ -228,6 +307,14 @@ TEST_F(SaveStore, ADamagedSaveIsKeptAsideWithItsKey) {
       encrypted(R"({"PetList":[{"Role":9}]})"),
       encrypted(R"({"MagicLevel":{"Data":1},"CardData":{"404":{"Data":1}}})"),
       encrypted(R"({"MagicLevel":{"Data":-1}})"),
+      encrypted(R"({"MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":-100}})"),
+      encrypted(R"({"MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":0}})"),
+      encrypted(R"({"MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":99999999}})"),
+      encrypted(
+          R"({"MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":1},"MagicGold":{"Data":NaN}})"),
+      encrypted(
+          R"({"MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":1},"MagicExp":{"Data":-1e30}})"),
+      encrypted(R"({"MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":1},"SkillPanelIndex":7})"),
       encrypted(R"({"Bags":)" + deep + "}"),
       encrypted(R"({"Bags":)" + deep + std::string(deep.size(), ']') + "}")};
 

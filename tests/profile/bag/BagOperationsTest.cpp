@@ -251,7 +251,19 @@ TEST_F(BagOperations, TheRulesRecycleIntoAFullTabWhereATapIsRefused) {
   EXPECT_EQ(user.GetMaterialCount(SpecialId_Equip_Speical_Stone), 0);
   EXPECT_EQ(LastToast(), "包裹5已经满了,请清理包裹");
   ASSERT_EQ(lines.size(), 1);
-  EXPECT_THAT(lines[0].Message, HasSubstr("回收1件装备"));
+  EXPECT_EQ(lines[0].Message, "回收1件装备，获得100金币") << "the lost stones are not named";
+}
+
+TEST_F(BagOperations, TheRulesRecyclingIntoAFullTabNamesTheStonesThatFoundTheirStack) {
+  user.RecoveryNew.SpecailLevel = 9;
+  Put(Stack(SpecialId_Equip_Speical_Stone, 1));
+  LeaveFreeCells(BoxItem::kMaterialTab, 0);
+  Put(Piece(kHat));
+
+  EXPECT_TRUE(Recycling::RecoverByRules(user, RuleType::Normal));
+  EXPECT_EQ(user.GetMaterialCount(SpecialId_Equip_Speical_Stone), 9);
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_EQ(lines[0].Message, "回收1件装备，获得8个物，100金币");
 }
 
 TEST_F(BagOperations, RestoringRefundsTheGradesOfThePiecesOwnQuality) {

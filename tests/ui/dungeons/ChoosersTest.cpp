@@ -58,6 +58,16 @@ TEST_F(Choosers, CopyTicketsAccrueUpToTheCapAndAnImplausibleGapPaysLittle) {
   }
 }
 
+// The last ticket was granted with the clock a day ahead of where it stands now.
+TEST_F(Choosers, AWaitForTicketsOfADayOrMoreShowsItsDays) {
+  Tap("btn_BossInfo");
+  Player().MagicCopyTikerCount.Data = 0;
+  Player().CopyTicketTime = TimeHelper::ClientNowSeconds() + TimeHelper::kSecondsPerDay - 60;
+  Step(0);
+  EXPECT_EQ(TextOf("txt_boss_count"), "0");
+  EXPECT_EQ(TextOf("txt_boss_time"), "1天00:14:00");
+}
+
 TEST_F(Choosers, TheMapListShowsTheReachedMapsOfOneLayer) {
   Player().MapId = 1036;
   OpenTile("EquipCopy");
@@ -256,6 +266,27 @@ TEST_F(Choosers, BabelGrantsItsFirstChallengesAndRefusesWithoutAnyOrAtTheTop) {
   EXPECT_EQ(LastToast(), "挑战次数不足");
 }
 
+TEST_F(Choosers, TheBabelCountTurnsWithTheDayWhileTheChooserIsOpenAndNotWithTheClockSetBack) {
+  Player().Cycle.Data = 1;
+  Player().BabelData.Data = 100;
+  Clock().SetLocalTime({2025, 6, 11, 23, 59, 50});
+  Player().DataDate = TimeHelper::NowTicks();
+  Player().BabelCount.Data = 7;
+  OpenTile("BabelItem");
+  EXPECT_EQ(TextOf("Map_Dialog_Babel/Txt_Count"), "今日挑战次数:7");
+  Advance(20);
+  EXPECT_EQ(TextOf("Map_Dialog_Babel/Txt_Count"), "今日挑战次数:500");
+
+  Player().BabelCount.Data = 7;
+  for (const double move : {-3600.0, 3600.0, -40 * 86'400.0, 40 * 86'400.0}) {
+    Clock().Move(move);
+    Advance(1);
+  }
+  Tap("Map_Dialog_Babel/Btn_Close");
+  OpenTile("BabelItem");
+  EXPECT_EQ(TextOf("Map_Dialog_Babel/Txt_Count"), "今日挑战次数:7");
+}
+
 TEST_F(Choosers, OnlyAnAcceptedReplyWithANumberChangesTheBabelRecord) {
   Player().Cycle.Data = 1;
   Game().ServerUrl = "http://ranking.test";
@@ -312,6 +343,17 @@ TEST_F(Choosers, AFinishedWorldWaitsForTheNextCycle) {
   world.Ticket -= 90061;
   Advance(1);
   EXPECT_EQ(TextOf("Map_Dialog_World/items/0/Txt_Info"), "1级");
+}
+
+TEST_F(Choosers, AWorldCycleBegunWithTheClockFarAheadLastsNoLongerThanACycle) {
+  Player().Cycle.Data = 4;
+  Clock().Move(30 * 86'400);
+  Player().WorldData.Check();
+  Clock().Move(-30 * 86'400);
+  OpenTile("Btn_World");
+  Advance(1);
+  EXPECT_THAT(TextOf("Map_Dialog_World/Txt_Des"),
+              testing::StartsWith("重置时间倒计时：9天23:59:5"));
 }
 
 }  // namespace

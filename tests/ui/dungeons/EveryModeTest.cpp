@@ -3,6 +3,7 @@
 #include "battle/BattleField.h"
 #include "battle/display/PlayerUI.h"
 #include "config/ConfigHelper.h"
+#include "core/TimeHelper.h"
 #include "core/events/BattleEvents.h"
 #include "items/ItemHelper.h"
 #include "profile/bag/Bag.h"
@@ -266,6 +267,19 @@ TEST_P(EveryMode, TheExitButtonLeadsBackToTheTower) {
   Leave(mode.screen);
   ExpectOnlyTheTowerRemains();
   EXPECT_EQ(ends.size(), 1);
+}
+
+// The day's attempts are in the records that the turn of the day clears.
+TEST_P(EveryMode, ARunPastMidnightKeepsItsDayAndTheDayTurnsOnceItIsOver) {
+  Clock().SetLocalTime(DateTime{2025, 6, 11, 23, 59, 59});
+  Player().DataDate = TimeHelper::NowTicks();
+  Enter();
+  Advance(1);
+  ASSERT_EQ(TimeHelper::LocalNow().Day, 12);
+  EXPECT_EQ(DateTime::FromTicks(Player().DataDate).Day, 11);
+  if (IsShown(mode.screen)) Leave(mode.screen);
+  Advance(1);
+  EXPECT_EQ(DateTime::FromTicks(Player().DataDate).Day, 12);
 }
 
 TEST_P(EveryMode, ALossEndsTheModeWithoutAPrizeOrRevivesTheHero) {

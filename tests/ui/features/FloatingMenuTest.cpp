@@ -38,6 +38,14 @@ class FloatingMenu : public PlayTest {
     area.Release(way);
   }
   static void Click(const std::string& entry) { Drag(entry, {2, -2}); }
+  // A full disk takes part of what is written, and lets nothing be removed but files.
+  void FillTheDisk() {
+    Files().BeforeChange = [this](WatchedFiles::Change change, const std::string& path) {
+      if (change == WatchedFiles::Change::Remove) return;
+      if (change == WatchedFiles::Change::Write) Files().DiskFileSystem::Write(path, "frag");
+      throw std::runtime_error("No space left");
+    };
+  }
 
   static std::int64_t Owned(int id) { return Player().GetMaterialCount(id); }
   // Leaves no cell for a material that the player does not yet have.
@@ -77,6 +85,28 @@ TEST_F(FloatingMenu, TheExitQuestionSavesWhateverTheAnswer) {
   Tap("Dialog_SecondaryConfirmation/Btn_OK");
   Step();
   EXPECT_TRUE(HasQuit());
+}
+
+// Quitting after a failed save would lose everything since the last good one without a word.
+TEST_F(FloatingMenu, OnAFullDiskTheExitSaysWhyAndTheGameStaysOpen) {
+  Player().Name = "青云";
+  FillTheDisk();
+  for (const std::string answer : {"Btn_OK", "Btn_Cancle"}) {
+    ClearToasts();
+    Click("btn_Exit");
+    Tap("Dialog_SecondaryConfirmation/" + answer);
+    Step();
+    EXPECT_FALSE(HasQuit()) << answer;
+    EXPECT_EQ(LastToast(), "存档失败，请检查存储空间") << answer;
+  }
+
+  Files().BeforeChange = nullptr;
+  Click("btn_Exit");
+  Tap("Dialog_SecondaryConfirmation/Btn_OK");
+  Step();
+  EXPECT_TRUE(HasQuit());
+  Start();
+  EXPECT_EQ(Player().Name, "青云");
 }
 
 TEST_F(FloatingMenu, TheLockScreenKeepsTimeUntilSlidToTheEnd) {
@@ -188,6 +218,16 @@ TEST_F(RewardPanel, AVideoPaysOnlyWhenWatchedAndItsStandInPaysLess) {
   EXPECT_EQ(Owned(kPrize), 14 + 8);
 }
 
+TEST_F(RewardPanel, AVideoWatchedWithTheClockAYearAheadHoldsTheNextOnlyForItsCoolDown) {
+  auto& panel = Screen<Com_AD>();
+  Clock().Move(365 * kDay);
+  panel.OnVideoResult(ADTypeEnum::ExpCount, static_cast<int>(AdStateEnum::Reward));
+  Clock().Move(-365 * kDay);
+  EXPECT_FALSE(panel.CheckCd());
+  Clock().Move(Com_AD::Time_Success + 1);
+  EXPECT_TRUE(panel.CheckCd());
+}
+
 class TokenExchange : public FloatingMenu {
  protected:
   // Ten tokens buy two prizes, five times.
@@ -289,6 +329,27 @@ TEST_F(TokenExchange, TheWeekendStartsAfreshInARunningGame) {
   Tap("Btn_Festive_Week");
   EXPECT_EQ(TextOf("Dialog_Festive_Week/itemList/0/Txt_Limit_Content"), "0/5");
   EXPECT_TRUE(IsShown("Dialog_Festive_Week/itemList/0/Btn_Ok"));
+}
+
+// The new player's thirty days end at the hour of creation, noon; the game stays open meanwhile.
+TEST_F(FloatingMenu, TheNewPlayersOfferClosesAtItsEndWhileTheGameIsOpen) {
+  Clock().Move(29.75 * kDay);
+  Advance(1);
+  ASSERT_TRUE(IsShown("Btn_Seven_Day"));
+  Clock().Move(0.25 * kDay);
+  Tap("Btn_Seven_Day");
+  EXPECT_FALSE(IsShown("Dialog_Seven_Day"));
+  EXPECT_FALSE(IsShown("Btn_Seven_Day"));
+}
+
+TEST_F(FloatingMenu, TheOffersOfADayAppearAndGoAsItTurnsWhileTheGameIsOpen) {
+  Clock().Move(40 * kDay);
+  Advance(1);
+  EXPECT_FALSE(IsShown("Btn_Seven_Day"));
+  EXPECT_FALSE(IsShown("Btn_Festive_Week"));
+  Clock().SetLocalTime({2025, 7, 26, 23, 59, 50});
+  Advance(20);
+  EXPECT_TRUE(IsShown("Btn_Festive_Week"));
 }
 
 TEST_F(TokenExchange, NewPlayersOffersUnlockDayByDay) {

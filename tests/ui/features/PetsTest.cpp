@@ -159,5 +159,15 @@ TEST_F(Pets, AJourneyUnderAMinuteOrUnderAClockSetBackEarnsNothing) {
   }
 }
 
+TEST_F(Pets, AJourneyBegunWithTheClockSetBackPaysOnlyTheMinutesThatPass) {
+  Advance(5);
+  Clock().Move(-kDay);
+  SetOut();
+  Clock().Move(kDay + 150);
+  Tap("Btn_StopTravel");
+  EXPECT_EQ(fine->PetLevel.Data, 1);
+  EXPECT_EQ(fine->LevelExp.Data, 2);
+}
+
 }  // namespace
 }  // namespace idle

@@ -2,6 +2,7 @@
 #include "battle/display/PlayerUI.h"
 #include "battle/units/Hero.h"
 #include "core/BuildSettings.h"
+#include "core/TimeHelper.h"
 #include "core/events/BagEvents.h"
 #include "core/json/JsonWriter.h"
 #include "core/text/Utf8.h"
@@ -161,7 +162,7 @@ TEST_F(Settings, DisplayOptionsApplyAtOnceAndOnlyTheCodeRevealsTheAccount) {
 class CloudSave : public Settings {
  protected:
   CloudSave() {
-    Game().ServerUrl = "http://server.invalid";
+    Game().ServerUrl = "https://server.invalid";
     EnterCode(std::string(BuildSettings::CloudCode()));
   }
 
@@ -213,6 +214,20 @@ TEST_F(CloudSave, AnUploadCoolsDownForMoreThanHalfAnHourUnlessItFailed) {
   EXPECT_TRUE(IsShown("com_Other/btn_Save"));
 }
 
+TEST_F(CloudSave, AnUploadWithTheClockAYearAheadCoolsDownNoLongerThanItsTime) {
+  constexpr double kYear = 365.0 * TimeHelper::kSecondsPerDay;
+  Bind();
+  Reply();
+  Clock().Move(kYear);
+  Tap("com_Other/btn_Save");
+  Reply();
+  Clock().Move(-kYear);
+  Step(1);
+  EXPECT_FALSE(IsShown("com_Other/btn_Save"));
+  Wait(Com_Other::CdSaveTime + 1);
+  EXPECT_TRUE(IsShown("com_Other/btn_Save"));
+}
+
 TEST_F(CloudSave, AReplyArrivesAfterTheDialogClosedAndTheBattleGoesOn) {
   Bind();
   Reply();
@@ -241,7 +256,7 @@ TEST_F(CloudSave, AnAnswerShorterThanAHundredCharactersIsTheServersReason) {
   Wait(11);
   Tap("btn_Load");
   Reply(answerOf(100).second);
-  EXPECT_EQ(TextOf("com_Other/txt_Info"), "读取失败,存档损坏,取消读档,请退出重进");
+  EXPECT_EQ(TextOf("com_Other/txt_Info"), "读取失败,存档损坏,取消读档");
   EXPECT_FALSE(HasQuit());
 }
 

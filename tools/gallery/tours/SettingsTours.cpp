@@ -21,7 +21,7 @@ const Tour recycling("settings-recycling", Tour::Middle, [](Gallery& game) {
 });
 
 const Tour account("settings-account", Tour::Middle, [](Gallery& game) {
-  Game().ServerUrl = "http://server.invalid";
+  Game().ServerUrl = "https://server.invalid";
   const auto reply = [&](std::string text) {
     game.Http().Reply({.status = 200, .body = std::move(text)});
     game.Step();

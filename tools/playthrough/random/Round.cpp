@@ -137,7 +137,7 @@ void Round::Restart() {
 
 void Round::MaybeGoOnline() {
   if (dice_.OneIn(2)) return;
-  Game().ServerUrl = "http://server.invalid";
+  Game().ServerUrl = "https://server.invalid";
   Game().Yundang = true;
 }
 

@@ -57,6 +57,7 @@ void Monster_Phantom::SetAttr() {
 void Monster_Phantom::OnHit(DamageResult& dr) {
   if (Resists(dr)) {
     ShowMsg(MsgType::SkillName, "抵抗");
+    dr.TakeNothing();
     return;
   }
   APlayer::OnHit(Capped(dr, MaxHP() / kWhole));

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "core/AppHelper.h"
+#include "core/events/ShellEvents.h"
 #include "engine/Engine.h"
 #include "game/GameProcessor.h"
-#include "game/save/UserData.h"
 #include "ui/features/menu/Com_Power.h"
 #include "ui/features/menu/Exchanges.h"
 #include "ui/shell/rewards/Com_AD.h"
@@ -42,10 +42,15 @@ Dialog_FloatButtons::Dialog_FloatButtons(Node* parent, std::string name)
 
 void Dialog_FloatButtons::OnBattleStart() {
   Txt_Festive.SetText(Dialog_Festive::FestivalName());
+  ShowOffers();
+  GlobalBus().AddListener<DayTurnedEvent>(this, [this](const DayTurnedEvent&) { ShowOffers(); });
+  SetActive(true);
+}
+
+void Dialog_FloatButtons::ShowOffers() {
   Btn_Festive.SetActive(Dialog_Festive::IsOffered());
   Btn_Seven_Day.SetActive(Dialog_Seven_Day::IsOffered());
   Btn_Festive_Week.SetActive(Dialog_Festive_Week::IsOffered());
-  SetActive(true);
 }
 
 void Dialog_FloatButtons::DragBy(PointerArea& area, std::function<void()> onClick) {
@@ -78,7 +83,10 @@ void Dialog_FloatButtons::OnClick_AD() { com_AD.Open(); }
 
 void Dialog_FloatButtons::OnClick_Festive() { dialog_Festive.Open(); }
 
-void Dialog_FloatButtons::OnClick_SevenDay() { DialogSevenDay.Open(); }
+void Dialog_FloatButtons::OnClick_SevenDay() {
+  if (Dialog_Seven_Day::IsOffered()) return DialogSevenDay.Open();
+  Btn_Seven_Day.SetActive(false);
+}
 
 void Dialog_FloatButtons::OnClick_Week() {
   if (Dialog_Festive_Week::IsOffered()) return DialogFestiveWeek.Open();
@@ -87,12 +95,13 @@ void Dialog_FloatButtons::OnClick_Week() {
 
 void Dialog_FloatButtons::OnClick_Power() { com_Power.Open(); }
 
+// A quit after a failed save would lose everything since the last good one without a word.
 void Dialog_FloatButtons::OnClick_Exit() {
   const auto saveAndQuit = [] {
-    UserData::Save();
-    Engine::Get().RequestQuit();
+    if (Game().SaveNow()) Engine::Get().RequestQuit();
   };
-  Game().ShowSecondaryConfirmationDialog("是否确认退出？", true, saveAndQuit, UserData::Save);
+  const auto save = [] { Game().SaveNow(); };
+  Game().ShowSecondaryConfirmationDialog("是否确认退出？", true, saveAndQuit, save);
 }
 
 }  // namespace idle

@@ -30,6 +30,8 @@ class Dialog_FloatButtons : public Component, public IBattleLife {
   void OnPointerMove(Vector2 point);
   void OnPointerUp(const std::function<void()>& onClick);
 
+  // The buttons of the offers that are open today.
+  void ShowOffers();
   void Expend(bool isOn);
   void OnClick_AD();
   void OnClick_Festive();

@@ -28,6 +28,12 @@ std::int64_t SecondsAway(const Pet& pet) {
   return std::max<std::int64_t>(TimeHelper::ClientNowSeconds() - pet.RunTime, 0);
 }
 
+// Time that idle income has paid for already is not paid again: with the clock set back, a journey
+// begins where the last payment ended.
+std::int64_t JourneyStart(const User& user) {
+  return std::max(TimeHelper::ClientNowSeconds(), user.SecondExpTick);
+}
+
 }  // namespace
 
 std::string JourneyText(const Pet& pet) {
@@ -99,7 +105,7 @@ void Dialog_Pet_Travel::StartTravel(const PetStartTravelEvent& event) {
     return Refuse("这只宠物还不能前往该地图");
   }
   SelectPet->RunMapId = event.MapId;
-  SelectPet->RunTime = TimeHelper::ClientNowSeconds();
+  SelectPet->RunTime = JourneyStart(Player());
   ShowTravelInfo();
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/TimeHelper.h"
 #include "core/events/BattleEvents.h"
+#include "core/events/ShellEvents.h"
 #include "engine/Engine.h"
 #include "game/GameProcessor.h"
 #include "game/host/RewardedAd.h"
@@ -50,6 +51,13 @@ std::string CountText(ADTypeEnum type) {
   return fmt::format("{0}/{1}", counter.CurrentShowCount, counter.MaxShowCount);
 }
 
+// When the last ad was seen, brought back to now if the clock then ran ahead by more than the wait.
+std::int64_t LastAdTime(std::int64_t wait, std::int64_t now) {
+  std::int64_t& last = Player().AdLastTime;
+  last = TimeHelper::BroughtBack(last, now, wait);
+  return last;
+}
+
 }  // namespace
 
 Com_AD::Com_AD(Node* parent, std::string name)
@@ -61,13 +69,18 @@ Com_AD::Com_AD(Node* parent, std::string name)
   tran_FakeAD.SetActive(false);
 }
 
+void Com_AD::OnBattleStart() {
+  GlobalBus().AddListener<DayTurnedEvent>(this, [this](const DayTurnedEvent&) { UpdateAdData(); });
+}
+
 void Com_AD::Open() {
   UpdateAdData();
   SetActive(true);
 }
 
 void Com_AD::Update() {
-  const auto left = Player().AdLastTime + CD_Time - TimeHelper::ClientNowSeconds();
+  const auto now = TimeHelper::ClientNowSeconds();
+  const auto left = LastAdTime(CD_Time, now) + CD_Time - now;
   txt_Time.SetText(fmt::format("倒计时:{}", std::max<std::int64_t>(0, left)));
 }
 
@@ -135,7 +148,7 @@ bool Com_AD::CheckErrorPlatform() { return !CheckCount(ADTypeEnum::ErrorCount); 
 
 bool Com_AD::CheckCd() const {
   const auto now = TimeHelper::ClientNowSeconds();
-  if (now - Player().AdLastTime <= CD_Time) return false;
+  if (now - LastAdTime(CD_Time, now) <= CD_Time) return false;
   Player().AdLastTime = now;
   return true;
 }

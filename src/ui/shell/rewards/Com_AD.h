@@ -19,6 +19,8 @@ class Com_AD : public Dialog {
   Com_AD(Node* parent, std::string name);
 
   void Open();
+  // The counts start afresh on show when the day turns.
+  void OnBattleStart() override;
 
   // Claiming.
 

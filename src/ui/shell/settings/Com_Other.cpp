@@ -26,6 +26,7 @@ constexpr std::size_t kLongestCredential = 10;
 // A shorter answer to a download is the server's reason for sending no copy.
 constexpr std::size_t kShortestCloudCopy = 100;
 constexpr int kDownloadRetrySeconds = 10;
+constexpr const char* kPasswordInClear = "服务器未加密(需https),为保护密码,不能绑定";
 constexpr int kSecondsPerHour = 3600;
 // Upload times are shown as the server's clock reads, which is China's.
 constexpr int kServerUtcOffset = 8 * kSecondsPerHour;
@@ -54,15 +55,19 @@ std::string buildMeme(const std::string& account) {
          "\n请不要作弊，会导致封号。\n";
 }
 
+// The last upload that the server took, never the cool-down's clock, which a failure sets back.
 std::string LastUploadText(const User& user) {
-  const auto last = std::max(user.SaveTicketTime, user.SaveTickeTimeHand);
+  const auto last = std::max(user.SaveTicketTime, user.CloudSaveTime);
   if (last <= 0) return "还没有自动存档";
   const DateTime time = TimeHelper::SecondsToDate(last + kServerUtcOffset);
   return fmt::format("最后存档时间:{}/{}/{} {}", time.Year, time.Month, time.Day, time.TimeText());
 }
 
-std::int64_t SecondsLeft(std::int64_t lastAttempt, int coolDown) {
-  return lastAttempt + coolDown - TimeHelper::ClientNowSeconds();
+// An attempt made with the clock further ahead than the cool-down is taken as made now.
+std::int64_t SecondsLeft(std::int64_t& lastAttempt, int coolDown) {
+  const std::int64_t now = TimeHelper::ClientNowSeconds();
+  lastAttempt = TimeHelper::BroughtBack(lastAttempt, now, coolDown);
+  return lastAttempt + coolDown - now;
 }
 
 // The countdown stands in for the button until it has run out.
@@ -127,7 +132,7 @@ void Com_Other::ShowAccount() {
 
 void Com_Other::Show() {
   if (!HasCloudSave()) return;
-  const User& user = Player();
+  User& user = Player();
   Txt_Save_Auto.SetText(LastUploadText(user));
   ShowCoolDown(btn_Save, Txt_Save, SecondsLeft(user.SaveTickeTimeHand, CdSaveTime));
   ShowCoolDown(btn_Load, Txt_Load, SecondsLeft(user.LoadTicketTime, CdLoadTime));
@@ -138,6 +143,7 @@ void Com_Other::OnClick_Change() {
   if (const char* refusal = RefusalOf(account, If_Pwd.GetText())) {
     return Refuse(refusal);
   }
+  if (NetworkHelper::SendsPasswordInClear()) return Refuse(kPasswordInClear);
   btn_Change.SetActive(false);
   txt_Info.SetText("绑定中...");
   Game().StartRoutine(NetworkHelper::CreateAccount(
@@ -165,6 +171,7 @@ void Com_Other::saveData() {
   const auto onReply = [this](const WebResultWrapper& reply) {
     if (!reply.IsOk()) return OnUploadFailed("存档失败." + reply.Msg);
     txt_Info.SetText("存档成功.");
+    Show();
   };
   try {
     Game().StartRoutine(
@@ -207,7 +214,7 @@ void Com_Other::OnDownloaded(const std::string& text, const std::string& account
     return OnDownloadFailed(reply && !reply->Msg.empty() ? reply->Msg : "读档失败.");
   }
   if (!Game().LoadInit(EncryptionHelper::AesDecrypt(text), account)) {
-    return OnDownloadFailed("读取失败,存档损坏,取消读档,请退出重进");
+    return OnDownloadFailed("读取失败,存档损坏,取消读档");
   }
   txt_Info.SetText("读取存档成功,请退出重进");
   Game().SaveData();

@@ -1,5 +1,7 @@
 #include "ui/features/dungeons/choosers/Chooser.h"
 
+#include <fmt/format.h>
+
 #include "core/TimeHelper.h"
 #include "ui/features/dungeons/ModeInfo.h"
 
@@ -19,7 +21,11 @@ void Chooser::BindOption(Toggle& toggle, bool& option) {
 }
 
 std::string Chooser::ClockText(std::int64_t seconds) {
-  return DateTime::FromTicks(seconds * TimeHelper::kTicksPerSecond).TimeText();
+  const std::int64_t days = seconds / TimeHelper::kSecondsPerDay;
+  const std::string clock =
+      DateTime::FromTicks(seconds % TimeHelper::kSecondsPerDay * TimeHelper::kTicksPerSecond)
+          .TimeText();
+  return days > 0 ? fmt::format("{0}天{1}", days, clock) : clock;
 }
 
 void ChoiceRow::Offer(std::string name, std::string info, bool isNext) {

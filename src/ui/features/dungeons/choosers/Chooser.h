@@ -23,7 +23,7 @@ class Chooser : public Dialog {
     GlobalBus().AddListener<Event>(this, [this](const Event&) { SetActive(true); });
   }
 
-  // "01:05:09", for less than a day.
+  // "01:05:09", with the whole days before it from a day on: "1天00:05:32".
   static std::string ClockText(std::int64_t seconds);
 
  private:

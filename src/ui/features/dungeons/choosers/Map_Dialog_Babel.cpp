@@ -8,6 +8,7 @@
 #include "config/Required.h"
 #include "config/tables/modes/TowerTables.h"
 #include "core/AppHelper.h"
+#include "core/events/ShellEvents.h"
 #include "game/online/NetworkHelper.h"
 #include "game/online/WebResultWrapper.h"
 #include "items/Item.h"
@@ -27,13 +28,22 @@ std::string RewardText(std::int64_t floor) {
   return fmt::format("通过奖励:{0}*{1}", item->Name, item->Count);
 }
 
+// A record is a floor that a player cleared, so it is one that the tower holds. A larger one would
+// ease every monster of the tower to the catch-up's floor.
+bool IsReachable(int floor) {
+  return floor >= 1 && floor <= ConfigHelper::BabelMax &&
+         BabelConfigCategory::Instance().GetByProgress(floor) != nullptr;
+}
+
 void NoteRecord(const WebResultWrapper& reply) {
   const auto rank = reply.Data.find("rank");
   if (!reply.IsOk() || rank == reply.Data.end()) return;
   const char* end = rank->second.data() + rank->second.size();
   int floor = 0;
   const auto read = std::from_chars(rank->second.data(), end, floor);
-  if (read.ec == std::errc{} && read.ptr == end) AppHelper::BabelRecord = floor;
+  if (read.ec == std::errc{} && read.ptr == end && IsReachable(floor)) {
+    AppHelper::BabelRecord = floor;
+  }
 }
 
 }  // namespace
@@ -43,7 +53,10 @@ Map_Dialog_Babel::Map_Dialog_Babel(Node* parent, std::string name)
   Btn_Start.OnClick.Add([this] { OnClick_Start(); });
 }
 
-void Map_Dialog_Babel::OnBattleStart() { BindOption(toggle_Auto, Game().Babel_Auto); }
+void Map_Dialog_Babel::OnBattleStart() {
+  BindOption(toggle_Auto, Game().Babel_Auto);
+  GlobalBus().AddListener<DayTurnedEvent>(this, [this](const DayTurnedEvent&) { ShowCount(); });
+}
 
 void Map_Dialog_Babel::Show() {
   User& user = Player();
@@ -54,9 +67,13 @@ void Map_Dialog_Babel::Show() {
   Txt_Floor1.SetText(FloorText(cleared));
   Txt_Floor0.SetText(FloorText(cleared + 1));
   Txt_Progress.SetText(fmt::format("挑战层数:{0}", cleared + 1));
-  Txt_Count.SetText(fmt::format("今日挑战次数:{0}", user.BabelCount.Data));
+  ShowCount();
   Txt_Reward.SetText(RewardText(cleared + 1));
   StartRoutine(NetworkHelper::GetRank("babel", NoteRecord, {}));
+}
+
+void Map_Dialog_Babel::ShowCount() {
+  Txt_Count.SetText(fmt::format("今日挑战次数:{0}", Player().BabelCount.Data));
 }
 
 void Map_Dialog_Babel::OnClick_Start() {

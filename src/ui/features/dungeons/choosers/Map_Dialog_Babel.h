@@ -15,6 +15,7 @@ class Map_Dialog_Babel : public Chooser {
   void OnEnable() override { Show(); }
 
   void Show();
+  void ShowCount();
   void OnClick_Start();
 
   Text Txt_Floor0{this, "Txt_Floor0"};

@@ -6,6 +6,7 @@
 
 #include "config/tables/growth/PillTables.h"
 #include "core/Log.h"
+#include "core/events/ShellEvents.h"
 #include "profile/User.h"
 #include "ui/shell/modes/ViewMore.h"
 
@@ -37,6 +38,14 @@ Map_Dialog_Pill::Map_Dialog_Pill(Node* parent, std::string name)
   items.OnStart.Add([this](int id) { OnClick_NavigateMap(id); });
 }
 
+void Map_Dialog_Pill::OnBattleStart() {
+  GlobalBus().AddListener<DayTurnedEvent>(this, [this](const DayTurnedEvent&) { ShowTime(); });
+}
+
+void Map_Dialog_Pill::ShowTime() {
+  Txt_Time.SetText(fmt::format("{0}S", static_cast<int>(Player().PillTime.Time.Data)));
+}
+
 void Map_Dialog_Pill::OnEnable() {
   std::vector<std::string> open;
   for (const Track& track : kTracks) {
@@ -55,7 +64,7 @@ void Map_Dialog_Pill::ShowPanel(int track) {
   Log::Debug(fmt::format("init panel:{0}", track));
   User& user = Player();
   user.PillTime.Check(user.Cycle.Data);
-  Txt_Time.SetText(fmt::format("{0}S", static_cast<int>(user.PillTime.Time.Data)));
+  ShowTime();
   Txt_Desc.SetText(kTracks.at(track - 1).desc);
 
   const auto maps = MonsterPillConfigCategory::Instance().FindAll(

@@ -8,11 +8,14 @@ namespace idle {
 class Map_Dialog_Pill : public Chooser {
  public:
   Map_Dialog_Pill(Node* parent, std::string name);
+  void OnBattleStart() override;
 
  private:
   void OnEnable() override;
   void OnClick_Close() override;
   void ShowPanel(int track);
+  // The pill time, which the turn of the day may have topped up.
+  void ShowTime();
   void OnClick_NavigateMap(int id);
 
   Tabs tabs{this, "tabs"};

@@ -60,7 +60,7 @@ void Map_Dialog_World::ShowWorlds() {
 
 void Map_Dialog_World::ShowCountdown() {
   const std::int64_t remaining =
-      Player().WorldData.Ticket + WorldData::kCycleSeconds - TimeHelper::ClientNowSeconds();
+      Player().WorldData.CycleStart() + WorldData::kCycleSeconds - TimeHelper::ClientNowSeconds();
   const std::int64_t days = remaining / TimeHelper::kSecondsPerDay;
   const std::int64_t rest = remaining % TimeHelper::kSecondsPerDay;
   if (rest > 0) {

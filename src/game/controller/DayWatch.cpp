@@ -1,0 +1,29 @@
+#include "game/controller/DayWatch.h"
+
+#include "battle/ABattleRule.h"
+#include "core/TimeHelper.h"
+#include "core/events/ShellEvents.h"
+#include "game/GameProcessor.h"
+#include "game/offline/DailyReset.h"
+
+namespace idle {
+namespace {
+
+bool AModeIsRunning() {
+  const auto& rule = Game().BattleRule;
+  return rule && rule->ruleType() != RuleType::Normal;
+}
+
+}  // namespace
+
+void DayWatch::Update(User& user) {
+  const std::int64_t today = TimeHelper::TodayTicks();
+  // The start of a run has settled its own day.
+  if (latestDay_ == 0) latestDay_ = today;
+  if (today <= latestDay_ || AModeIsRunning()) return;
+  latestDay_ = today;
+  TurnDayIfDue(user);
+  GlobalBus().Raise(DayTurnedEvent{});
+}
+
+}  // namespace idle
