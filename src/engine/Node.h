@@ -106,7 +106,7 @@ class Node : public Tracked {
 
   // What comes on show or moves in its list under a finger takes no tap for a moment, so that a
   // burst of taps meant for one thing does not land on what takes its place.
-  // About a third of a second, and a sum of halves, so that test frames of 1/32 add up to it.
+  // About a third of a second, and a whole number of the 1/32 s frames that tests turn.
   static constexpr double kSettleSeconds = 0.3125;
   // The moment in force: kSettleSeconds unless set otherwise, as by a tour that only takes
   // pictures and has no finger to guard against, so that its taps let no game time pass.
@@ -114,7 +114,7 @@ class Node : public Tracked {
   static void SetSettleSeconds(double seconds) { settleSeconds_ = seconds; }
   // Whether this node and its ancestors have all stood on show and in place for that long.
   bool IsSettled() const;
-  // Counts this node as having just come to where it stands, as one does that its view moved.
+  // Counts this node as having just come where it stands, as when a view has moved it.
   void MarkArrived();
 
   const Placement& GetPlacement() const { return placement_; }

@@ -31,7 +31,7 @@ class Item_Festive : public Node {
  public:
   using Node::Node;
 
-  // A hidden finished offer is hidden only if `hideFinished`.
+  // The row stands for an unlocked offer, unless the offer is finished and `hideFinished`.
   void SetData(const FestiveOffer& offer, std::int64_t tokens, bool hideFinished);
 
   Button Btn_Ok{this, "Btn_Ok"};
