@@ -149,6 +149,8 @@ TEST_F(FloatingMenu, TheExchangesAreListedOnlyInTheirTime) {
   EXPECT_FALSE(IsShown("Btn_Seven_Day"));
 
   ComeBackAt({2025, 7, 13, 23, 59, 0});
+  // The player has the button in view when the weekend ends, and taps it at once.
+  WaitUntilSettled("Btn_Festive_Week");
   Clock().Move(60);
   Tap("Btn_Festive_Week");
   EXPECT_FALSE(IsShown("Dialog_Festive_Week"));
