@@ -38,6 +38,16 @@ void Node::Adopt(std::unique_ptr<Node> child) {
   adopted.RefreshShown();
 }
 
+bool Node::IsSettled() const {
+  const double now = Engine::Get().Time();
+  for (const Node* node = this; node; node = node->parent_) {
+    if (now - node->arrivedAt_ < settleSeconds_) return false;
+  }
+  return true;
+}
+
+void Node::MarkArrived() { arrivedAt_ = Engine::Get().Time(); }
+
 void Node::Destroy() {
   if (!parent_) return;
   auto& siblings = parent_->owned_;
@@ -58,8 +68,11 @@ void Node::DestroyChildren() {
 void Node::Detach() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
-  siblings.erase(std::next(std::find(siblings.rbegin(), siblings.rend(), this)).base());
+  const auto self = std::next(std::find(siblings.rbegin(), siblings.rend(), this)).base();
+  const auto index = static_cast<std::size_t>(self - siblings.begin());
+  siblings.erase(self);
   NotifyParent();
+  parent_->OnChildShifted(index);
   parent_ = nullptr;
 }
 
@@ -68,7 +81,13 @@ void Node::NotifyParent() const {
 }
 
 void Node::SetActive(bool active) {
-  if (Change(active_, active)) NotifyParent();
+  if (Change(active_, active)) {
+    NotifyParent();
+    if (parent_) {
+      const auto& siblings = parent_->children_;
+      parent_->OnChildShifted(std::ranges::find(siblings, this) - siblings.begin() + 1);
+    }
+  }
   RefreshShown();
 }
 
@@ -83,7 +102,10 @@ void Node::RefreshShown() {
 void Node::SpreadShown(std::vector<Node*>& appeared) {
   if (!Change(shown_, active_ && parent_ && parent_->shown_)) return;
   ++shownChanges_;
-  if (shown_) appeared.push_back(this);
+  if (shown_) {
+    MarkArrived();
+    appeared.push_back(this);
+  }
   OnShownChanged();
   const auto snapshot = children_;
   for (Node* child : snapshot) child->SpreadShown(appeared);

@@ -104,6 +104,19 @@ class Node : public Tracked {
   // nothing did since it last looked.
   static std::uint64_t ShownChanges() { return shownChanges_; }
 
+  // What comes on show or moves in its list under a finger takes no tap for a moment, so that a
+  // burst of taps meant for one thing does not land on what takes its place.
+  // About a third of a second, and a whole number of the 1/32 s frames that tests turn.
+  static constexpr double kSettleSeconds = 0.3125;
+  // The moment in force: kSettleSeconds unless set otherwise, as by a tour that only takes
+  // pictures and has no finger to guard against, so that its taps let no game time pass.
+  static double SettleSeconds() { return settleSeconds_; }
+  static void SetSettleSeconds(double seconds) { settleSeconds_ = seconds; }
+  // Whether this node and its ancestors have all stood on show and in place for that long.
+  bool IsSettled() const;
+  // Counts this node as having just come where it stands, as when a view has moved it.
+  void MarkArrived();
+
   const Placement& GetPlacement() const { return placement_; }
   void SetPosition(Vector2 position) { Place(placement_.position, position); }
   void SetSize(Vector2 size) { Place(placement_.size, size); }
@@ -147,6 +160,9 @@ class Node : public Tracked {
   void SpreadShown(std::vector<Node*>& appeared);
   virtual void OnShownChanged() {}
   virtual void OnSubtreeShown() {}
+  // A child before `first` came, went, or was switched on or off, which moves the children from
+  // `first` on in a view that lays them out in order.
+  virtual void OnChildShifted(std::size_t /*first*/) {}
 
   std::string name_;
   Node* parent_;
@@ -154,9 +170,12 @@ class Node : public Tracked {
   std::vector<std::unique_ptr<Node>> owned_;
   NodeObserver* observer_ = nullptr;
   Placement placement_;
+  // Engine time at which the node last came on show or moved.
+  double arrivedAt_ = 0;
   bool active_ = true;
   bool shown_ = false;
   static inline std::uint64_t shownChanges_ = 0;
+  static inline double settleSeconds_ = kSettleSeconds;
 };
 
 // A node with behaviour. When a part of the tree comes on show, each component in it gets Awake

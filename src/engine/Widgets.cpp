@@ -6,13 +6,55 @@
 #include "engine/Engine.h"
 
 namespace idle {
+namespace {
+
+// The full-width digits that Chinese input methods type are U+FF10 to U+FF19.
+constexpr std::string_view kFullWidthDigitLead = "\xEF\xBC";
+constexpr unsigned char kFullWidthZeroLast = 0x90;
+
+// The digit of the character at `at`, which it passes: 0 to 9, or -1 for any other character.
+int DigitAt(std::string_view text, std::size_t& at) {
+  const char plain = text[at];
+  if (plain >= '0' && plain <= '9') {
+    ++at;
+    return plain - '0';
+  }
+  if (text.substr(at, 2) == kFullWidthDigitLead && at + 2 < text.size()) {
+    const int digit = static_cast<unsigned char>(text[at + 2]) - kFullWidthZeroLast;
+    if (digit >= 0 && digit <= 9) {
+      at += 3;
+      return digit;
+    }
+  }
+  ++at;
+  return -1;
+}
+
+// The digits of a text as the number they make, at most `largest`; empty when there are none.
+std::string WholeNumberIn(std::string_view text, std::int64_t largest) {
+  bool any = false;
+  std::int64_t number = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const int digit = DigitAt(text, at);
+    if (digit < 0) continue;
+    any = true;
+    number = std::min(number * 10 + digit, largest);
+  }
+  return any ? std::to_string(number) : std::string();
+}
+
+}  // namespace
 
 void Control::Accept(const std::function<void()>& input) {
   if (IsShown() && interactable_) Engine::Get().Guard(Path(), input);
 }
 
+void Control::AcceptTap(const std::function<void()>& input) {
+  if (IsSettled()) Accept(input);
+}
+
 void Button::Tap() {
-  Accept([this] { OnClick(); });
+  AcceptTap([this] { OnClick(); });
 }
 
 Toggle* ToggleGroup::ActiveToggle() const {
@@ -48,7 +90,7 @@ void Toggle::SetGroup(ToggleGroup& group) {
 
 void Toggle::Tap() {
   if (on_ && group_) return;
-  Accept([this] { SetOn(!on_); });
+  AcceptTap([this] { SetOn(!on_); });
 }
 
 Toggle* Toggle::OtherActiveToggle() const {
@@ -57,7 +99,7 @@ Toggle* Toggle::OtherActiveToggle() const {
 }
 
 void InputField::Type(std::string text) {
-  if (content_ == Content::Integer) std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+  if (content_ == Content::Integer) text = WholeNumberIn(text, kLargestNumber);
   if (text == GetText()) return;
   Accept([&] {
     SetText(text);
@@ -114,6 +156,12 @@ void PointerArea::Move(Vector2 point) {
 
 void PointerArea::Release(Vector2 point) {
   Accept([&] { OnUp(point); });
+}
+
+void RowList::OnChildShifted(std::size_t first) {
+  if (!IsShown()) return;
+  const auto& rows = Children();
+  for (std::size_t moved = first; moved < rows.size(); ++moved) rows[moved]->MarkArrived();
 }
 
 Tabs::Tabs(Node* parent, std::string name, const std::vector<std::string>& labels)

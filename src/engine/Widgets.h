@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Node.h"
@@ -9,7 +12,8 @@
 
 // Widgets are plain state that a view draws. Operations named for what a player does (Tap, Type,
 // Choose, Slide, Press ...) are the input side: they do nothing on a widget that is not on show
-// or not interactable, and an exception in a handler is logged.
+// or not interactable, and an exception in a handler is logged. A tap also does nothing until the
+// widget has settled (see Node::IsSettled).
 namespace idle {
 
 // A node with a text (it may hold colour tags) and a colour.
@@ -68,6 +72,7 @@ class Control : public Widget {
 
  protected:
   void Accept(const std::function<void()>& input);
+  void AcceptTap(const std::function<void()>& input);
 
  private:
   bool interactable_ = true;
@@ -119,7 +124,10 @@ class Toggle : public Control {
 
 class InputField : public Control {
  public:
+  // An Integer field keeps only the digits typed, full-width ones as the plain ones, and shows the
+  // number that they make, at most kLargestNumber: what a 32-bit whole number holds.
   enum class Content { Any, Integer, Password };
+  static constexpr std::int64_t kLargestNumber = std::numeric_limits<std::int32_t>::max();
 
   InputField(Node* parent, std::string name, Content content = Content::Any)
       : Control(parent, std::move(name)), content_(content) {}
@@ -193,11 +201,21 @@ class PointerArea : public Control {
   Signal<Vector2> OnUp;
 };
 
-// A list of like rows, named "0", "1", ... in their order. A view draws the active ones.
-template <class Row>
-class Rows : public Node {
+// Children that a view lays out one after another, so that each moves when one before it comes,
+// goes, or is switched on or off.
+class RowList : public Node {
  public:
   using Node::Node;
+
+ private:
+  void OnChildShifted(std::size_t first) override;
+};
+
+// A list of like rows, named "0", "1", ... in their order. A view draws the active ones.
+template <class Row>
+class Rows : public RowList {
+ public:
+  using RowList::RowList;
 
   std::size_t size() const { return Children().size(); }
   bool empty() const { return Children().empty(); }

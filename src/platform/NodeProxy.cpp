@@ -108,7 +108,14 @@ void NodeProxy::tap() {
   Send(&Button::Tap);
   Send(&Toggle::Tap);
 }
-void NodeProxy::type(const QString& text) { Send(&InputField::Type, text.toStdString()); }
+void NodeProxy::type(const QString& text) {
+  const std::string typed = text.toStdString();
+  Send(&InputField::Type, typed);
+  // A field that keeps other than what was typed shows what it keeps.
+  if (const auto* field = As<InputField>(); field && field->GetText() != typed) {
+    MarkStale(stateStale_);
+  }
+}
 void NodeProxy::finishEditing() { Send(&InputField::FinishEditing); }
 void NodeProxy::choose(int index) { Send(&Dropdown::Choose, index); }
 void NodeProxy::slide(double value) { Send(&Slider::Slide, value); }

@@ -140,6 +140,9 @@ TEST_F(Heroes, PursueTheEnemyThatThePlayerTaps) {
   Hero& hero = EnterHero();
   const Dummy& near = Enemy({1, 0});
   const Dummy& far = Enemy({0, 5});
+  // Meanwhile the hero goes for the near one by himself.
+  Advance(Node::kSettleSeconds);
+  const double nearHp = near.HP;
   near.Transform->Btn_Target.Tap();
   far.Transform->Btn_Target.Tap();
   hero.Transform->Btn_Target.Tap();
@@ -147,7 +150,7 @@ TEST_F(Heroes, PursueTheEnemyThatThePlayerTaps) {
   EXPECT_EQ(far.Transform->tran_Attack.GetPlacement().scale, 1);
 
   ASSERT_TRUE(AdvanceUntil([&] { return far.HP < 100; }, 6));
-  EXPECT_EQ(near.HP, 100);
+  EXPECT_EQ(near.HP, nearHp);
 }
 
 class Summons : public Heroes {

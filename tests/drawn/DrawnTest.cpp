@@ -11,11 +11,13 @@ DrawnTest::~DrawnTest() {
 }
 
 void DrawnTest::Click(std::string_view path) {
+  WaitUntilSettled(path);
   QTest::mouseClick(&stage.Window(), Qt::LeftButton, {}, stage.PointOf(path));
 }
 
 void DrawnTest::Touch(std::string_view path) {
   static QPointingDevice* const screen = QTest::createTouchDevice();
+  WaitUntilSettled(path);
   const QPoint point = stage.PointOf(path);
   QTest::touchEvent(&stage.Window(), screen).press(0, point);
   QTest::touchEvent(&stage.Window(), screen).release(0, point);

@@ -14,7 +14,8 @@ class DrawnTest : public PlayTest {
  protected:
   ~DrawnTest() override;
 
-  // Each aims at the middle of the widget, so whatever lies over it takes the input instead.
+  // Each aims at the middle of the widget, so whatever lies over it takes the input instead. Each
+  // first waits for the widget to settle, as a player looks before tapping.
   void Click(std::string_view path);
   void Touch(std::string_view path);
 

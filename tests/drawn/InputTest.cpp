@@ -2,11 +2,35 @@
 #include <QTest>
 
 #include "drawn/DrawnTest.h"
+#include "platform/NodeItem.h"
+#include "platform/NodeProxy.h"
 
 namespace idle {
 namespace {
 
-using Input = DrawnTest;
+class Input : public DrawnTest {
+ protected:
+  // The text that the window shows in the field that `path` names.
+  std::string ShownIn(std::string_view path) {
+    Picture();
+    const Node& field = At(path);
+    for (const QQuickItem* item : stage.VisibleItems()) {
+      if (!item->inherits("QQuickTextInput")) continue;
+      const auto* view = qobject_cast<const NodeItem*>(item->parentItem());
+      if (view && view->GetNode()->GetNode() == &field)
+        return item->property("text").toString().toStdString();
+    }
+    ADD_FAILURE() << "no field is drawn for " << path;
+    return {};
+  }
+
+  // Key by key into what has the focus, as a keyboard or an input method sends them.
+  void TypeKeys(const QString& keys) {
+    for (const QChar key : keys) {
+      QTest::sendKeyEvent(QTest::Click, &stage.Window(), Qt::Key_unknown, key, Qt::NoModifier);
+    }
+  }
+};
 
 TEST_F(Input, MouseAndTouchReachTheHandlerAndChangeThePicture) {
   GiveGold(1e6);
@@ -32,6 +56,18 @@ TEST_F(Input, ADialogShieldsWhatLiesBelowIt) {
   Click("Btn_Cancle");
   Click("btn_Forge");
   EXPECT_TRUE(IsShown("View_Forge"));
+}
+
+TEST_F(Input, ANumberFieldTakesFullWidthDigitsAndShowsTheNumberThatItKeeps) {
+  Click("Btn_Setting");
+  Click("if_Lucky");
+  TypeKeys("１２");
+  EXPECT_EQ(ShownIn("if_Lucky"), "12");
+  Click("if_Lucky");
+  TypeKeys("99999999999");
+  EXPECT_EQ(ShownIn("if_Lucky"), "2147483647");
+  Click("com_Recovery/btn_Done");
+  EXPECT_EQ(Player().RecoveryNew.LuckyTotal, 2147483647);
 }
 
 TEST_F(Input, TapsFindTheirTargetInAWindowOfAnyShape) {

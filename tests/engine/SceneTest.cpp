@@ -112,6 +112,7 @@ TEST_F(Scene, AwaitedRoutinesRunInTurnAndEndWithAFailureOrTheirOwner) {
 
 TEST_F(Scene, TabsSayOffBeforeOnAndOnlyOnChange) {
   auto& tabs = Root().Add<Tabs>("tabs", Trail{"a", "b"});
+  Advance(Node::kSettleSeconds);
   for (Toggle* tab : tabs.All()) {
     tab->OnValueChanged.Add(
         [this, tab](bool on) { trail.push_back(tab->GetText() + (on ? " on" : " off")); });
@@ -122,6 +123,32 @@ TEST_F(Scene, TabsSayOffBeforeOnAndOnlyOnChange) {
   tabs.SetActive(false);
   tabs[0].Tap();
   EXPECT_THAT(trail, ElementsAre("a off", "b on"));
+}
+
+TEST_F(Scene, WhatComesOrMovesUnderTheFingerTakesNoTapForAMoment) {
+  Trail taps;
+  auto& list = Root().Add<Rows<Button>>("list");
+  for (int row = 0; row < 3; ++row) {
+    list.Add().OnClick.Add([&taps, row] { taps.push_back(std::to_string(row)); });
+  }
+  list[0].Tap();
+  Advance(Node::kSettleSeconds);
+  list[0].Tap();
+
+  // The rows after it move up into its place; the one before stays where it was.
+  list[1].SetActive(false);
+  list[2].Tap();
+  list[0].Tap();
+  Advance(Node::kSettleSeconds - FrameSeconds);
+  list[2].Tap();
+  Advance(FrameSeconds);
+  list[2].Tap();
+
+  // A list on show anew has all its rows come anew.
+  list.SetActive(false);
+  list.SetActive(true);
+  list[0].Tap();
+  EXPECT_THAT(taps, ElementsAre("0", "0", "2"));
 }
 
 }  // namespace

@@ -114,6 +114,22 @@ TEST_F(Controller, ToastsStartOneByOneRiseAndGoEvenWhenTheBattleIsOver) {
   EXPECT_THAT(ToastsOnShow(), IsEmpty());
 }
 
+TEST_F(Controller, AToastLikeTheOneOnShowRenewsItInsteadOfQueueing) {
+  Game().SetGameOver(PlayerType::Enemy);
+  Advance(1);
+  for (int tap = 0; tap < 60; ++tap) {
+    Toast("强化成功", ToastTypeEnum::Success);
+    Advance(0.1);
+  }
+  EXPECT_THAT(ToastsOnShow(), ElementsAre("<color=#CBFFC1>强化成功</color>"));
+  EXPECT_LT(Screen<Dialog_Msg>().GetPlacement().position.y, 300);
+  Toast("强化成功", ToastTypeEnum::Failure);
+  Advance(0.3);
+  EXPECT_THAT(ToastsOnShow(), SizeIs(2));
+  Advance(1.5);
+  EXPECT_THAT(ToastsOnShow(), IsEmpty());
+}
+
 TEST_F(Controller, IncomeIsPaidForEachFullFiveSeconds) {
   Heard<BattleMsgEvent> lines(GlobalBus());
   Step();

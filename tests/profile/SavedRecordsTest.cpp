@@ -81,6 +81,16 @@ TEST_F(SavedRecords, WeeklyRecordsLastOneWeek) {
   EXPECT_EQ(festive.GetFestiveWeekCount(1), 0);
 }
 
+TEST_F(SavedRecords, TheWeekendStampGoesNoFurtherBackThanTheFirstFestiveWeek) {
+  FestiveWeekData festive;
+  festive.Check();
+  festive.SaveFestiveWeekCount(1, 2);
+  Clock().SetLocalTime({2024, 1, 1});
+  EXPECT_FALSE(festive.Check());
+  EXPECT_EQ(festive.Ticket, 0);
+  EXPECT_EQ(festive.GetFestiveWeekCount(1), 2);
+}
+
 TEST_F(SavedRecords, PillTimeIsToppedUpOnceADayAfterARebirth) {
   for (const auto& [rebirths, before, after] :
        {std::tuple{0, 50, 0}, {2, 100, 700}, {2, 5900, 6500}, {2, 6000, 6000}}) {

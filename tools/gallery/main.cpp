@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "drawn/OffscreenStage.h"
+#include "engine/Node.h"
 #include "gallery/Photographer.h"
 
 namespace idle {
@@ -41,6 +42,9 @@ void ReportViewsNotPictured(Photographer::Report& report) {
 }
 
 int Run(const Options& options) {
+  // The tours are a camera, not a player: what their taps aim at needs no moment to settle, and
+  // a wait for it would run the game on and change what the pictures show.
+  Node::SetSettleSeconds(0);
   std::filesystem::create_directories(options.folder);
   OffscreenStage::Get().Window().resize(kCanvasWidth, kCanvasWidth * options.height / 9);
   Photographer::Report report;

@@ -26,7 +26,10 @@ void LoadTablesOnce() {
 
 HeadlessGame::HeadlessGame(std::uint64_t seed) : Seed(seed) {}
 
-HeadlessGame::~HeadlessGame() { Kill(); }
+HeadlessGame::~HeadlessGame() {
+  Kill();
+  SetWaiting({});
+}
 
 void HeadlessGame::StartEngine() {
   Kill();
@@ -36,6 +39,8 @@ void HeadlessGame::StartEngine() {
   engine_ =
       std::make_unique<Engine>(Services{clock_, files_, *preferences_, http_, host_, log_}, Seed++);
   lastStart_ = &HeadlessGame::StartEngine;
+  SetWaiting(
+      [this](const auto& condition, double seconds) { return AdvanceUntil(condition, seconds); });
   LoadTablesOnce();
 }
 

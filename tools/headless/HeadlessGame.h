@@ -16,7 +16,8 @@ class Engine;
 class JsonPreferences;
 
 // The game without a display, on a temporary data folder and under a clock turned by hand. One seed
-// and one sequence of calls give one game. Only one may be started at a time.
+// and one sequence of calls give one game. Only one may be started at a time; the one started last
+// lets time pass while a tap waits for its widget to settle.
 class HeadlessGame : public WidgetDriver {
  public:
   explicit HeadlessGame(std::uint64_t seed = 1);

@@ -37,6 +37,23 @@ T& Usable(std::string_view path) {
 }  // namespace
 
 void WidgetDriver::Tap(std::string_view path) {
+  WaitUntilSettled(path);
+  TapNow(path);
+}
+
+void WidgetDriver::TapAfter(double seconds, std::string_view path) {
+  if (waiting_) waiting_([] { return false; }, seconds);
+  TapNow(path);
+}
+
+void WidgetDriver::WaitUntilSettled(std::string_view path) {
+  if (!waiting_) return;
+  // What keeps moving never settles, and then the tap does nothing, as for a player.
+  const double longest = 2 * Node::SettleSeconds();
+  waiting_([path] { return !IsShown(path) || Locate(path).IsSettled(); }, longest);
+}
+
+void WidgetDriver::TapNow(std::string_view path) {
   auto& control = Usable<Control>(path);
   if (auto* toggle = dynamic_cast<Toggle*>(&control)) {
     toggle->Tap();
@@ -46,8 +63,9 @@ void WidgetDriver::Tap(std::string_view path) {
 }
 
 void WidgetDriver::SetToggle(std::string_view path, bool on) {
-  auto& toggle = Usable<Toggle>(path);
-  if (toggle.IsOn() != on) toggle.Tap();
+  if (Usable<Toggle>(path).IsOn() == on) return;
+  WaitUntilSettled(path);
+  Usable<Toggle>(path).Tap();
 }
 
 void WidgetDriver::Type(std::string_view path, std::string text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,11 +16,19 @@ namespace idle {
 // "Panel_Strengthen/Btn_Strengthen", "Dialog_Pet/rows/0/Btn_Forge". Ancestors in between may be
 // left out. A path without gaps wins, and then a widget on show. A path that fits none or several,
 // and input to a widget that is not on show or is disabled, throw.
+//
+// A tap waits, as a player looks before tapping, until what it aims at has settled (see
+// Node::IsSettled), while the game that turns the frames lets time pass (see SetWaiting).
 class WidgetDriver {
  public:
   // Input. Tap takes a button or a toggle; Type also leaves the field.
   static void Tap(std::string_view path);
   static void SetToggle(std::string_view path, bool on);
+  // A tap that follows the last input `seconds` later, too quick to look first: a burst of taps on
+  // one spot, where `path` names whatever lies under the finger by then.
+  static void TapAfter(double seconds, std::string_view path);
+  // Lets pass the moment in which what the path names takes no tap yet, as a player looks first.
+  static void WaitUntilSettled(std::string_view path);
   static void Type(std::string_view path, std::string text);
   static void Choose(std::string_view path, int option);
   static void Slide(std::string_view path, double value);
@@ -50,6 +59,11 @@ class WidgetDriver {
   }
   static Node& Root();
 
+  // How input lets time pass: turns frames until the condition holds or that many seconds have
+  // gone, and says whether it came true. Without it, input does not wait.
+  using Waiting = std::function<bool(const std::function<bool()>& condition, double seconds)>;
+  static void SetWaiting(Waiting waiting) { waiting_ = std::move(waiting); }
+
  private:
   template <class T>
   static T& As(Node* node, std::string_view wanted) {
@@ -59,6 +73,9 @@ class WidgetDriver {
 
   static Node& Locate(std::string_view path);
   static Node& LocateShown(std::string_view path);
+  static void TapNow(std::string_view path);
+
+  static inline Waiting waiting_;
 };
 
 // Whether the path's last name is the node's, and those before it are its ancestors'.

@@ -6,6 +6,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/Engine.h"
 #include "headless/HeadlessGame.h"
 #include "ui/features/dungeons/screens/DungeonScreen.h"
 #include "ui/shell/frame/Dialog_SecondaryConfirmation.h"
@@ -63,6 +64,7 @@ void Hands::Tap(std::string_view path) { Tap(At<Control>(path)); }
 
 void Hands::Tap(Control& control) {
   BeginInput(control);
+  WaitUntilSettled(control);
   if (auto* toggle = dynamic_cast<Toggle*>(&control)) return toggle->Tap();
   dynamic_cast<Button&>(control).Tap();
 }
@@ -113,7 +115,19 @@ bool Hands::WaitUntil(const std::function<bool()>& condition, double maxSeconds)
   return game_.AdvanceUntil(condition, maxSeconds);
 }
 
-void Hands::Rest() { Wait(std::exchange(inputs_, 0) * kSecondsPerInput); }
+void Hands::Rest() {
+  const double owed = std::exchange(inputs_, 0) * kSecondsPerInput - std::exchange(waited_, 0);
+  Wait(std::max(owed, 0.0));
+}
+
+// The time spent looking is part of what the input takes.
+void Hands::WaitUntilSettled(Control& control) {
+  const Ref<Control> aimed = &control;
+  const double start = Engine::Get().Time();
+  WaitUntil([&] { return !aimed || aimed->IsSettled(); }, 2 * Node::SettleSeconds());
+  waited_ += Engine::Get().Time() - start;
+  if (!aimed) OutOfReach("a widget that went while it was aimed at");
+}
 
 // A dialog that opened later lies on top, so their order is kept from one look to the next.
 Node& Hands::Surface() {

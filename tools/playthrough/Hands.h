@@ -59,7 +59,8 @@ class Hands {
   // The toast that the last input raised, or nothing.
   std::string Toast() const;
 
-  // Time. It stands still during input; Rest then lets pass what the taps would have taken.
+  // Time. It stands still during input, but for the moment a tap waits for what it aims at to
+  // settle; Rest then lets pass the rest of what the taps would have taken.
   void Wait(double seconds);
   bool WaitUntil(const std::function<bool()>& condition, double maxSeconds);
   void Rest();
@@ -71,10 +72,12 @@ class Hands {
   Node& Surface();
   Node* Locate(std::string_view path);
   void BeginInput(Control& control);
+  void WaitUntilSettled(Control& control);
   [[noreturn]] void OutOfReach(std::string_view what);
 
   std::vector<Ref<Node>> openDialogs_;
   int inputs_ = 0;
+  double waited_ = 0;
 };
 
 }  // namespace idle

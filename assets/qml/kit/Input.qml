@@ -28,7 +28,8 @@ View {
         verticalAlignment: TextInput.AlignVCenter
         echoMode: root.node.secret ? TextInput.Password : TextInput.Normal
         inputMethodHints: root.node.digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNone
-        validator: RegularExpressionValidator { regularExpression: root.node.digitsOnly ? /[0-9]*/ : /.*/ }
+        // Full-width digits too, as Chinese input methods type them; the widget turns them plain.
+        validator: RegularExpressionValidator { regularExpression: root.node.digitsOnly ? /[0-9０-９]*/ : /.*/ }
         // Typing replaces a number rather than lengthening its 0. Later, as the press places the cursor.
         onActiveFocusChanged: if (activeFocus && root.node.digitsOnly) Qt.callLater(selectAll)
         onTextEdited: root.node.type(text)

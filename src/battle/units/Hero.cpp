@@ -103,6 +103,7 @@ Hero::Hero(idle::RuleType ruleType) : Hero(ruleType, Bare{}) {
   Enter(MaxHP());
 
   EventCenter.AddListener(this, &Hero::LevelUp);
+  EventCenter.AddListener(this, &Hero::OnRenamed);
   EventCenter.AddListener(this, &Hero::HeroAttrChange);
   EventCenter.AddListener(this, &Hero::OnHeroBuffChange);
   user.EventCenter.AddListener(this, &Hero::OnHeroUpdateAllSkillEvent);
@@ -183,6 +184,8 @@ void Hero::LevelUp(const HeroLevelUp& /*event*/) {
   SetAttr(Player());
   Logic.SetData();
 }
+
+void Hero::OnRenamed(const SetPlayerNameEvent& event) { Name = event.Name; }
 
 void Hero::HeroAttrChange(const HeroAttrChangeEvent& /*event*/) { SetAttr(Player()); }
 

@@ -10,6 +10,7 @@ namespace idle {
 struct HeroAttrChangeEvent;
 struct HeroBuffChangeEvent;
 struct HeroLevelUp;
+struct SetPlayerNameEvent;
 struct HeroUpdateSkillEvent;
 
 // The player's unit, made anew for every map. It takes its attributes and skills from the player
@@ -42,6 +43,8 @@ class Hero : public AHero {
   void SetAttr(User& user);
 
   void LevelUp(const HeroLevelUp& event);
+  // Keeps the new name, which the name plate shows again at each level and revival.
+  void OnRenamed(const SetPlayerNameEvent& event);
   void HeroAttrChange(const HeroAttrChangeEvent& event);
   void OnHeroBuffChange(const HeroBuffChangeEvent& event);
   void OnHeroUpdateAllSkillEvent(const HeroUpdateSkillEvent& event);

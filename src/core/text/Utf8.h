@@ -9,6 +9,9 @@ namespace idle::Utf8 {
 
 // Each character as a view into `text`.
 std::vector<std::string_view> Characters(std::string_view text);
+// Each character as the player sees it, which may be several of the above: a letter with its
+// combining marks, an emoji with its variation selector, skin tone or joined emoji, a flag.
+std::vector<std::string_view> Graphemes(std::string_view text);
 std::size_t Length(std::string_view text);
 
 // Positions and counts past the end stop at the end.

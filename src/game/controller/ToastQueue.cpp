@@ -28,8 +28,19 @@ Routine RiseAndGo(Ref<Node> toast) {
 }  // namespace
 
 void ToastQueue::Add(const ShowGameMsgEvent& toast) {
+  if (RenewsLast(toast)) return;
   waiting_.push_back(toast);
   ShowNextToast();
+}
+
+bool ToastQueue::RenewsLast(const ShowGameMsgEvent& toast) {
+  if (!waiting_.empty() || !last_ || !last_->IsShown() || toast.Content != lastToast_.Content ||
+      toast.ToastType != lastToast_.ToastType) {
+    return false;
+  }
+  lastRise_.Stop();
+  Rise(toast);
+  return true;
 }
 
 void ToastQueue::ShowNextToast() {
@@ -42,8 +53,14 @@ void ToastQueue::ShowNextToast() {
   waiting_.pop_front();
   auto& toast = parent_->Add<Dialog_Msg>("Toast");
   toast.tmp_Msg_Content.SetText(StringHelper::Colored(ColorOf(next.ToastType), next.Content));
-  toast.SetPosition(kStart);
-  toast.StartRoutine(RiseAndGo(&toast));
+  last_ = &toast;
+  Rise(next);
+}
+
+void ToastQueue::Rise(const ShowGameMsgEvent& toast) {
+  lastToast_ = toast;
+  last_->SetPosition(kStart);
+  lastRise_ = last_->StartRoutine(RiseAndGo(last_));
 }
 
 }  // namespace idle

@@ -131,7 +131,9 @@ void PillTime::Check(std::int64_t cycle) {
 
 bool FestiveWeekData::Check() {
   constexpr std::int64_t kOneWeek = 1;
-  const std::int64_t week = TimeHelper::GetFestiveWeek();
+  // A clock set before the first festive week counts as in it, so that the stamp brought back
+  // for it is never below the first week.
+  const std::int64_t week = std::max<std::int64_t>(TimeHelper::GetFestiveWeek(), 0);
   Ticket = TimeHelper::BroughtBack(Ticket, week, kOneWeek);
   if (week <= Ticket) return false;
   Ticket = week;

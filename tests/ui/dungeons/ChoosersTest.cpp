@@ -221,6 +221,7 @@ TEST_F(Choosers, AMirrorSettledIntoAFullBagIsRefusedAndTheDayKept) {
   }
   Heard<ShowDropEvent> drops(GlobalBus());
   Tap("btn_Tower");
+  WaitUntilSettled("View_More/HeroPhantomItem/button");
   const std::string before = UserData::ToJson(Player());
   Tap("View_More/HeroPhantomItem/button");
   EXPECT_EQ(LastToast(), "包裹5已经满了,请清理包裹");
@@ -238,6 +239,9 @@ TEST_F(Choosers, AMirrorSettledIntoAFullBagIsRefusedAndTheDayKept) {
 
 TEST_F(Choosers, EnteringTheInfiniteModeNeverLeavesRevivesOwed) {
   Player().Cycle.Data = 1;
+  // A hero whom the waves cannot fell, so that no death spends a revive while the player looks
+  // before each tap.
+  Player().AttributeBonus.SetAttr(AttributeEnum::HP, AttributeFrom::Test, 1e30);
   Player().InfiniteData.GetCurrentRecord()->Count.Data = 1;
   for (int entry = 0; entry < 2; ++entry) {
     OpenTile("InfiniteItem");

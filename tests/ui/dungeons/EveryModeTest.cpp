@@ -271,9 +271,11 @@ TEST_P(EveryMode, TheExitButtonLeadsBackToTheTower) {
 
 // The day's attempts are in the records that the turn of the day clears.
 TEST_P(EveryMode, ARunPastMidnightKeepsItsDayAndTheDayTurnsOnceItIsOver) {
-  Clock().SetLocalTime(DateTime{2025, 6, 11, 23, 59, 59});
+  Clock().SetLocalTime(DateTime{2025, 6, 11, 23, 59, 0});
   Player().DataDate = TimeHelper::NowTicks();
   Enter();
+  // However long the player looked before each tap, the run has begun on the 11th.
+  Clock().SetLocalTime(DateTime{2025, 6, 11, 23, 59, 59});
   Advance(1);
   ASSERT_EQ(TimeHelper::LocalNow().Day, 12);
   EXPECT_EQ(DateTime::FromTicks(Player().DataDate).Day, 11);

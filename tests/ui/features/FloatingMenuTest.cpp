@@ -149,6 +149,8 @@ TEST_F(FloatingMenu, TheExchangesAreListedOnlyInTheirTime) {
   EXPECT_FALSE(IsShown("Btn_Seven_Day"));
 
   ComeBackAt({2025, 7, 13, 23, 59, 0});
+  // The player has the button in view when the weekend ends, and taps it at once.
+  WaitUntilSettled("Btn_Festive_Week");
   Clock().Move(60);
   Tap("Btn_Festive_Week");
   EXPECT_FALSE(IsShown("Dialog_Festive_Week"));
@@ -241,6 +243,17 @@ class TokenExchange : public FloatingMenu {
     return row;
   }
 
+  static std::string FirstRowOnShow() {
+    for (int row = 0;; ++row) {
+      const auto path = fmt::format("Dialog_Festive/itemList/{}", row);
+      if (IsShown(path)) return path;
+    }
+  }
+  static void Reopen() {
+    Tap("Dialog_Festive/Btn_Close");
+    Tap("Btn_Festive");
+  }
+
   TokenExchange() {
     SetFestival("2025-06-01", "2025-07-01");
     UseRows<FestiveConfigCategory>({Offer<FestiveConfig>({.Id = 1, .Step = 1}),
@@ -262,12 +275,31 @@ TEST_F(TokenExchange, ABatchStopsAtTheTokensOrTheLimitAndThenTheNextTierOpens) {
   Tap("Dialog_Festive/itemList/0/Btn_Batch");
   EXPECT_EQ(TextOf("Dialog_Festive/Txt_Total"), "27 个");
   EXPECT_EQ(Owned(kPrize), 10);
+  EXPECT_TRUE(IsShown("Dialog_Festive/itemList/1"));
+  Reopen();
   EXPECT_FALSE(IsShown("Dialog_Festive/itemList/0"));
   EXPECT_TRUE(IsShown("Dialog_Festive/itemList/1"));
 
   Tap("Dialog_Festive/Toggle_Auto");
   EXPECT_TRUE(IsShown("Dialog_Festive/itemList/0"));
   EXPECT_FALSE(IsShown("Dialog_Festive/itemList/0/Btn_Ok"));
+}
+
+TEST_F(TokenExchange, AFinishedOfferKeepsItsRowUntilTheListIsShownAgain) {
+  GiveMaterial(kToken, 100);
+  Tap("Btn_Festive");
+  for (int left = 5; left > 1; --left) Tap("Dialog_Festive/itemList/0/Btn_Ok");
+  // A double tap on the last exchange: the second tap lands on what is then under the finger.
+  Tap("Dialog_Festive/itemList/0/Btn_Ok");
+  const std::string underFinger = FirstRowOnShow() + "/Btn_Ok";
+  if (IsShown(underFinger)) TapAfter(0.15, underFinger);
+  EXPECT_EQ(Player().GetFestiveCount(1), 5);
+  EXPECT_EQ(Player().GetFestiveCount(2), 0);
+  EXPECT_EQ(Owned(kToken), 50);
+  EXPECT_EQ(TextOf("Dialog_Festive/itemList/0/Txt_State"), "已兑完");
+
+  Reopen();
+  EXPECT_EQ(FirstRowOnShow(), "Dialog_Festive/itemList/1");
 }
 
 TEST_F(TokenExchange, AFullBagKeepsTheTokensAndTheCount) {
@@ -292,7 +324,7 @@ TEST_F(TokenExchange, TheWeekendStartsAfreshInARunningGame) {
   GiveMaterial(kToken, 50);
   Tap("Btn_Festive_Week");
   Tap("Dialog_Festive_Week/itemList/0/Btn_Batch");
-  EXPECT_EQ(RowCount("Dialog_Festive_Week/itemList"), 0);
+  EXPECT_EQ(TextOf("Dialog_Festive_Week/itemList/0/Txt_State"), "已兑完");
   Tap("Dialog_Festive_Week/Btn_Close");
 
   Clock().Move(7 * kDay);

@@ -20,6 +20,9 @@ class ForgeTest : public PlayTest {
   static constexpr int kDust = ItemHelper::SpecialId_Wing_Stone;
 
   ForgeTest() {
+    // The battle, the mine and the income stand still, so that the moments in which taps wait for
+    // what they aim at to settle bring no gold and change nothing that is saved.
+    Game().SetGameOver(PlayerType::Enemy);
     Player().MapId = 1175;
     Player().Cycle.Data = 4;
     Player().MagicGold.Data = 0;
@@ -56,6 +59,7 @@ class ForgeTest : public PlayTest {
     EXPECT_TRUE(UserData::ToJson(Player()) == before) << "the refusal changed the player";
   }
   void ExpectRefusal(std::string_view button, std::string_view toast) {
+    WaitUntilSettled(button);
     ExpectRefusal([button] { Tap(button); }, toast);
   }
 };

@@ -46,6 +46,7 @@ TEST_F(ForgePage, ASlotBoxChoosesItsSlotForStrengthening) {
   box.SetLevel(999'999);
   box.SetLevel(0);
   EXPECT_EQ(TextOf("box/Txt_Level"), "999999");
+  Advance(Node::kSettleSeconds);
   box.Tap();
   EXPECT_EQ(TextOf("Panel_Strengthen/Txt_Title"), "鞋子强化");
 }

@@ -111,6 +111,7 @@ TEST_F(BagPage, ADialogWhoseItemIsGoneChangesNothing) {
     const auto sword = Put(Piece(kSword));
     Inspect(sword);
     GlobalBus().Raise(RecoveryEvent{.BoxItem = sword});
+    WaitUntilSettled(action);
     const std::string before = Saved();
     ClearToasts();
     Tap(action);
@@ -203,6 +204,22 @@ TEST_F(BagPage, ATypedCountMustLieWithinTheStack) {
   }
   EXPECT_THAT(Toasts(), ElementsAre("数量超出了最大值"));
   EXPECT_EQ(Ores(), 30);
+}
+
+TEST_F(BagPage, ABurstOfTapsOnRecycleAllRecyclesOneStack) {
+  const auto first = Put(Stack(kHerb, 86000));
+  const auto second = Put(Stack(kHerb, 86000));
+  Inspect(first);
+  Tap("Dialog_Detail/Btn_Recovery_All");
+  // The dialog is gone, and the finger taps on: the cell beneath, then the new dialog's button.
+  TapAfter(0.1, CellOf(second) + "/button");
+  TapAfter(0.1, "Dialog_Detail/Btn_Recovery_All");
+  EXPECT_EQ(bag.Count(ItemType::Material, kHerb), 86000);
+  EXPECT_EQ(Ores(), 3 * 86000);
+
+  // A player who looks before tapping recycles the second one too.
+  Tap("Dialog_Detail/Btn_Recovery_All");
+  EXPECT_EQ(bag.Count(ItemType::Material, kHerb), 0);
 }
 
 TEST_F(BagPage, DiscardingAsksFirst) {
@@ -315,6 +332,26 @@ TEST_F(BagPage, PlansKeepTheirOwnPiecesAndShareTheirNames) {
   Tap("Dialog_Exclusive/Toggle_Plan_List/5");
   EXPECT_EQ(user.ExclusiveIndex, 5);
   EXPECT_EQ(user.EquipPanelIndex, 3);
+}
+
+TEST_F(BagPage, APlanNameIsWholeCharactersAndNeverBlank) {
+  const auto rename = [](std::string typed) {
+    Tap("Btn_ReName");
+    Type("Tran_Plan/If_Name", std::move(typed));
+    Tap("Tran_Plan/Btn_Ok");
+  };
+  rename("打首");
+  for (const char* blank : {"", "  ", "\u202E"}) {
+    rename(blank);
+    EXPECT_EQ(LastToast(), "方案名字不能为空") << blank;
+    Tap("Tran_Plan/Btn_Cancle");
+  }
+  EXPECT_EQ(TextOf("View_Bag/Toggle_Plan_List/0"), "打首");
+
+  rename("a👍🏽");
+  EXPECT_EQ(TextOf("View_Bag/Toggle_Plan_List/0"), "a");
+  rename("\u202E打首");
+  EXPECT_EQ(TextOf("View_Bag/Toggle_Plan_List/0"), "打首");
 }
 
 TEST_F(BagPage, TheDropListGathersCardsAfterTheRest) {

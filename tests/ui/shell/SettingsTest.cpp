@@ -1,3 +1,6 @@
+#include "battle/PlayerManager.h"
+#include "battle/display/PlayerUI.h"
+#include "battle/units/Hero.h"
 #include "core/BuildSettings.h"
 #include "core/TimeHelper.h"
 #include "core/events/BagEvents.h"
@@ -31,7 +34,23 @@ TEST(HeroName, IsCutBetweenWholeCharacters) {
   for (const auto& [typed, kept] : {std::pair{"abcdefghijk", "abcdefghij"},
                                     {"一二三四五六", "一二三四五"},
                                     {"ab一二三四五", "ab一二三四"},
-                                    {"一二三四😀", "一二三四"}}) {
+                                    {"一二三四😀", "一二三四"},
+                                    // As the player sees them: whole or not at all.
+                                    {"一二👩‍👩‍👧", "一二"},
+                                    {"ab👍🏽", "ab👍🏽"},
+                                    {"abc👍🏽", "abc"},
+                                    {"abcdefghie\u0301", "abcdefghi"},
+                                    {"abcdef🇨🇳", "abcdef"},
+                                    {"abcdefgh❤️", "abcdefgh"}}) {
+    EXPECT_EQ(Com_Settings::SplitNameByUTF8(typed), kept) << typed;
+  }
+}
+
+TEST(HeroName, KeepsNoMarkThatTurnsTheTextAround) {
+  for (const auto& [typed, kept] : {std::pair{"\u202E青云", "青云"},
+                                    {"青\u2067云\u2069", "青云"},
+                                    {"\u200F\u200E青云\u061C", "青云"},
+                                    {"\u202A\u202B \u202C\u202D", ""}}) {
     EXPECT_EQ(Com_Settings::SplitNameByUTF8(typed), kept);
   }
 }
@@ -44,6 +63,28 @@ TEST_F(Settings, RenamingReachesTheTopBarAlsoWhileThereIsNoHero) {
   EXPECT_EQ(TextOf("View_TopStatu/tmp_Name"), "青云");
   Restart();
   EXPECT_EQ(Player().Name, "青云");
+}
+
+TEST_F(Settings, ANameOfNothingButBlanksIsRefused) {
+  const std::string name = Player().Name;
+  Tap("tog_Base");
+  for (const char* typed : {"", "   ", "\u3000", "\u202E "}) {
+    Type("com_Settings/if_Name", typed);
+    Tap("com_Settings/btn_ChangeName");
+    EXPECT_EQ(LastToast(), "名字不能为空") << typed;
+  }
+  EXPECT_EQ(Player().Name, name);
+  EXPECT_EQ(TextOf("View_TopStatu/tmp_Name"), name);
+}
+
+TEST_F(Settings, TheHeroOnTheFieldTakesTheNewNameAtOnceAndKeepsIt) {
+  Tap("tog_Base");
+  Type("com_Settings/if_Name", "青云");
+  Tap("com_Settings/btn_ChangeName");
+  Hero& hero = *Game().PlayerManager->GetHero();
+  EXPECT_EQ(hero.Transform->tmp_Info_Name.GetText(), "青云");
+  hero.Resurrection();
+  EXPECT_EQ(hero.Transform->tmp_Info_Name.GetText(), "青云");
 }
 
 TEST_F(Settings, EditedRulesOutlastClosingButAreStoredAndAppliedOnlyByDone) {
@@ -75,14 +116,27 @@ TEST_F(Settings, EveryRuleHasAWidgetThatShowsItAgainAfterARestart) {
   EXPECT_EQ(json::Serialize(Player().RecoveryNew), stored);
 }
 
-TEST_F(Settings, ATextThatIsNoWholeNumberSwitchesItsRuleOff) {
-  for (const auto& [typed, stored] :
-       {std::pair{" 12 ", 12}, {"", 0}, {"-3", -3}, {"1a", 0}, {"+4", 4}, {"2147483648", 0}}) {
+TEST_F(Settings, ARuleNumberTakesDigitsOnlyAndShowsWhatIsStored) {
+  for (const auto& [typed, stored] : {std::pair{" 12 ", 12},
+                                      {"１２", 12},
+                                      {"12abc", 12},
+                                      {"1e309", 1309},
+                                      {"-3", 3},
+                                      {"2147483648", 2147483647},
+                                      {"99999999999999999999", 2147483647},
+                                      {"   ", 0},
+                                      {"", 0}}) {
     Type("if_Lucky", typed);
     Tap("com_Recovery/btn_Done");
     EXPECT_EQ(Player().RecoveryNew.LuckyTotal, stored) << typed;
     Tap("Btn_Setting");
+    EXPECT_EQ(TextOf("if_Lucky"), std::to_string(stored)) << typed;
   }
+  Type("if_Lucky", "１２");
+  Tap("com_Recovery/btn_Done");
+  Restart();
+  Tap("Btn_Setting");
+  EXPECT_EQ(TextOf("if_Lucky"), "12");
 }
 
 TEST_F(Settings, DisplayOptionsApplyAtOnceAndOnlyTheCodeRevealsTheAccount) {
@@ -133,6 +187,9 @@ TEST_F(CloudSave, UnfitCredentialsAreNotSent) {
            {"abcdefghijk", "secret", "帐号请输入6-10个字符"},
            {"abc\r\ndef", "secret", "帐号不能包含控制字符"},
            {"一二三四五六七八九十", "short", "密码请输入6-10个字符"},
+           {"      ", "secret", "帐号请输入6-10个字符"},
+           {"\u3000\u3000\u3000\u3000\u3000\u3000", "secret", "帐号请输入6-10个字符"},
+           {"qingyun", "        ", "密码请输入6-10个字符"},
        }) {
     Bind(account, password);
     EXPECT_EQ(LastToast(), refusal);
@@ -147,6 +204,7 @@ TEST_F(CloudSave, AnUploadCoolsDownForMoreThanHalfAnHourUnlessItFailed) {
   Reply(R"({"Code":500,"Msg":"繁忙"})");
   EXPECT_EQ(TextOf("com_Other/txt_Info"), "存档失败.繁忙");
 
+  Wait(1);
   Tap("com_Other/btn_Save");
   Reply();
   Wait(Com_Other::CdSaveTime);

@@ -62,20 +62,22 @@ void ExchangeDialog::Start() {
 void ExchangeDialog::Open() {
   Prepare();
   SetActive(true);
-  OnFestiveUIFresh();
+  ShowOffers(/*afresh=*/true);
 }
 
-void ExchangeDialog::OnFestiveUIFresh() { ShowOffers(Toggle_Auto.IsOn()); }
+void ExchangeDialog::OnFestiveUIFresh() { ShowOffers(/*afresh=*/false); }
 
-void ExchangeDialog::ChangeAuto(bool isOn) { ShowOffers(isOn); }
+void ExchangeDialog::ChangeAuto(bool /*isOn*/) { ShowOffers(/*afresh=*/true); }
 
-void ExchangeDialog::ShowOffers(bool hideFinished) {
+void ExchangeDialog::ShowOffers(bool afresh) {
   const auto tokens = Tokens();
   const auto offers = Offers();
+  const bool hideFinished = Toggle_Auto.IsOn();
   Txt_Total.SetText(fmt::format("{} 个", tokens));
   itemList.Resize(offers.size());
   for (std::size_t i = 0; i < offers.size(); ++i) {
-    itemList[i].SetData(offers[i], tokens, hideFinished);
+    Item_Festive& row = itemList[i];
+    row.SetData(offers[i], tokens, hideFinished && (afresh || !row.IsActive()));
   }
 }
 

@@ -31,6 +31,7 @@ class Item_Festive : public Node {
  public:
   using Node::Node;
 
+  // The row stands for an unlocked offer, unless the offer is finished and `hideFinished`.
   void SetData(const FestiveOffer& offer, std::int64_t tokens, bool hideFinished);
 
   Button Btn_Ok{this, "Btn_Ok"};
@@ -69,7 +70,9 @@ class ExchangeDialog : public Dialog {
   void Start() override;
   void OnFestiveUIFresh();
   void ChangeAuto(bool isOn);
-  void ShowOffers(bool hideFinished);
+  // Shown afresh, the list hides the finished offers if so chosen. Otherwise an offer finished
+  // meanwhile keeps its row, so that the next one does not slide under the finger that is buying.
+  void ShowOffers(bool afresh);
 
   // Exchanging, checked afresh at each tap.
   void OnClickOK(int offerIndex);

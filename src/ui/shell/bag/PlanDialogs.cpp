@@ -5,12 +5,13 @@
 #include "config/tables/goods/ExclusiveTables.h"
 #include "core/events/BagEvents.h"
 #include "core/events/PlayerEvents.h"
-#include "core/text/Utf8.h"
+#include "core/text/Names.h"
 #include "game/GameProcessor.h"
 #include "items/Equip.h"
 #include "items/ExclusiveItem.h"
 #include "profile/User.h"
 #include "ui/shell/common/Labels.h"
+#include "ui/shell/common/Prompts.h"
 #include "ui/shell/common/Redraw.h"
 #include "ui/shell/common/Slots.h"
 #include "ui/shell/common/Unlocks.h"
@@ -18,7 +19,10 @@
 namespace idle {
 namespace {
 
-constexpr std::size_t kLongestPlanName = 2;
+// In characters.
+constexpr int kLongestPlanName = 2;
+
+int OneEach(std::string_view /*character*/) { return 1; }
 
 }  // namespace
 
@@ -123,8 +127,9 @@ void Dialog_PlanName::OnEnable() {
 }
 
 void Dialog_PlanName::OnPlanNameOK() {
-  Player().PlanNameList[Player().EquipPanelIndex] =
-      Utf8::Substring(Utf8::Trim(If_Name.GetText()), 0, kLongestPlanName);
+  auto name = Names::Clean(If_Name.GetText(), kLongestPlanName, OneEach);
+  if (name.empty()) return Refuse("方案名字不能为空");
+  Player().PlanNameList[Player().EquipPanelIndex] = std::move(name);
   OnRenamed();
   SetActive(false);
 }

@@ -31,7 +31,9 @@ constexpr int kSecondsPerHour = 3600;
 // Upload times are shown as the server's clock reads, which is China's.
 constexpr int kServerUtcOffset = 8 * kSecondsPerHour;
 
+// Blanks alone count as nothing typed.
 bool HasValidLength(const std::string& credential) {
+  if (Utf8::Trim(credential).empty()) return false;
   const auto length = Utf8::Length(credential);
   return kShortestCredential <= length && length <= kLongestCredential;
 }

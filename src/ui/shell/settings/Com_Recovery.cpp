@@ -96,7 +96,8 @@ void Com_Recovery::AddOtherPanel(Node& panel) {
 }
 
 void Com_Recovery::AddNumber(Node& panel, std::string name, int Rules::*rule) {
-  numbers_.emplace_back(&panel.Add<InputField>(std::move(name)), rule);
+  numbers_.emplace_back(&panel.Add<InputField>(std::move(name), InputField::Content::Integer),
+                        rule);
 }
 
 void Com_Recovery::AddSwitch(Node& panel, std::string name, bool Rules::*rule) {
@@ -130,7 +131,10 @@ void Com_Recovery::ShowPanel(int index) {
 
 void Com_Recovery::SaveSetting() {
   Rules& rules = Player().RecoveryNew;
-  for (const auto& [input, rule] : numbers_) rules.*rule = NumberIn(*input);
+  for (const auto& [input, rule] : numbers_) {
+    rules.*rule = NumberIn(*input);
+    input->SetText(std::to_string(rules.*rule));
+  }
   for (const auto& [toggle, rule] : switches_) rules.*rule = toggle->IsOn();
   for (const auto& [list, rule] : choices_) rules.*rule = list->GetValue();
   for (int role = 1; const Toggle* toggle : equipRoleToggles) {

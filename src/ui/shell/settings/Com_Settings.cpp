@@ -4,6 +4,7 @@
 #include "battle/units/Hero.h"
 #include "core/BuildSettings.h"
 #include "core/events/PlayerEvents.h"
+#include "core/text/Names.h"
 #include "core/text/Utf8.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
@@ -26,20 +27,14 @@ Com_Settings::Com_Settings(Node* parent, std::string name) : Component(parent, s
 }
 
 std::string Com_Settings::SplitNameByUTF8(std::string_view text) {
-  std::string name;
-  int width = 0;
-  for (const auto character : Utf8::Characters(text)) {
-    width += WidthOf(character);
-    if (width > CHARACTER_LIMIT) break;
-    name += character;
-  }
-  return name;
+  return Names::Clean(text, CHARACTER_LIMIT, WidthOf);
 }
 
 void Com_Settings::OnEnable() { if_Name.SetText(Player().Name); }
 
 void Com_Settings::OnClick_ChangeName() {
-  const SetPlayerNameEvent renamed{.Name = SplitNameByUTF8(Utf8::Trim(if_Name.GetText()))};
+  const SetPlayerNameEvent renamed{.Name = SplitNameByUTF8(if_Name.GetText())};
+  if (renamed.Name.empty()) return Refuse("名字不能为空");
   if_Name.SetText(renamed.Name);
   Player().Name = renamed.Name;
   Game().SaveData();

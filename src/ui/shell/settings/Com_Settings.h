@@ -15,7 +15,7 @@ class Com_Settings : public Component {
 
   Com_Settings(Node* parent, std::string name);
 
-  // As many whole characters as fit into a name.
+  // The name that a typed text gives (see Names::Clean); empty when it gives none.
   static std::string SplitNameByUTF8(std::string_view text);
 
  private:
