@@ -75,6 +75,8 @@ TEST_F(FloatingMenuInput, TheLockScreenGivesWayOnlyToAWholeSlide) {
   Click("btn_Forge");
   EXPECT_FALSE(IsShown("View_Forge"));
 
+  // The player looks at the lock screen before sliding.
+  WaitUntilSettled("Com_Power/Slider");
   const QPoint middle = stage.PointOf("Com_Power/Slider");
   const QPoint halfWay(190, 0);
   QTest::mouseClick(&stage.Window(), Qt::LeftButton, {}, middle + halfWay);
