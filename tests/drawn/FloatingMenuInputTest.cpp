@@ -59,6 +59,7 @@ TEST_F(FloatingMenuInput, AtRestTheMenuWithAllItsEntriesCoversNoControl) {
 
 TEST_F(FloatingMenuInput, TheMenuFollowsTheMouseButStaysWithinReach) {
   Click("Tg_Expend");
+  WaitUntilSettled("Menu/btn_Power");
   const QPoint rest = stage.PointOf("Menu/btn_Power");
   Drag(rest, rest + QPoint(-40, 500));
   EXPECT_EQ(stage.PointOf("Menu/btn_Power"), rest + QPoint(-40, 500));
