@@ -222,6 +222,19 @@ TEST_F(BagPage, ABurstOfTapsOnRecycleAllRecyclesOneStack) {
   EXPECT_EQ(bag.Count(ItemType::Material, kHerb), 0);
 }
 
+TEST_F(BagPage, ALongBurstOfTapsOnRecycleAllRecyclesOneStack) {
+  const auto first = Put(Stack(kHerb, 86000));
+  const auto second = Put(Stack(kHerb, 86000));
+  Inspect(first);
+  Tap("Dialog_Detail/Btn_Recovery_All");
+  // The finger taps on at one spot: the dialog's button while there is one, else the cell beneath.
+  for (int tap = 2; tap <= 20; ++tap) {
+    TapAfter(0.04, IsShown("Dialog_Detail") ? "Dialog_Detail/Btn_Recovery_All"
+                                            : CellOf(second) + "/button");
+  }
+  EXPECT_EQ(bag.Count(ItemType::Material, kHerb), 86000);
+}
+
 TEST_F(BagPage, DiscardingAsksFirst) {
   Inspect(Put(Stack(kOre, 3)));
   Tap("Btn_Lose");

@@ -87,13 +87,22 @@ TEST_F(Settings, TheHeroOnTheFieldTakesTheNewNameAtOnceAndKeepsIt) {
   EXPECT_EQ(hero.Transform->tmp_Info_Name.GetText(), "青云");
 }
 
-TEST_F(Settings, EditedRulesOutlastClosingButAreStoredAndAppliedOnlyByDone) {
+TEST_F(Settings, TheRulesShowWhatIsInForceEachTimeAndOnlyDoneStoresAndAppliesThem) {
   const Heard<AutoRecoveryEvent> recyclings(GlobalBus());
+  Player().RecoveryNew.EquipQualityRecovery = 1;
+  Reopen();
+  EXPECT_EQ(At<Dropdown>("Dp_Equip_Base").GetValue(), 1);
+  Choose("Dp_Equip_Base", 0);
+  Tap("tran_EquipRoleList/1");
+  // Closed without saving: the edits are gone, and the stored rules are what shows.
+  Reopen();
+  EXPECT_EQ(At<Dropdown>("Dp_Equip_Base").GetValue(), 1);
+  EXPECT_FALSE(At<Toggle>("tran_EquipRoleList/1").IsOn());
+  EXPECT_EQ(Player().RecoveryNew.EquipQualityRecovery, 1);
+  EXPECT_THAT(recyclings, testing::IsEmpty());
+
   Choose("Dp_Equip_Base", 3);
   Tap("tran_EquipRoleList/1");
-  Reopen();
-  EXPECT_EQ(Player().RecoveryNew.EquipQualityRecovery, 0);
-
   Tap("com_Recovery/btn_Done");
   EXPECT_EQ(Player().RecoveryNew.EquipQualityRecovery, 3);
   EXPECT_EQ(json::Serialize(Player().RecoveryNew.EquipRole), R"({"1":false,"2":true,"3":false})");
