@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <set>
@@ -62,10 +62,11 @@ bool Attempt(std::string_view failurePrefix, const auto& step) {
   }
 }
 
-bool WritePlayer(const SaveSlot& slot, std::string_view success, std::string_view failurePrefix) {
+bool WritePlayer(const SaveSlot& slot, std::optional<std::int64_t> count, std::string_view success,
+                 std::string_view failurePrefix) {
   return Attempt(failurePrefix, [&] {
     KeepAsideIfDue(slot);
-    slot.Write(ToJson(Player()));
+    slot.Write(ToJson(Player()), count);
     Log::Debug(success);
   });
 }
@@ -120,11 +121,8 @@ struct Choice {
 // which never goes back with the clock. A backup written before the count was kept has none, and is
 // older than any that has one.
 std::pair<std::int64_t, std::int64_t> Recency(int slot, const User& player) {
-  std::int64_t count = -1;
-  if (const auto text = Engine::Get().Preferences().Get(GetBackCountKey(slot))) {
-    std::from_chars(text->data(), text->data() + text->size(), count);
-  }
-  return {count, player.SecondExpTick};
+  constexpr std::int64_t kUncounted = -1;
+  return {BackupSlot(slot).Count().value_or(kUncounted), player.SecondExpTick};
 }
 
 // Every backup is read, so that each damaged one is kept aside. On a tie the lower slot wins.
@@ -200,13 +198,14 @@ std::string TouchedPath(const SaveSlot& slot) {
 }  // namespace
 
 bool Save() {
-  return !HasPlayer() || WritePlayer(MainSlot(), "saved successfully.", "saved Error.");
+  return !HasPlayer() ||
+         WritePlayer(MainSlot(), std::nullopt, "saved successfully.", "saved Error.");
 }
 
-bool SaveBack(int slot) {
+bool SaveBack(int slot, std::optional<std::int64_t> count) {
   if (!HasPlayer()) return true;
   Log::Debug(fmt::format("save back {}", slot));
-  return WritePlayer(BackupSlot(slot), "save back successfully.", "saved back Error.");
+  return WritePlayer(BackupSlot(slot), count, "save back successfully.", "saved back Error.");
 }
 
 std::unique_ptr<User> Load() {
@@ -233,7 +232,7 @@ std::string GetBackKey(int slot) {
   return fmt::format("{}1", BackKeyList.at(static_cast<std::size_t>(slot)));
 }
 
-std::string GetBackCountKey(int slot) { return GetBackKey(slot) + ".saveCount"; }
+std::string GetBackCountKey(int slot) { return BackupSlot(slot).CountName(); }
 
 bool HasBackup() {
   for (int slot = 0; slot < kBackupCount; ++slot) {
@@ -243,6 +242,15 @@ bool HasBackup() {
     if (readable) return true;
   }
   return false;
+}
+
+std::int64_t HighestBackupCount() {
+  std::int64_t highest = 0;
+  for (int slot = 0; slot < kBackupCount; ++slot) {
+    Attempt("the count of a backup cannot be read: ",
+            [&] { highest = std::max(highest, BackupSlot(slot).Count().value_or(0)); });
+  }
+  return highest;
 }
 
 std::unique_ptr<User> PlayableFromJson(std::string_view json) {
