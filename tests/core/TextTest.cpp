@@ -133,8 +133,10 @@ TEST(Utf8Text, KeepsEveryCharacterAsThePlayerSeesItWhole) {
       {"ab👍🏽", 3, "ab👍🏽"},                    // a cut that would fall on the skin tone
       {"🇨🇳🇯🇵", 1, "🇨🇳"},                                  // a flag is two letters, two flags four
       {"❤️a", 1, "❤️"},                           // the variation selector
-      {"a\r\nb", 2, "a\r\n"},                             // a line break of two bytes
-      {"a\xff\x80!", 2, "a\xff"},                         // broken bytes stand alone
+      {"abe\u0301c", 3, "abe\u0301"},
+      {"a🇨🇳🇯🇵", 2, "a🇨🇳"},
+      {"a\r\nb", 2, "a\r\n"},      // a line break of two bytes
+      {"a\xff\x80!", 2, "a\xff"},  // broken bytes stand alone
   };
   for (const auto& [text, count, kept] : cases) {
     EXPECT_EQ(Utf8::Substring(text, 0, count), kept) << text;

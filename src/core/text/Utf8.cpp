@@ -82,7 +82,11 @@ class Boundaries {
   // The byte offset `count` characters on from where the walk stands, or the end of the text.
   std::size_t Skip(std::size_t count) {
     for (; count > 0 && !AtEnd(); --count) {
-      if (found_ == offset_) found_ = NextFound();
+      if (IsLoneAsciiCharacter()) {
+        ++offset_;
+        continue;
+      }
+      if (found_ <= offset_) found_ = FoundAfter(offset_);
       const auto rest = text_.substr(offset_, found_ - offset_);
       offset_ += OffsetOf(rest, kMostCodePoints);
     }
@@ -91,9 +95,19 @@ class Boundaries {
   bool AtEnd() const { return offset_ == text_.size(); }
 
  private:
-  std::size_t NextFound() {
-    const auto next = breaks_.next();
-    return next == icu::BreakIterator::DONE ? text_.size() : static_cast<std::size_t>(next);
+  // An ASCII character followed by another, or by nothing, is a character of its own unless it
+  // begins a line break of two. Cloud copies are all ASCII, and ICU takes many times as long.
+  bool IsLoneAsciiCharacter() const {
+    const auto next = offset_ + 1;
+    if (!IsAscii(text_[offset_])) return false;
+    if (next == text_.size()) return true;
+    return IsAscii(text_[next]) && !(text_[offset_] == '\r' && text_[next] == '\n');
+  }
+  static bool IsAscii(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
+
+  std::size_t FoundAfter(std::size_t offset) {
+    const auto found = breaks_.following(static_cast<std::int32_t>(offset));
+    return found == icu::BreakIterator::DONE ? text_.size() : static_cast<std::size_t>(found);
   }
 
   icu::BreakIterator& breaks_ = CharacterBreaks();
