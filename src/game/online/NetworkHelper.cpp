@@ -136,7 +136,8 @@ Routine Exchange(HttpRequest request, std::string_view errorLabel, OnBytes succe
   while (!pending->has_value()) co_await NextFrame();
 
   const HttpResponse& response = **pending;
-  if (response.status >= 200 && response.status < 300) {
+  // A reply that ended in an error was not the server's whole answer, whatever its status said.
+  if (response.error.empty() && response.status >= 200 && response.status < 300) {
     if (success) success(response.body);
     co_return;
   }
