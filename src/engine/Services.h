@@ -97,7 +97,8 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-  int status = 0;  // 0 when no whole reply arrived
+  // 0 when no whole reply arrived: the exchange broke, or the reply ended in an error.
+  int status = 0;
   std::string body;
   std::string error;
 };

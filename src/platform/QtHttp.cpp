@@ -3,6 +3,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 namespace idle {
 namespace {
@@ -15,22 +16,30 @@ QNetworkRequest ToQt(const HttpRequest& request) {
   for (const auto& [name, value] : request.headers) {
     converted.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
   }
+  // A compressed reply would be decoded past every limit before the game could look at it. Asking
+  // for the body as it is also keeps Qt from decoding one that comes all the same.
+  converted.setRawHeader("Accept-Encoding", "identity");
   return converted;
-}
-
-HttpResponse ResponseOf(QNetworkReply& reply) {
-  const auto error = reply.error();
-  // Codes from here on describe an error status of a whole reply, lower ones a broken exchange.
-  if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) {
-    return {.error = reply.errorString().toStdString()};
-  }
-  return {.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-          .body = reply.readAll().toStdString(),
-          .error = error == QNetworkReply::NoError ? "" : reply.errorString().toStdString()};
 }
 
 HttpResponse TooLong(std::size_t limitBytes) {
   return {.error = "the reply is longer than " + std::to_string(limitBytes) + " bytes"};
+}
+
+// A reply that ended in an error is no reply, whatever status it began with, and what it left to be
+// read is never looked at.
+HttpResponse ResponseOf(QNetworkReply& reply, std::size_t limitBytes) {
+  if (reply.error() != QNetworkReply::NoError) return {.error = reply.errorString().toStdString()};
+  const QByteArray body = reply.read(static_cast<qint64>(limitBytes) + 1);
+  if (static_cast<std::size_t>(body.size()) > limitBytes) return TooLong(limitBytes);
+  return {.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+          .body = body.toStdString()};
+}
+
+// A body in a coding that was not asked for is not the body the server meant.
+bool IsEncoded(const QNetworkReply& reply) {
+  const QByteArray coding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+  return !coding.isEmpty() && coding != "identity";
 }
 
 // Whether what has arrived, or what the server says it will send, passes the limit.
@@ -40,16 +49,24 @@ bool Outgrows(const QNetworkReply& reply, std::size_t limitBytes) {
   return reply.bytesAvailable() > limit || (promised.isValid() && promised.toLongLong() > limit);
 }
 
-// Aborts the reply as soon as it passes the limit, so that no more of it is ever held. The flag
-// returned is set when that has happened.
-std::shared_ptr<bool> CutOffPast(QNetworkReply& reply, std::size_t limitBytes) {
-  auto cutOff = std::make_shared<bool>(false);
+// Why what has arrived of a reply is refused before the rest, if it is.
+std::optional<HttpResponse> RefusalOf(const QNetworkReply& reply, std::size_t limitBytes) {
+  if (IsEncoded(reply)) return HttpResponse{.error = "the reply is compressed"};
+  if (Outgrows(reply, limitBytes)) return TooLong(limitBytes);
+  return std::nullopt;
+}
+
+// Aborts the reply as soon as it is refused, so that no more of it is ever held. What is returned
+// then holds the refusal.
+std::shared_ptr<std::optional<HttpResponse>> CutOffPast(QNetworkReply& reply,
+                                                        std::size_t limitBytes) {
+  auto cutOff = std::make_shared<std::optional<HttpResponse>>();
   // Once this much waits to be read, Qt takes no more from the network.
   reply.setReadBufferSize(static_cast<qint64>(limitBytes) + 1);
   const auto check = [&reply, limitBytes, cutOff] {
-    if (*cutOff || !Outgrows(reply, limitBytes)) return;
-    *cutOff = true;
-    reply.abort();
+    if (cutOff->has_value()) return;
+    *cutOff = RefusalOf(reply, limitBytes);
+    if (cutOff->has_value()) reply.abort();
   };
   QObject::connect(&reply, &QNetworkReply::metaDataChanged, &reply, check);
   QObject::connect(&reply, &QNetworkReply::readyRead, &reply, check);
@@ -66,7 +83,7 @@ void QtHttp::Post(HttpRequest request, std::function<void(HttpResponse)> done) {
   QObject::connect(reply, &QNetworkReply::finished, reply,
                    [reply, cutOff, limit = request.replyLimitBytes, done = std::move(done)] {
                      reply->deleteLater();
-                     done(*cutOff ? TooLong(limit) : ResponseOf(*reply));
+                     done(cutOff->has_value() ? **cutOff : ResponseOf(*reply, limit));
                    });
 }
 

@@ -7,8 +7,9 @@
 
 namespace idle {
 
-// HTTP and HTTPS through Qt's event loop. Certificates are checked, redirects are not followed and
-// no reply is read past the request's limit.
+// HTTP and HTTPS through Qt's event loop. Certificates are checked, redirects are not followed,
+// replies are asked for uncompressed and refused compressed, and no reply is read past the
+// request's limit.
 class QtHttp : public IHttp {
  public:
   void Post(HttpRequest request, std::function<void(HttpResponse)> done) override;

@@ -22,6 +22,11 @@ class LoopbackServer {
   };
   using Behaviour = std::function<void(QTcpSocket&)>;
   enum class Scheme { Http, Https };
+  // A body made a piece at a time as it is sent, so that it may be far larger than the test's
+  // memory. An empty piece ends it.
+  using Pieces = std::function<std::string()>;
+  enum class Coding { Gzip, Deflate };
+  enum class Framing { UntilHangUp, Chunked };
 
   // With Https it signs its own certificate, which nobody trusts.
   explicit LoopbackServer(Scheme scheme = Scheme::Http);
@@ -35,6 +40,14 @@ class LoopbackServer {
   // Says the answer will be this long, sends the beginning and waits.
   static Behaviour Promise(std::size_t promisedBytes, std::string beginning);
   static Behaviour Silence();
+  // Says the body is compressed with `coding`, sends it as it is made and hangs up. It gives no
+  // length: the body ends with the connection, or with its last chunk.
+  static Behaviour Encoded(Coding coding, Pieces body, Framing framing = Framing::UntilHangUp);
+
+  // This many zero bytes compressed, which a few bytes a megabyte hold.
+  static Pieces Zeros(Coding coding, std::size_t bytes);
+  // The start compressed, then bytes that no decompression reads, `bytes` of them in all.
+  static Pieces Broken(Coding coding, std::string start, std::size_t bytes);
 
   Behaviour OnRequest = Silence();
   std::vector<Request> Requests;

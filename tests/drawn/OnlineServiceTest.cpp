@@ -1,5 +1,6 @@
 #include <QSslConfiguration>
 #include <QTest>
+#include <fstream>
 
 #include "core/AppHelper.h"
 #include "core/BuildSettings.h"
@@ -23,6 +24,29 @@ constexpr int kPatienceMilliseconds = 20'000;
 
 std::string SaltedMd5(const std::string& text) {
   return EncryptionHelper::GetMD5(text + std::string(BuildSettings::Md5Salt()));
+}
+
+// The most memory that the process has held at once, in bytes, since it began or since
+// ForgetPeakMemory.
+std::size_t PeakMemory() {
+  constexpr std::size_t kKibibyte = 1024;
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word) {
+    if (word != "VmHWM:") continue;
+    std::size_t kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes * kKibibyte;
+  }
+  throw std::runtime_error("the process's peak memory is not to be had");
+}
+
+// Starts the measure of PeakMemory anew, from what the process holds now. False when it cannot.
+bool ForgetPeakMemory() {
+  constexpr const char* kResetPeak = "5";
+  std::ofstream clearRefs("/proc/self/clear_refs");
+  clearRefs << kResetPeak << std::flush;
+  return clearRefs.good();
 }
 
 // The settings' cloud panel, with the game's requests carried over real sockets.
@@ -252,6 +276,52 @@ TEST_F(OnlineService, AReplyLongerThanItsLimitFailsBeforeItIsReadWhole) {
     ASSERT_FALSE(HasQuit());
   }
   EXPECT_TRUE(Logged().Has("longer than " + std::to_string(kShort) + " bytes"));
+}
+
+TEST_F(OnlineService, ACompressedReplyFailsWithoutEverGrowingTheGame) {
+  using enum Server::Coding;
+  constexpr std::size_t kMebibyte = 1 << 20;
+  // Whole, any one of these would take the game's memory far past what the test allows it.
+  constexpr std::size_t kBomb = 4096 * kMebibyte;
+  constexpr std::size_t kBroken = 256 * kMebibyte;
+  constexpr std::size_t kAllowedGrowth = 4 * NetworkHelper::kCloudCopyReplyBytes;
+  const std::vector<std::pair<std::string, Server::Behaviour>> replies{
+      {"gzip bomb", Server::Encoded(Gzip, Server::Zeros(Gzip, kBomb))},
+      {"gzip that breaks after its start",
+       Server::Encoded(Gzip, Server::Broken(Gzip, kAccepted, kBroken))},
+      {"deflate bomb", Server::Encoded(Deflate, Server::Zeros(Deflate, kBomb))},
+      {"chunked gzip bomb",
+       Server::Encoded(Gzip, Server::Zeros(Gzip, kBomb), Server::Framing::Chunked)},
+  };
+  // The first exchange sets up the network and the texts it shows, which the game keeps.
+  AskToBind();
+  Deliver(Server::Answer(R"({"Code":401,"Msg":"密码错误"})"));
+  ASSERT_TRUE(ForgetPeakMemory());
+  const std::size_t before = PeakMemory();
+  for (const auto& [name, reply] : replies) {
+    SCOPED_TRACE(name);
+    AskToBind();
+    Deliver(reply);
+    EXPECT_EQ(server.Requests.back().headers.at("accept-encoding"), "identity");
+    EXPECT_EQ(Status(), "网络错误.");
+    EXPECT_EQ(Player().Account, "");
+  }
+  Bind();
+  for (const auto& [name, reply] : replies) {
+    SCOPED_TRACE(name);
+    Clock().Move(Com_Other::CdLoadTime + 1);
+    Step(1);
+    Tap("btn_Load");
+    Deliver(reply);
+    EXPECT_EQ(Status(), "读档失败.");
+    ASSERT_FALSE(HasQuit());
+
+    ClearToasts();
+    Game().SaveRecord("babel", "31");
+    Deliver(reply);
+    EXPECT_EQ(LastToast(), "更新纪录失败");
+  }
+  EXPECT_LT(PeakMemory(), before + kAllowedGrowth);
 }
 
 TEST_F(OnlineService, TheLogKeepsOnlyAShortEscapedStartOfAReply) {

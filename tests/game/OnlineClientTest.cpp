@@ -66,6 +66,9 @@ TEST_F(OnlineClient, WhateverIsNoReplyIsAFailure) {
   }
   AskForRank();
   Reply(R"({"Code":200})", 302);
+  AskForRank();
+  Http().Reply({.status = 200, .body = R"({"Code":200})", .error = "Decompression failed"});
+  Step();
   EXPECT_THAT(replies, IsEmpty());
 }
 

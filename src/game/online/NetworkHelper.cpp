@@ -17,6 +17,7 @@
 #include "core/TimeHelper.h"
 #include "core/events/ShellEvents.h"
 #include "core/json/JsonWriter.h"
+#include "core/text/Escapes.h"
 #include "core/text/Utf8.h"
 #include "engine/Engine.h"
 #include "game/GameProcessor.h"
@@ -31,35 +32,12 @@ constexpr double kCloudCopyTimeoutSeconds = 60;
 // Of a server's text, the log keeps only the start.
 constexpr std::size_t kLoggedCharacters = 200;
 
-// A character that cannot change the look of the log: no control character, no broken sequence.
-bool IsPlain(std::string_view character) {
-  const auto lead = static_cast<unsigned char>(character.front());
-  if (character.size() == 1) return lead >= 0x20 && lead < 0x7f && lead != '\\';
-  const std::size_t expected = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
-  const bool c1Control = lead == 0xc2 && static_cast<unsigned char>(character[1]) < 0xa0;
-  return lead >= 0xc2 && lead <= 0xf4 && character.size() == expected && !c1Control;
-}
-
-// How the log shows a character that is not plain.
-std::string Escaped(std::string_view character) {
-  if (character == "\n") return "\\n";
-  if (character == "\r") return "\\r";
-  if (character == "\t") return "\\t";
-  if (character == "\\") return "\\\\";
-  std::string escaped;
-  for (const unsigned char byte : character) escaped += fmt::format("\\x{:02x}", byte);
-  return escaped;
-}
-
 // The start of a text from the server, on one line, with every control character, broken
 // character and backslash written as an escape: what a server sends cannot end the line, move the
 // terminal's cursor or pass for a line of the game's own.
 std::string Printable(std::string_view text) {
   const auto start = Utf8::Substring(text, 0, kLoggedCharacters);
-  std::string printable;
-  for (const auto character : Utf8::Characters(start)) {
-    printable += IsPlain(character) ? std::string(character) : Escaped(character);
-  }
+  std::string printable = Escapes::OnOneLine(start);
   if (start.size() < text.size()) printable += fmt::format("... ({} bytes in all)", text.size());
   return printable;
 }
@@ -158,7 +136,8 @@ Routine Exchange(HttpRequest request, std::string_view errorLabel, OnBytes succe
   while (!pending->has_value()) co_await NextFrame();
 
   const HttpResponse& response = **pending;
-  if (response.status >= 200 && response.status < 300) {
+  // A reply that ended in an error was not the server's whole answer, whatever its status said.
+  if (response.error.empty() && response.status >= 200 && response.status < 300) {
     if (success) success(response.body);
     co_return;
   }
