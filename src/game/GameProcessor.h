@@ -77,6 +77,8 @@ class GameProcessor : public Component {
   // Removes every unit and cancels the delayed actions.
   void ClearBattle();
   void DelayAction(double seconds, Action callback);
+  // Whether a delayed action is still to come, as a screen's battle is until it is loaded.
+  bool HasDelayedActions() const;
   // Stops the rules, the income and the periodic save until a map is loaded or the hero revives.
   void SetGameOver(PlayerType camp);
   bool IsGameOver() const { return isGameOver_ || isHeld_; }

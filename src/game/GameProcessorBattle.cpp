@@ -1,5 +1,7 @@
 // The controller's side of entering and leaving a battle.
 
+#include <algorithm>
+
 #include "battle/ABattleRule.h"
 #include "battle/BattleField.h"
 #include "battle/BattleParams.h"
@@ -70,6 +72,10 @@ void GameProcessor::ClearBattle() {
 void GameProcessor::DelayAction(double seconds, Action callback) {
   std::erase_if(delayActions_, [](const RoutineHandle& action) { return !action.IsRunning(); });
   delayActions_.push_back(StartRoutine(CallAfter(seconds, std::move(callback))));
+}
+
+bool GameProcessor::HasDelayedActions() const {
+  return std::ranges::any_of(delayActions_, &RoutineHandle::IsRunning);
 }
 
 void GameProcessor::SetGameOver(PlayerType camp) {

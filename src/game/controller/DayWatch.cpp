@@ -9,9 +9,11 @@
 namespace idle {
 namespace {
 
+// A run begins at the tap on its start, which opens its attempt, and its screen loads its battle
+// a moment later.
 bool AModeIsRunning() {
   const auto& rule = Game().BattleRule;
-  return rule && rule->ruleType() != RuleType::Normal;
+  return Game().HasDelayedActions() || (rule && rule->ruleType() != RuleType::Normal);
 }
 
 }  // namespace

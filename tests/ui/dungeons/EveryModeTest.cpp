@@ -212,13 +212,17 @@ std::vector<Mode> ModesWhere(Predicate keep) {
 
 class EveryMode : public DungeonTest, public testing::WithParamInterface<Mode> {
  protected:
-  void Enter(bool restarts = false) {
+  void Enter(bool restarts = false) { ExpectEntered(TapStart(restarts)); }
+
+  // Taps through to the start of a run, whose battle comes on the field a moment later. Answers
+  // the tickets held before.
+  Count TapStart(bool restarts = false) {
     mode.prepare(Player());
     const Count held = mode.tickets(Player());
     OpenTile(mode.tile);
     if (restarts) SetToggle(mode.autoToggle, true);
     for (const std::string& choice : mode.choices) Tap(choice);
-    ExpectEntered(held);
+    return held;
   }
 
   void ExpectEntered(Count ticketsBefore) {
@@ -282,6 +286,22 @@ TEST_P(EveryMode, ARunPastMidnightKeepsItsDayAndTheDayTurnsOnceItIsOver) {
   if (IsShown(mode.screen)) Leave(mode.screen);
   Advance(1);
   EXPECT_EQ(DateTime::FromTicks(Player().DataDate).Day, 12);
+}
+
+// A run begins at the tap on its start, before its battle is on the field, and the clock may
+// jump in between.
+TEST_P(EveryMode, AClockJumpAsTheRunStartsLeavesTheRunItsDay) {
+  constexpr double kElevenDays = 11 * 24 * 3600;
+  Player().DataDate = TimeHelper::NowTicks();
+  const int startDay = TimeHelper::LocalNow().Day;
+  const Count held = TapStart();
+  Clock().Move(kElevenDays);
+  ExpectEntered(held);
+  Advance(1);
+  EXPECT_EQ(DateTime::FromTicks(Player().DataDate).Day, startDay);
+  if (IsShown(mode.screen)) Leave(mode.screen);
+  Advance(1);
+  EXPECT_EQ(DateTime::FromTicks(Player().DataDate).Day, TimeHelper::LocalNow().Day);
 }
 
 TEST_P(EveryMode, ALossEndsTheModeWithoutAPrizeOrRevivesTheHero) {
