@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -65,7 +66,10 @@ bool Attempt(std::string_view failurePrefix, const auto& step) {
 bool WritePlayer(const SaveSlot& slot, std::string_view success, std::string_view failurePrefix) {
   return Attempt(failurePrefix, [&] {
     KeepAsideIfDue(slot);
-    slot.Write(ToJson(Player()));
+    User& player = Player();
+    // The next run's clock starts no earlier than this one's has come.
+    player.GameClockTime = std::max(player.GameClockTime, TimeHelper::ClientNowSeconds());
+    slot.Write(ToJson(player));
     Log::Debug(success);
   });
 }
