@@ -159,8 +159,8 @@ TEST_F(InfiniteMode, AClockSetBackDuringAWaveMakesNoSlowClearFast) {
   ClearField();
   Rounds();
   EXPECT_EQ(Record()->Progress.Data, 101);
-  for (const ShowInfiniteInfoEvent& info : shown)
-    EXPECT_LE(info.Time, BattleRule_Infinite::SkipTime);
+  EXPECT_THAT(shown, testing::Each(testing::Field(&ShowInfiniteInfoEvent::Time,
+                                                  testing::Le(BattleRule_Infinite::SkipTime))));
 }
 
 TEST_F(InfiniteMode, OnlyTheRarestDropsUploadTheCloudCopy) {
