@@ -1,6 +1,5 @@
 // Fills a data folder with the game of a late player who quit a day ago.
 
-#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "engine/system/SystemClock.h"
 #include "headless/HeadlessGame.h"
 #include "headless/SamplePlayers.h"
+#include "options/CommandLine.h"
 
 namespace idle {
 namespace {
@@ -37,7 +37,7 @@ int main(int argc, char** argv) try {
   std::string folder;
   CLI::App command("Fills a data folder with the game of a late player who quit a day ago.");
   command.add_option("DATA_DIR", folder, "The folder to fill")->required();
-  CLI11_PARSE(command, argc, argv);
+  if (const auto stop = idle::ParseCommandLine(command, argc, argv)) return *stop;
   idle::MakeDayOldSave(folder);
   return EXIT_SUCCESS;
 } catch (const std::exception& failure) {

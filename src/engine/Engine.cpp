@@ -28,7 +28,7 @@ Engine::Engine(Services services, std::uint64_t seed)
   if (current) throw std::logic_error("an engine is already running");
   current = this;
   runNumber_ = ++enginesMade;
-  root_->shown_ = true;
+  root_->shown_ = root_->shownAtRefresh_ = true;
   KeepFreedMemory();
 }
 
@@ -50,6 +50,8 @@ Engine& Engine::Get() {
 bool Engine::Exists() { return current != nullptr; }
 
 void Engine::Step(double seconds) {
+  // Whoever turns the frames draws each one before the next, when taps may come in.
+  taps_.Refresh(time_);
   deltaTime_ = seconds;
   time_ += seconds;
   ++frameCount_;

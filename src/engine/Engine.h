@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/Services.h"
+#include "engine/TapGuard.h"
 
 namespace idle {
 
@@ -40,6 +41,7 @@ class Engine {
 
   Node& Root() { return *root_; }
   Scheduler& Routines() { return routines_; }
+  TapGuard& Taps() { return taps_; }
 
   // The outside.
   IClock& Clock() const { return services_.clock; }
@@ -51,7 +53,8 @@ class Engine {
   // The source of every roll that has no seed of its own.
   RandomSource& Random() { return random_; }
 
-  // Runs one frame: posted calls, updates, routines, then frees what was destroyed.
+  // Runs one frame: first the view of the one before counts as refreshed, then posted calls,
+  // updates, routines, and last it frees what was destroyed.
   void Step(double seconds);
   // Seconds since the start and since the last frame. Game time runs as fast as real time.
   double Time() const { return time_; }
@@ -96,6 +99,7 @@ class Engine {
   Services services_;
   RandomSource random_;
   Scheduler routines_;
+  TapGuard taps_;
   std::unique_ptr<Node> root_;
   std::vector<Ref<Component>> updating_;
   std::vector<std::shared_ptr<void>> destroyed_;

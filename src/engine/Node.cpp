@@ -39,14 +39,9 @@ void Node::Adopt(std::unique_ptr<Node> child) {
 }
 
 bool Node::IsSettled() const {
-  const double now = Engine::Get().Time();
-  for (const Node* node = this; node; node = node->parent_) {
-    if (now - node->arrivedAt_ < settleSeconds_) return false;
-  }
-  return true;
+  Engine& engine = Engine::Get();
+  return engine.Taps().Admits(*this, engine.Time());
 }
-
-void Node::MarkArrived() { arrivedAt_ = Engine::Get().Time(); }
 
 void Node::Destroy() {
   if (!parent_) return;
@@ -68,11 +63,9 @@ void Node::DestroyChildren() {
 void Node::Detach() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
-  const auto self = std::next(std::find(siblings.rbegin(), siblings.rend(), this)).base();
-  const auto index = static_cast<std::size_t>(self - siblings.begin());
-  siblings.erase(self);
+  siblings.erase(std::next(std::find(siblings.rbegin(), siblings.rend(), this)).base());
   NotifyParent();
-  parent_->OnChildShifted(index);
+  parent_->OnOrderChanged();
   parent_ = nullptr;
 }
 
@@ -83,10 +76,7 @@ void Node::NotifyParent() const {
 void Node::SetActive(bool active) {
   if (Change(active_, active)) {
     NotifyParent();
-    if (parent_) {
-      const auto& siblings = parent_->children_;
-      parent_->OnChildShifted(std::ranges::find(siblings, this) - siblings.begin() + 1);
-    }
+    if (parent_) parent_->OnOrderChanged();
   }
   RefreshShown();
 }
@@ -102,13 +92,48 @@ void Node::RefreshShown() {
 void Node::SpreadShown(std::vector<Node*>& appeared) {
   if (!Change(shown_, active_ && parent_ && parent_->shown_)) return;
   ++shownChanges_;
-  if (shown_) {
-    MarkArrived();
-    appeared.push_back(this);
-  }
+  AwaitRefresh();
+  if (parent_) parent_->OnOrderChanged();
+  if (shown_) appeared.push_back(this);
   OnShownChanged();
   const auto snapshot = children_;
   for (Node* child : snapshot) child->SpreadShown(appeared);
+}
+
+void Node::OnOrderChanged() {
+  if (LaysOutInOrder() && shown_) AwaitRefresh();
+}
+
+std::size_t Node::PlaceInOrder() const {
+  const auto& siblings = parent_->children_;
+  const auto before =
+      std::ranges::count_if(siblings.begin(), std::ranges::find(siblings, this), &Node::IsActive);
+  return static_cast<std::size_t>(before);
+}
+
+void Node::AwaitRefresh() {
+  if (!std::exchange(awaitingRefresh_, true)) Engine::Get().Taps().Await(*this);
+}
+
+void Node::NoteRefresh(double now) {
+  awaitingRefresh_ = false;
+  if (shown_ && !shownAtRefresh_) arrivedAt_ = now;
+  shownAtRefresh_ = shown_;
+  if (!LaysOutInOrder()) return;
+  std::size_t place = 0;
+  for (Node* child : children_) {
+    if (std::exchange(child->placeAtRefresh_, place) != place && child->shown_) {
+      child->arrivedAt_ = now;
+    }
+    if (child->active_) ++place;
+  }
+}
+
+double Node::ArrivedAt(double now) const {
+  if (shown_ && !shownAtRefresh_) return now;
+  const bool mayHaveMoved = parent_ && parent_->awaitingRefresh_ && parent_->LaysOutInOrder();
+  if (mayHaveMoved && PlaceInOrder() != placeAtRefresh_) return now;
+  return arrivedAt_;
 }
 
 RoutineHandle Node::StartRoutine(Routine routine) {

@@ -103,19 +103,20 @@ class Node : public Tracked {
   // Counts the times that any node came on show or left it, so that a watcher can tell that
   // nothing did since it last looked.
   static std::uint64_t ShownChanges() { return shownChanges_; }
+  // The same for any change to what a node shows or where it stands.
+  static std::uint64_t DrawnChanges() { return drawnChanges_; }
 
   // What comes on show or moves in its list under a finger takes no tap for a moment, so that a
-  // burst of taps meant for one thing does not land on what takes its place.
+  // burst of taps meant for one thing does not land on what takes its place (see TapGuard).
   // About a third of a second, and a whole number of the 1/32 s frames that tests turn.
   static constexpr double kSettleSeconds = 0.3125;
   // The moment in force: kSettleSeconds unless set otherwise, as by a tour that only takes
   // pictures and has no finger to guard against, so that its taps let no game time pass.
   static double SettleSeconds() { return settleSeconds_; }
   static void SetSettleSeconds(double seconds) { settleSeconds_ = seconds; }
-  // Whether this node and its ancestors have all stood on show and in place for that long.
+  // Whether a tap now would reach this node: it and its ancestors have stood on show and in place
+  // for that long, and since before the burst of taps that a tap now would belong to.
   bool IsSettled() const;
-  // Counts this node as having just come where it stands, as when a view has moved it.
-  void MarkArrived();
 
   const Placement& GetPlacement() const { return placement_; }
   void SetPosition(Vector2 position) { Place(placement_.position, position); }
@@ -139,17 +140,20 @@ class Node : public Tracked {
   bool Change(T& field, T value) {
     if (field == value) return false;
     field = std::move(value);
+    ++drawnChanges_;
     if (observer_) observer_->OnStateChanged();
     return true;
   }
 
  private:
   friend class Engine;
+  friend class TapGuard;
 
   template <class T>
   void Place(T& field, T value) {
     if (field == value) return;
     field = value;
+    ++drawnChanges_;
     if (observer_) observer_->OnPlacementChanged();
   }
 
@@ -160,9 +164,18 @@ class Node : public Tracked {
   void SpreadShown(std::vector<Node*>& appeared);
   virtual void OnShownChanged() {}
   virtual void OnSubtreeShown() {}
-  // A child before `first` came, went, or was switched on or off, which moves the children from
-  // `first` on in a view that lays them out in order.
-  virtual void OnChildShifted(std::size_t /*first*/) {}
+  // Whether a view lays out the active children one after another, so that each moves when one
+  // before it comes, goes, or is switched on or off.
+  virtual bool LaysOutInOrder() const { return false; }
+  void OnOrderChanged();
+  // Among the active children of its parent, as the view lays them out.
+  std::size_t PlaceInOrder() const;
+
+  // What the view showed at its last refresh, against which the next one tells what arrived.
+  void AwaitRefresh();
+  void NoteRefresh(double now);
+  // When the node last came on show or moved; now if it did since the view was last refreshed.
+  double ArrivedAt(double now) const;
 
   std::string name_;
   Node* parent_;
@@ -172,9 +185,13 @@ class Node : public Tracked {
   Placement placement_;
   // Engine time at which the node last came on show or moved.
   double arrivedAt_ = 0;
+  std::size_t placeAtRefresh_ = 0;
   bool active_ = true;
   bool shown_ = false;
+  bool shownAtRefresh_ = false;
+  bool awaitingRefresh_ = false;
   static inline std::uint64_t shownChanges_ = 0;
+  static inline std::uint64_t drawnChanges_ = 0;
   static inline double settleSeconds_ = kSettleSeconds;
 };
 

@@ -60,6 +60,20 @@ inline std::string UnusedSuffix(const IFileSystem& files, const std::string& pat
   }
 }
 
+// Removes what a failed write left at `draft`: of no use, it would only take room from the next
+// write. Why it stays, when it does; then the next write replaces it.
+inline std::optional<std::string> RemoveDraft(IFileSystem& files,
+                                              const std::string& draft) noexcept {
+  try {
+    files.Remove(draft);
+    return std::nullopt;
+  } catch (const std::exception& failure) {
+    return failure.what();
+  } catch (...) {
+    return "unknown failure";
+  }
+}
+
 // What a store throws when the place that holds its texts cannot be read. It tells nothing about
 // any one text: a caller must not take it for a missing value.
 class UnreadableStore : public std::runtime_error {
@@ -75,6 +89,10 @@ class IPreferences {
   virtual std::optional<std::string> Get(const std::string& key) const = 0;
   virtual void Set(const std::string& key, const std::string& value) = 0;
   virtual void Remove(const std::string& key) = 0;
+  // Sets each text that has a value and removes each that has none, all in one change: texts that
+  // only mean something together are never stored apart.
+  using Changes = std::vector<std::pair<std::string, std::optional<std::string>>>;
+  virtual void Change(const Changes& changes) = 0;
 };
 
 struct HttpRequest {

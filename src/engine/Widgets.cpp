@@ -50,7 +50,10 @@ void Control::Accept(const std::function<void()>& input) {
 }
 
 void Control::AcceptTap(const std::function<void()>& input) {
-  if (IsSettled()) Accept(input);
+  Engine& engine = Engine::Get();
+  const bool settled = IsSettled();
+  engine.Taps().NoteTap(engine.Time());
+  if (settled) Accept(input);
 }
 
 void Button::Tap() {
@@ -89,8 +92,9 @@ void Toggle::SetGroup(ToggleGroup& group) {
 }
 
 void Toggle::Tap() {
-  if (on_ && group_) return;
-  AcceptTap([this] { SetOn(!on_); });
+  AcceptTap([this] {
+    if (!on_ || !group_) SetOn(!on_);
+  });
 }
 
 Toggle* Toggle::OtherActiveToggle() const {
@@ -127,7 +131,7 @@ void Dropdown::SetValueWithoutNotify(int index) {
 }
 
 void Dropdown::Choose(int index) {
-  Accept([this, index] { SetValue(index); });
+  AcceptTap([this, index] { SetValue(index); });
 }
 
 void Slider::SetRange(double min, double max) {
@@ -143,11 +147,11 @@ void Slider::SetValue(double value) {
 }
 
 void Slider::Slide(double value) {
-  Accept([this, value] { SetValue(value); });
+  AcceptTap([this, value] { SetValue(value); });
 }
 
 void PointerArea::Press(Vector2 point) {
-  Accept([&] { OnDown(point); });
+  AcceptTap([&] { OnDown(point); });
 }
 
 void PointerArea::Move(Vector2 point) {
@@ -156,12 +160,6 @@ void PointerArea::Move(Vector2 point) {
 
 void PointerArea::Release(Vector2 point) {
   Accept([&] { OnUp(point); });
-}
-
-void RowList::OnChildShifted(std::size_t first) {
-  if (!IsShown()) return;
-  const auto& rows = Children();
-  for (std::size_t moved = first; moved < rows.size(); ++moved) rows[moved]->MarkArrived();
 }
 
 Tabs::Tabs(Node* parent, std::string name, const std::vector<std::string>& labels)

@@ -12,8 +12,9 @@
 
 // Widgets are plain state that a view draws. Operations named for what a player does (Tap, Type,
 // Choose, Slide, Press ...) are the input side: they do nothing on a widget that is not on show
-// or not interactable, and an exception in a handler is logged. A tap also does nothing until the
-// widget has settled (see Node::IsSettled).
+// or not interactable, and an exception in a handler is logged. A tap (a button's, a toggle's, a
+// choice in a dropdown, a slide, the press that begins a drag) also does nothing until the widget
+// has settled (see Node::IsSettled).
 namespace idle {
 
 // A node with a text (it may hold colour tags) and a colour.
@@ -208,7 +209,7 @@ class RowList : public Node {
   using Node::Node;
 
  private:
-  void OnChildShifted(std::size_t first) override;
+  bool LaysOutInOrder() const override { return true; }
 };
 
 // A list of like rows, named "0", "1", ... in their order. A view draws the active ones.

@@ -113,6 +113,47 @@ TEST(Utf8Text, IsCutBetweenCharacters) {
   EXPECT_EQ(Utf8::Trim("  "), "");
 }
 
+// 한국어 as a keyboard that composes nothing sends it: one jamo per sound.
+constexpr const char* kJamo = "\u1112\u1161\u11AB\u1100\u116E\u11A8\u110B\u1165";
+constexpr const char* kJamoFirstTwo = "\u1112\u1161\u11AB\u1100\u116E\u11A8";
+
+TEST(Utf8Text, KeepsEveryCharacterAsThePlayerSeesItWhole) {
+  struct Case {
+    std::string text;
+    std::size_t count;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"नमस्ते", 5, "नमस्ते"},                     // vowel signs and the virama stay on their letter
+      {kJamo, 2, kJamoFirstTwo},               // two syllables, not two sounds
+      {"אאאשָׁ", 4, "אאאשָׁ"},                     // the shin keeps its vowel and its dot
+      {"กกกกกำ", 5, "กกกกกำ"},                 // the sign of am stays on its consonant
+      {"e\u0301\u0323a", 1, "e\u0301\u0323"},  // combining marks
+      {"👩‍👩‍👧ab", 1, "👩‍👩‍👧"},  // emoji joined into one
+      {"ab👍🏽", 3, "ab👍🏽"},                    // a cut that would fall on the skin tone
+      {"🇨🇳🇯🇵", 1, "🇨🇳"},                                  // a flag is two letters, two flags four
+      {"❤️a", 1, "❤️"},                           // the variation selector
+      {"abe\u0301c", 3, "abe\u0301"},
+      {"a🇨🇳🇯🇵", 2, "a🇨🇳"},
+      {"a\r\nb", 2, "a\r\n"},      // a line break of two bytes
+      {"a\xff\x80!", 2, "a\xff"},  // broken bytes stand alone
+  };
+  for (const auto& [text, count, kept] : cases) {
+    EXPECT_EQ(Utf8::Substring(text, 0, count), kept) << text;
+    EXPECT_EQ(Utf8::Substring(text, count), text.substr(kept.size())) << text;
+    EXPECT_EQ(Utf8::Insert(text, count, "|"), kept + "|" + text.substr(kept.size())) << text;
+  }
+  EXPECT_EQ(Utf8::Length("👩‍👩‍👧🇨🇳e\u0301"), 3);
+  EXPECT_EQ(Utf8::Length(kJamo), 3);
+}
+
+TEST(Utf8Text, APileOfMarksOnOneLetterIsCutIntoCharactersOf31CodePoints) {
+  std::string pile = "e";
+  for (int mark = 0; mark < 100; ++mark) pile += "\u0301";
+  EXPECT_EQ(Utf8::Length(pile), 4);
+  EXPECT_EQ(Utf8::Characters(Utf8::Substring(pile, 0, 1)).size(), 31);
+}
+
 TEST(Lookups, EnumsByNameAndPosition) {
   using enum AttackGeometryType;
   EXPECT_EQ(EnumHelper::FromString<AttackGeometryType>("Circle"), Circle);

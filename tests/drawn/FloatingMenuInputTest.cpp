@@ -59,6 +59,7 @@ TEST_F(FloatingMenuInput, AtRestTheMenuWithAllItsEntriesCoversNoControl) {
 
 TEST_F(FloatingMenuInput, TheMenuFollowsTheMouseButStaysWithinReach) {
   Click("Tg_Expend");
+  WaitUntilSettled("Menu/btn_Power");
   const QPoint rest = stage.PointOf("Menu/btn_Power");
   Drag(rest, rest + QPoint(-40, 500));
   EXPECT_EQ(stage.PointOf("Menu/btn_Power"), rest + QPoint(-40, 500));
@@ -75,6 +76,8 @@ TEST_F(FloatingMenuInput, TheLockScreenGivesWayOnlyToAWholeSlide) {
   Click("btn_Forge");
   EXPECT_FALSE(IsShown("View_Forge"));
 
+  // The player looks at the lock screen before sliding.
+  WaitUntilSettled("Com_Power/Slider");
   const QPoint middle = stage.PointOf("Com_Power/Slider");
   const QPoint halfWay(190, 0);
   QTest::mouseClick(&stage.Window(), Qt::LeftButton, {}, middle + halfWay);

@@ -347,6 +347,16 @@ TEST_F(OnlineService, APasswordGoesInClearOnlyToThisMachine) {
   EXPECT_EQ(Player().Account, "qingyun");
 }
 
+TEST_F(OnlineService, TheMessageOfTheServerIsCutBetweenTheCharactersThePlayerSees) {
+  Bind();
+  const std::string family = "👩‍👩‍👧";
+  std::string refusal;
+  for (int i = 0; i < 99; ++i) refusal += "拒";
+  Game().SaveRecord("babel", "31");
+  Deliver(Server::Answer(R"({"Code":500,"Msg":")" + refusal + family + family + R"("})"));
+  EXPECT_EQ(LastToast(), refusal + family);
+}
+
 TEST_F(OnlineService, ALongMessageOfTheServerIsCutToAFewLines) {
   Bind();
   const std::string character = "拒";

@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <string>
+#include <utility>
 
 #include "drawn/OffscreenStage.h"
 
@@ -32,8 +35,34 @@ class Program : public testing::Test {
     for (int tries = 0; tries < 600 && !QFileInfo::exists(save); ++tries) game.waitForFinished(50);
   }
 
+  // What the game printed by the time it said that much, or gave up.
+  static std::string AwaitOutput(QProcess& game, const std::string& text) {
+    std::string output;
+    for (int tries = 0; tries < 600 && output.find(text) == std::string::npos; ++tries) {
+      game.waitForReadyRead(50);
+      output += game.readAll().toStdString();
+    }
+    return output;
+  }
+
+  void PlantLock(const QByteArray& content) {
+    QFile file(lock);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+
+  static QByteArray LockOf(qint64 pid, const QString& host) {
+    return QByteArray::number(pid) + "\nidle-tower\n" + host.toUtf8() + "\n";
+  }
+
+  static void EndWindow(QProcess& game) {
+    game.terminate();
+    EXPECT_TRUE(game.waitForFinished());
+  }
+
   QTemporaryDir folder;
   QString save = folder.filePath("user/data.json");
+  QString lock = folder.filePath("lock");
 };
 
 TEST_F(Program, SavesWhenASignalEndsIt) {
@@ -61,6 +90,61 @@ TEST_F(Program, RefusesAFolderThatAnotherCopyIsUsing) {
   EXPECT_THAT(second.readAll().toStdString(), HasSubstr("already running"));
   first.terminate();
   EXPECT_TRUE(first.waitForFinished());
+}
+
+// A lock that no run of the game on this computer holds.
+TEST_F(Program, StartsOnALockThatNothingHereHolds) {
+  QProcess ended;
+  ended.start("true");
+  ASSERT_TRUE(ended.waitForStarted());
+  const qint64 endedPid = ended.processId();
+  ASSERT_TRUE(ended.waitForFinished());
+  const std::pair<QByteArray, const char*> cases[] = {
+      {"", "empty"},
+      {QByteArray("\0\xff\x01 not a lock", 15), "unreadable"},
+      {LockOf(endedPid, QSysInfo::machineHostName()), "of a process that ended"}};
+  for (const auto& [content, kind] : cases) {
+    SCOPED_TRACE(kind);
+    QFile::remove(save);
+    PlantLock(content);
+    QProcess game;
+    Launch(game);
+    AwaitPlayer(game);
+    EXPECT_TRUE(QFileInfo::exists(save)) << game.readAll().toStdString();
+    EndWindow(game);
+    EXPECT_EQ(game.exitCode(), 0);
+  }
+}
+
+// As when a folder is copied from another computer while the game runs there.
+TEST_F(Program, ALockOfAnotherComputerIsNamedOnTheLoadingScreenAndKept) {
+  const QByteArray other = LockOf(4242, "study-pc");
+  PlantLock(other);
+  QProcess game;
+  Launch(game);
+  const std::string output = AwaitOutput(game, "启动失败");
+  EXPECT_THAT(output, HasSubstr("启动失败：" + lock.toStdString() +
+                                " says that the game runs on study-pc. If it does not run there, "
+                                "remove " +
+                                lock.toStdString() + " and start again"));
+  EXPECT_EQ(game.state(), QProcess::Running);
+  EndWindow(game);
+  EXPECT_NE(game.exitCode(), 0);
+  EXPECT_FALSE(QFileInfo::exists(save));
+  QFile kept(lock);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), other);
+}
+
+TEST_F(Program, AFolderThatCannotBeWrittenIsNamedOnTheLoadingScreen) {
+  QFile(folder.filePath("file")).open(QIODevice::WriteOnly);
+  const QString unwritable = folder.filePath("file/game");
+  QProcess game;
+  Launch(game, {"--data-dir", unwritable});
+  const std::string output = AwaitOutput(game, "启动失败");
+  EXPECT_THAT(output, HasSubstr("启动失败：cannot write to " + unwritable.toStdString()));
+  EXPECT_EQ(game.state(), QProcess::Running);
+  EndWindow(game);
 }
 
 TEST_F(Program, RefusesAServerThatIsNoWebAddressAndAnEmptyFolder) {

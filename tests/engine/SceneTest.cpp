@@ -139,16 +139,89 @@ TEST_F(Scene, WhatComesOrMovesUnderTheFingerTakesNoTapForAMoment) {
   list[1].SetActive(false);
   list[2].Tap();
   list[0].Tap();
+  // A look that is too short, and then one long enough.
   Advance(Node::kSettleSeconds - FrameSeconds);
   list[2].Tap();
-  Advance(FrameSeconds);
+  Advance(Node::kSettleSeconds);
   list[2].Tap();
 
-  // A list on show anew has all its rows come anew.
+  // A list that the player saw go and come again has all its rows come anew.
   list.SetActive(false);
+  Step();
   list.SetActive(true);
   list[0].Tap();
-  EXPECT_THAT(taps, ElementsAre("0", "0", "2"));
+  Advance(Node::kSettleSeconds);
+  list[0].Tap();
+  EXPECT_THAT(taps, ElementsAre("0", "0", "2", "0"));
+}
+
+TEST_F(Scene, WhatAHandlerHidesAndShowsAgainBeforeTheNextFrameHasNotMoved) {
+  int taps = 0;
+  auto& button = Root().Add<Button>("button");
+  auto& list = Root().Add<Rows<Button>>("list");
+  list.Add();
+  auto& row = list.Add();
+  button.OnClick.Add([&] {
+    ++taps;
+    button.SetActive(false);
+    button.SetActive(true);
+    list[0].SetActive(false);
+    list[0].SetActive(true);
+  });
+  row.OnClick.Add([&] { ++taps; });
+  Advance(Node::kSettleSeconds);
+  for (int tap = 0; tap < 5; ++tap) {
+    button.Tap();
+    row.Tap();
+    Advance(0.15);
+  }
+  EXPECT_EQ(taps, 10);
+}
+
+TEST_F(Scene, WhatCameDuringABurstOfTapsTakesNoneOfItHoweverLong) {
+  Trail taps;
+  auto& opener = Root().Add<Button>("opener");
+  auto& opened = Root().AddInactive<Button>("opened");
+  opener.OnClick.Add([&] {
+    taps.push_back("opener");
+    opened.SetActive(true);
+  });
+  opened.OnClick.Add([&] { taps.push_back("opened"); });
+  Advance(Node::kSettleSeconds);
+  opener.Tap();
+  for (int tap = 0; tap < 20; ++tap) {
+    Advance(0.1);
+    opened.Tap();
+  }
+  // What was on show before the burst began takes every tap of it.
+  opener.Tap();
+  EXPECT_THAT(std::exchange(taps, {}), ElementsAre("opener", "opener"));
+
+  Advance(Node::kSettleSeconds);
+  opened.Tap();
+  EXPECT_THAT(taps, ElementsAre("opened"));
+}
+
+TEST_F(Scene, EveryKindOfTapWaitsForWhatHasJustCome) {
+  Trail taps;
+  auto& choice = Root().Add<Dropdown>("choice");
+  choice.SetOptions({"a", "b"});
+  choice.OnValueChanged.Add([&](int) { taps.push_back("choose"); });
+  auto& slider = Root().Add<Slider>("slider");
+  slider.OnValueChanged.Add([&](double) { taps.push_back("slide"); });
+  auto& area = Root().Add<PointerArea>("area");
+  area.OnDown.Add([&](Vector2) { taps.push_back("press"); });
+  const auto tapAll = [&](int option, double value) {
+    choice.Choose(option);
+    slider.Slide(value);
+    area.Press({});
+  };
+  tapAll(1, 0.5);
+  EXPECT_THAT(taps, ElementsAre());
+
+  Advance(Node::kSettleSeconds);
+  tapAll(1, 0.5);
+  EXPECT_THAT(taps, ElementsAre("choose", "slide", "press"));
 }
 
 }  // namespace

@@ -56,6 +56,27 @@ TEST_F(System, APreferenceThatCannotBeStoredChangesNothingAndLeavesNoDraft) {
   }
 }
 
+TEST_F(System, TextsChangedTogetherAreStoredTogetherOrNotAtAll) {
+  Preferences().Set("key", "old");
+  Preferences().Set("key.next", "next");
+  const IPreferences::Changes changes{{"key", "new"}, {"key.next", std::nullopt}, {"count", "9"}};
+  Files().BeforeChange = [&](auto change, const std::string&) {
+    if (change == WatchedFiles::Change::Rename) throw std::runtime_error("disk full");
+  };
+  EXPECT_THROW(Preferences().Change(changes), std::runtime_error);
+  JsonPreferences unchanged(Files());
+  EXPECT_EQ(unchanged.Get("key"), "old");
+  EXPECT_EQ(unchanged.Get("key.next"), "next");
+  EXPECT_EQ(unchanged.Get("count"), std::nullopt);
+
+  Files().BeforeChange = nullptr;
+  Preferences().Change(changes);
+  JsonPreferences changed(Files());
+  EXPECT_EQ(changed.Get("key"), "new");
+  EXPECT_EQ(changed.Get("key.next"), std::nullopt);
+  EXPECT_EQ(changed.Get("count"), "9");
+}
+
 TEST_F(System, DamagedPreferencesAreKeptAsideAndNoneWritesOverAnEarlierOne) {
   Files().Write(prefs_, R"({"key": "0123)");
   Preferences().Set("key", "new");

@@ -1,5 +1,8 @@
 #include "game/GameProcessor.h"
 
+#include <filesystem>
+#include <map>
+
 #include "battle/ABattleRule.h"
 #include "battle/BattleField.h"
 #include "battle/PlayerManager.h"
@@ -217,6 +220,100 @@ TEST_F(Controller, TheBackupsTakeTheirTurnsAcrossShortRuns) {
   EXPECT_EQ(Preferences().Get("key11.saveCount"), "99");
   EXPECT_EQ(Preferences().Get("key21.saveCount"), "199");
   EXPECT_EQ(Preferences().Get("key31.saveCount"), std::nullopt);
+}
+
+// Each periodic save holds its number over the whole game as the player's name, so that the newest
+// backup on the disk is known.
+class Backups : public Controller {
+ protected:
+  // The clock of the saves starts at the first frame.
+  Backups() { Step(); }
+
+  void PlaySaves(int count) {
+    for (int save = 0; save < count; ++save) {
+      Player().Name = std::to_string(++saves);
+      Step(21);
+    }
+  }
+
+  void KillAndComeBack() {
+    Kill();
+    Files().BeforeChange = nullptr;
+    StartWithoutWindows();
+    SetIncome(0);
+    EnterQuietField(Root().Add<BattleField>("Field"));
+    Step();
+  }
+
+  // What a damaged main save gives way to, and the newest backup on the disk.
+  std::pair<int, int> LoadedAndNewest() {
+    Kill();
+    Files().BeforeChange = nullptr;
+    Files().Write(Files().DataFolder() + "/user/data.json", "damaged");
+    StartWithoutWindows();
+    int newest = 0;
+    for (int slot = 0; slot < UserData::kBackupCount; ++slot) {
+      if (auto backup = UserData::LoadByKey(slot))
+        newest = std::max(newest, std::stoi(backup->Name));
+    }
+    return {std::stoi(Player().Name), newest};
+  }
+
+  using Folder = std::map<std::filesystem::path, std::string>;
+  Folder Snapshot() {
+    Folder files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Files().DataFolder())) {
+      if (entry.is_regular_file()) files[entry.path()] = Files().Read(entry.path());
+    }
+    return files;
+  }
+  void PutBack(const Folder& files) {
+    for (const auto& entry : std::filesystem::directory_iterator(Files().DataFolder())) {
+      std::filesystem::remove_all(entry.path());
+    }
+    for (const auto& [path, bytes] : files) Files().Write(path, bytes);
+  }
+
+  int saves = 0;
+};
+
+// A kill or a full disk may stop the write of a backup after any of its steps. The 399th save goes
+// to the first backup, over the 99th; the others hold the 199th and the 299th.
+TEST_F(Backups, ABackupCutShortAnywhereRanksAsTheSaveThatItHolds) {
+  PlaySaves(398);
+  Kill();
+  const Folder before = Snapshot();
+  const int savedAt = saves;
+  for (int allowed = 0; allowed <= 16; ++allowed) {
+    SCOPED_TRACE(allowed);
+    PutBack(before);
+    saves = savedAt;
+    KillAndComeBack();
+    int changes = 0;
+    Files().BeforeChange = [&](WatchedFiles::Change change, const std::string& path) {
+      if (changes++ < allowed) return;
+      if (change == WatchedFiles::Change::Write) Files().DiskFileSystem::Write(path, "frag");
+      throw std::runtime_error("No space left");
+    };
+    PlaySaves(1);
+    const auto [loaded, newest] = LoadedAndNewest();
+    EXPECT_THAT(newest, testing::AnyOf(299, 399));
+    EXPECT_EQ(loaded, newest);
+  }
+}
+
+// The keys are sorted, so that the count of saves is the last entry of prefs.json.
+TEST_F(Backups, ALostCountOfSavesGoesOnFromTheNewestBackup) {
+  PlaySaves(450);
+  Kill();
+  const std::string prefs = Files().DataFolder() + "/prefs.json";
+  const std::string keys = Files().Read(prefs);
+  Files().Write(prefs, keys.substr(0, keys.rfind("\"saveCount\"") + 5));
+  KillAndComeBack();
+  PlaySaves(120);
+  const auto [loaded, newest] = LoadedAndNewest();
+  EXPECT_GT(newest, 450);
+  EXPECT_EQ(loaded, newest);
 }
 
 TEST_F(Controller, AGameThatHasABackupWaitsForItsTurn) {

@@ -1,11 +1,13 @@
-# Runs a tool in an empty folder, once asking for help and once with an option that it does not
-# know: the first must explain the tool and succeed, the second must name the option and fail, and
-# neither may leave anything behind (such as a folder named after the option).
+# Runs a tool in an empty folder, once asking for help and twice with an option that it does not
+# know: the first must explain the tool and succeed, the others must name the option and fail, and
+# none may leave anything behind (such as a folder named after the option).
 #
-#   cmake -DTOOL=path [-DINTERPRETER=python3] -DFOLDER=scratch -P ToolOptions.cmake [ARGUMENT...]
+#   cmake -DTOOL=path [-DINTERPRETER=python3] [-DMISSING_FIRST=ON] -DFOLDER=scratch
+#         -P ToolOptions.cmake [ARGUMENT...]
 #
 # The arguments stand for what the tool requires besides its options, so that only the unknown
-# option can be at fault.
+# option can be at fault. Without them the tool must still name the option, not only what is
+# missing, unless MISSING_FIRST says that it reports what is missing first.
 
 set(arguments)
 set(collecting OFF)
@@ -43,4 +45,11 @@ endif()
 run(--no-such-option ${arguments})
 if(code STREQUAL "0" OR NOT output MATCHES "no-such-option")
   message(FATAL_ERROR "${TOOL} took --no-such-option (${code}) without naming it:\n${output}")
+endif()
+
+if(arguments AND NOT MISSING_FIRST)
+  run(--no-such-option)
+  if(code STREQUAL "0" OR NOT output MATCHES "no-such-option")
+    message(FATAL_ERROR "${TOOL} --no-such-option without its arguments (${code}) did not name it:\n${output}")
+  endif()
 endif()

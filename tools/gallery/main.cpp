@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <QQuickView>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +9,7 @@
 #include "drawn/OffscreenStage.h"
 #include "engine/Node.h"
 #include "gallery/Photographer.h"
+#include "options/CommandLine.h"
 
 namespace idle {
 namespace {
@@ -66,7 +66,7 @@ int main(int argc, char** argv) try {
   command.add_option("--only", options.only, "Walk only the tours whose names start with this");
   command.add_option("--height", options.height, "The screen's shape is 9:HEIGHT (default 18)")
       ->check(CLI::Range(12, 27));
-  CLI11_PARSE(command, argc, argv);
+  if (const auto stop = idle::ParseCommandLine(command, argc, argv)) return *stop;
   return idle::Run(options);
 } catch (const std::exception& failure) {
   std::cerr << "gallery: " << failure.what() << '\n';

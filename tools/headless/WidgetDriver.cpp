@@ -75,9 +75,13 @@ void WidgetDriver::Type(std::string_view path, std::string text) {
 }
 
 void WidgetDriver::Choose(std::string_view path, int option) {
+  WaitUntilSettled(path);
   Usable<Dropdown>(path).Choose(option);
 }
-void WidgetDriver::Slide(std::string_view path, double value) { Usable<Slider>(path).Slide(value); }
+void WidgetDriver::Slide(std::string_view path, double value) {
+  WaitUntilSettled(path);
+  Usable<Slider>(path).Slide(value);
+}
 
 bool WidgetDriver::Exists(std::string_view path) { return !BestFits(path).empty(); }
 bool WidgetDriver::IsShown(std::string_view path) { return RequireFits(path).front()->IsShown(); }

@@ -17,7 +17,7 @@ namespace idle {
 // left out. A path without gaps wins, and then a widget on show. A path that fits none or several,
 // and input to a widget that is not on show or is disabled, throw.
 //
-// A tap waits, as a player looks before tapping, until what it aims at has settled (see
+// A tap, a choice or a slide waits, as a player looks first, until what it aims at has settled (see
 // Node::IsSettled), while the game that turns the frames lets time pass (see SetWaiting).
 class WidgetDriver {
  public:

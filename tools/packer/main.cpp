@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <fstream>
 #include <span>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "config/ConfigComponentNew.h"
+#include "options/CommandLine.h"
 #include "packer/GameData.h"
 #include "packer/checks/Checks.h"
 
@@ -47,7 +47,7 @@ int main(int argc, char** argv) try {
   command.add_option("ARCHIVE", archive, "The archive to write")->required();
   command.add_option("DATA_FOLDER", folders, "The folders of CSV files to read, in order")
       ->required();
-  CLI11_PARSE(command, argc, argv);
+  if (const auto stop = idle::ParseCommandLine(command, argc, argv)) return *stop;
   return idle::packer::PackTables(archive, folders);
 } catch (const std::exception& failure) {
   fmt::print(stderr, "pack-tables: {}\n", failure.what());

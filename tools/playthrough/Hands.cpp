@@ -83,6 +83,7 @@ void Hands::SetToggle(std::string_view path, bool on) {
 void Hands::Choose(std::string_view path, int option) {
   auto& list = At<Dropdown>(path);
   BeginInput(list);
+  WaitUntilSettled(list);
   list.Choose(option);
 }
 

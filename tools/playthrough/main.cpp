@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "options/CommandLine.h"
 #include "playthrough/Milestones.h"
 #include "playthrough/Playthrough.h"
 #include "playthrough/random/RandomTaps.h"
@@ -78,7 +78,7 @@ int main(int argc, char** argv) try {
   idle::RandomTapOptions random;
   app.add_option("--random-taps", random.taps, "Instead, work this many controls at random");
   app.add_flag("--list-unworked", random.listUnworked, "Name the controls that those never reach");
-  CLI11_PARSE(app, argc, argv);
+  if (const auto stop = idle::ParseCommandLine(app, argc, argv)) return *stop;
   random.seed = options.seed;
   if (random.taps > 0) return idle::TapAtRandom(random, std::cout) ? 0 : 1;
   return idle::Play(options);

@@ -13,6 +13,11 @@ constexpr std::string_view kDirectionMarks[] = {"\u202A", "\u202B", "\u202C", "\
                                                 "\u202E", "\u2066", "\u2067", "\u2068",
                                                 "\u2069", "\u200E", "\u200F", "\u061C"};
 
+// The longest emoji sequences, of two people with their skin tones joined by a heart and a kiss,
+// have ten code points. A character as seen that has more is a letter under a pile of marks, which
+// is drawn over the lines above and below it: it fits into no name.
+constexpr std::size_t kMostCodePoints = 10;
+
 bool IsDirectionMark(std::string_view character) {
   return std::ranges::find(kDirectionMarks, character) != std::end(kDirectionMarks);
 }
@@ -25,10 +30,15 @@ std::string WithoutDirectionMarks(std::string_view text) {
   return kept;
 }
 
-int WidthOfAll(std::string_view cluster, WidthOf widthOf) {
+// Whether the character as seen fits into the room that is left, which it then takes.
+bool Takes(std::string_view grapheme, int& room, WidthOf widthOf) {
+  const auto codePoints = Utf8::Characters(grapheme);
+  if (codePoints.size() > kMostCodePoints) return false;
   int width = 0;
-  for (const auto character : Utf8::Characters(cluster)) width += widthOf(character);
-  return width;
+  for (const auto codePoint : codePoints) width = std::max(width, widthOf(codePoint));
+  if (width > room) return false;
+  room -= width;
+  return true;
 }
 
 }  // namespace
@@ -36,13 +46,14 @@ int WidthOfAll(std::string_view cluster, WidthOf widthOf) {
 std::string Clean(std::string_view typed, int widest, WidthOf widthOf) {
   const std::string text = Utf8::Trim(WithoutDirectionMarks(typed));
   std::string name;
-  int width = 0;
-  for (const auto cluster : Utf8::Graphemes(text)) {
-    width += WidthOfAll(cluster, widthOf);
-    if (width > widest) break;
-    name += cluster;
+  int room = widest;
+  for (const auto grapheme : Utf8::Graphemes(text)) {
+    if (!Takes(grapheme, room, widthOf)) break;
+    name += grapheme;
   }
   return name;
 }
+
+bool IsBlank(std::string_view typed) { return Utf8::Trim(WithoutDirectionMarks(typed)).empty(); }
 
 }  // namespace idle::Names

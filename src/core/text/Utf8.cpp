@@ -1,13 +1,20 @@
 #include "core/text/Utf8.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <stdexcept>
 
 namespace idle::Utf8 {
 namespace {
 
 bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
-// The byte offset of the character at `position`.
+// The byte offset of the code point at `position`.
 std::size_t OffsetOf(std::string_view text, std::size_t position) {
   std::size_t offset = 0;
   for (; position > 0 && offset < text.size(); --position) {
@@ -30,50 +37,86 @@ bool IsSpace(std::string_view character) {
   return character == "\u3000" || character.find_first_not_of(" \t\r\n\f\v") == character.npos;
 }
 
-// The code point of one whole character.
-char32_t CodePointOf(std::string_view character) {
-  const auto lead = static_cast<unsigned char>(character.front());
-  if (character.size() == 1) return lead;
-  constexpr unsigned char kLeadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
-  char32_t point = lead & kLeadBits[std::min<std::size_t>(character.size(), 4)];
-  for (const char byte : character.substr(1)) {
-    point = (point << 6) | (static_cast<unsigned char>(byte) & 0x3F);
+// ICU counts positions in 32 bits.
+constexpr std::size_t kLongestText = std::numeric_limits<std::int32_t>::max();
+
+void Check(UErrorCode status) {
+  if (U_FAILURE(status)) {
+    throw std::runtime_error(std::string("ICU finds no character boundaries: ") +
+                             u_errorName(status));
   }
-  return point;
 }
 
-struct Range {
-  char32_t first;
-  char32_t last;
+// Making one reads ICU's rules, so each thread keeps the one it made.
+icu::BreakIterator& CharacterBreaks() {
+  thread_local const std::unique_ptr<icu::BreakIterator> breaks = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    Check(status);
+    return made;
+  }();
+  return *breaks;
+}
+
+// Unicode's stream-safe form lets a letter carry at most 30 marks, and the longest emoji sequence
+// has 10 code points. A longer pile, which no script needs, is cut into characters of this many
+// code points, so that a count of characters also bounds the bytes of what a server sends.
+constexpr std::size_t kMostCodePoints = 31;
+
+// Walks from the start of a text over the boundaries of its characters as seen. There is one
+// walk at a time on a thread, as the walk borrows the thread's iterator.
+class Boundaries {
+ public:
+  explicit Boundaries(std::string_view text) : text_(text) {
+    if (text.size() > kLongestText)
+      throw std::length_error("a text too long to find its characters");
+    UErrorCode status = U_ZERO_ERROR;
+    utext_.adoptInstead(
+        utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status));
+    Check(status);
+    breaks_.setText(utext_.getAlias(), status);
+    Check(status);
+  }
+
+  // The byte offset `count` characters on from where the walk stands, or the end of the text.
+  std::size_t Skip(std::size_t count) {
+    for (; count > 0 && !AtEnd(); --count) {
+      if (IsLoneAsciiCharacter()) {
+        ++offset_;
+        continue;
+      }
+      if (found_ <= offset_) found_ = FoundAfter(offset_);
+      const auto rest = text_.substr(offset_, found_ - offset_);
+      offset_ += OffsetOf(rest, kMostCodePoints);
+    }
+    return offset_;
+  }
+  bool AtEnd() const { return offset_ == text_.size(); }
+
+ private:
+  // An ASCII character followed by another, or by nothing, is a character of its own unless it
+  // begins a line break of two. Cloud copies are all ASCII, and ICU takes many times as long.
+  bool IsLoneAsciiCharacter() const {
+    const auto next = offset_ + 1;
+    if (!IsAscii(text_[offset_])) return false;
+    if (next == text_.size()) return true;
+    return IsAscii(text_[next]) && !(text_[offset_] == '\r' && text_[next] == '\n');
+  }
+  static bool IsAscii(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
+
+  std::size_t FoundAfter(std::size_t offset) {
+    const auto found = breaks_.following(static_cast<std::int32_t>(offset));
+    return found == icu::BreakIterator::DONE ? text_.size() : static_cast<std::size_t>(found);
+  }
+
+  icu::BreakIterator& breaks_ = CharacterBreaks();
+  std::string_view text_;
+  icu::LocalUTextPointer utext_;
+  // Where the character that ICU found last ends.
+  std::size_t found_ = 0;
+  std::size_t offset_ = 0;
 };
-
-// What never starts a character of its own: combining marks, variation selectors, the joiner,
-// skin tones and the tags of subdivision flags.
-constexpr Range kExtenders[] = {
-    {0x0300, 0x036F},   {0x0483, 0x0489},   {0x0591, 0x05BD},   {0x0610, 0x061A}, {0x064B, 0x065F},
-    {0x0E31, 0x0E31},   {0x0E34, 0x0E3A},   {0x0E47, 0x0E4E},   {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF},
-    {0x200D, 0x200D},   {0x20D0, 0x20FF},   {0x3099, 0x309A},   {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F},
-    {0x1F3FB, 0x1F3FF}, {0xE0020, 0xE007F}, {0xE0100, 0xE01EF},
-};
-constexpr char32_t kJoiner = 0x200D;
-constexpr Range kRegionalIndicators{0x1F1E6, 0x1F1FF};
-
-bool IsIn(char32_t point, Range range) { return range.first <= point && point <= range.last; }
-
-bool Extends(char32_t point) {
-  return std::ranges::any_of(kExtenders, [point](Range range) { return IsIn(point, range); });
-}
-
-bool IsRegionalIndicator(std::string_view character) {
-  return IsIn(CodePointOf(character), kRegionalIndicators);
-}
-
-// Whether `next` belongs to the character as seen that ends with `last`: it extends it, the
-// joiner has bound them, or it is the second letter of a flag.
-bool JoinsOnto(std::string_view cluster, std::string_view last, std::string_view next) {
-  if (Extends(CodePointOf(next)) || CodePointOf(last) == kJoiner) return true;
-  return IsRegionalIndicator(next) && cluster == last && IsRegionalIndicator(last);
-}
 
 }  // namespace
 
@@ -87,28 +130,30 @@ std::vector<std::string_view> Characters(std::string_view text) {
 }
 
 std::vector<std::string_view> Graphemes(std::string_view text) {
-  std::vector<std::string_view> clusters;
-  std::string_view last;
-  for (const auto character : Characters(text)) {
-    if (!clusters.empty() && JoinsOnto(clusters.back(), last, character)) {
-      clusters.back() = {clusters.back().data(), clusters.back().size() + character.size()};
-    } else {
-      clusters.push_back(character);
-    }
-    last = character;
+  std::vector<std::string_view> graphemes;
+  Boundaries boundaries(text);
+  for (std::size_t start = 0; !boundaries.AtEnd();) {
+    const auto end = boundaries.Skip(1);
+    graphemes.push_back(text.substr(start, end - start));
+    start = end;
   }
-  return clusters;
+  return graphemes;
 }
 
-std::size_t Length(std::string_view text) { return Characters(text).size(); }
+std::size_t Length(std::string_view text) {
+  std::size_t length = 0;
+  for (Boundaries boundaries(text); !boundaries.AtEnd(); boundaries.Skip(1)) ++length;
+  return length;
+}
 
 std::string Substring(std::string_view text, std::size_t start, std::size_t count) {
-  text.remove_prefix(OffsetOf(text, start));
-  return std::string(text.substr(0, OffsetOf(text, count)));
+  Boundaries boundaries(text);
+  const auto first = boundaries.Skip(start);
+  return std::string(text.substr(first, boundaries.Skip(count) - first));
 }
 
 std::string Insert(std::string_view text, std::size_t position, std::string_view insertion) {
-  return std::string(text).insert(OffsetOf(text, position), insertion);
+  return std::string(text).insert(Boundaries(text).Skip(position), insertion);
 }
 
 std::string Trim(std::string_view text) {

@@ -4,17 +4,21 @@
 #include <string_view>
 #include <vector>
 
-// Measures and cuts text by code point, so that no character is ever split.
+// Measures and cuts text by the characters that the player sees, with the boundaries that ICU
+// finds between them, so that no character is ever split: a letter keeps its marks and vowel
+// signs, a Hangul syllable typed as jamo stays one syllable, an emoji keeps its skin tone and the
+// emoji joined to it, a flag its two letters. Bytes that are not UTF-8 stand on their own, and a
+// pile of marks longer than any script needs is cut into characters of 31 code points.
 namespace idle::Utf8 {
 
-// Each character as a view into `text`.
+// Each code point as a view into `text`, for rules that look at code points one by one.
 std::vector<std::string_view> Characters(std::string_view text);
-// Each character as the player sees it, which may be several of the above: a letter with its
-// combining marks, an emoji with its variation selector, skin tone or joined emoji, a flag.
+// Each character as the player sees it, which may be several code points.
 std::vector<std::string_view> Graphemes(std::string_view text);
-std::size_t Length(std::string_view text);
 
-// Positions and counts past the end stop at the end.
+// Lengths, positions and counts below are in characters as the player sees them. Positions and
+// counts past the end stop at the end.
+std::size_t Length(std::string_view text);
 std::string Substring(std::string_view text, std::size_t start,
                       std::size_t count = std::string_view::npos);
 std::string Insert(std::string_view text, std::size_t position, std::string_view insertion);

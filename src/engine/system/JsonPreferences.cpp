@@ -93,17 +93,6 @@ std::string ToJson(const Texts& texts) {
   return {buffer.GetString(), buffer.GetSize()};
 }
 
-// What a full disk let through is of no use, and would only take room from the next write. False
-// when it stays, for the next write to replace.
-bool RemoveDraft(IFileSystem& files, const std::string& draft) noexcept {
-  try {
-    files.Remove(draft);
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
 }  // namespace
 
 JsonPreferences::JsonPreferences(IFileSystem& files)
@@ -128,6 +117,18 @@ void JsonPreferences::Set(const std::string& key, const std::string& value) {
 void JsonPreferences::Remove(const std::string& key) {
   auto changed = Current();
   if (changed.erase(key) > 0) Store(std::move(changed));
+}
+
+void JsonPreferences::Change(const Changes& changes) {
+  auto changed = Current();
+  for (const auto& [key, value] : changes) {
+    if (value) {
+      changed[key] = *value;
+    } else {
+      changed.erase(key);
+    }
+  }
+  if (changed != Current()) Store(std::move(changed));
 }
 
 const JsonPreferences::Values& JsonPreferences::Current() const {

@@ -20,6 +20,7 @@ class JsonPreferences final : public IPreferences {
   std::optional<std::string> Get(const std::string& key) const override;
   void Set(const std::string& key, const std::string& value) override;
   void Remove(const std::string& key) override;
+  void Change(const Changes& changes) override;
 
  private:
   using Values = std::map<std::string, std::string>;

@@ -31,7 +31,7 @@ constexpr const char* kWorkingAgainText = "存档已恢复正常";
 
 IPreferences& Preferences() { return Engine::Get().Preferences(); }
 
-// A count that is missing or damaged starts again at 0: the rotation only loses its place.
+// A count that is missing or damaged counts as 0.
 std::int64_t StoredCount(const std::string& key) {
   const std::optional<std::string> text = Preferences().Get(key);
   std::int64_t count = 0;
@@ -84,8 +84,12 @@ void SaveSchedule::CountPeriodicSave() {
   StoreCount(kSaveCountKey, *periodicSaves_);
 }
 
+// A count lost with a damaged prefs.json goes on from the newest backup's, so that the backups
+// written next rank above those from before the damage.
 std::int64_t SaveSchedule::PeriodicSaves() {
-  if (!periodicSaves_) periodicSaves_ = StoredCount(kSaveCountKey);
+  if (!periodicSaves_) {
+    periodicSaves_ = std::max(StoredCount(kSaveCountKey), UserData::HighestBackupCount());
+  }
   return *periodicSaves_;
 }
 
@@ -102,11 +106,10 @@ bool SaveSchedule::Write() {
   return WriteBackup(static_cast<int>(PeriodicSaves() / kSavesPerBackup % UserData::kBackupCount));
 }
 
-// The count beside the backup's key tells which backup is the newest.
+// The count written with the backup tells which backup is the newest.
 bool SaveSchedule::WriteBackup(int slot) {
-  if (!UserData::SaveBack(slot)) return false;
+  if (!UserData::SaveBack(slot, PeriodicSaves())) return false;
   hasBackup_ = true;
-  StoreCount(UserData::GetBackCountKey(slot), PeriodicSaves());
   return true;
 }
 

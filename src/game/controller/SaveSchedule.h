@@ -7,7 +7,8 @@ namespace idle {
 
 // Decides when the game is saved, and whether to the main file or to a backup. The periodic saves
 // are counted over the game's life, in the preferences, so that the backups take their turns
-// however short the runs are. The player is told when saving starts to fail, again each minute
+// however short the runs are; the count never falls below the one that the newest backup was
+// written with. The player is told when saving starts to fail, again each minute
 // while it goes on, and, if told of the failure, once it works again: at most one such pair a
 // minute.
 class SaveSchedule {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <charconv>
 #include <stdexcept>
 
 #include "core/EncryptionHelper.h"
@@ -31,12 +32,31 @@ std::optional<std::string> Decrypt(const std::string& content, const std::string
   return document;
 }
 
+constexpr std::string_view kCountSuffix = ".saveCount";
+
+std::optional<std::string> CountText(std::optional<std::int64_t> count) {
+  if (!count) return std::nullopt;
+  return std::to_string(*count);
+}
+
+// A count that does not read as one is none: the backup then ranks by its income alone.
+std::optional<std::int64_t> ReadCount(const std::optional<std::string>& text) {
+  std::int64_t count = 0;
+  if (!text) return std::nullopt;
+  if (std::from_chars(text->data(), text->data() + text->size(), count).ec != std::errc{}) {
+    return std::nullopt;
+  }
+  return count;
+}
+
 }  // namespace
 
 SaveSlot::SaveSlot(std::string_view path, std::string keyName)
     : path_(fmt::format("{}/{}", Files().DataFolder(), path)),
       keyName_(std::move(keyName)),
-      nextKeyName_(keyName_ + ".next") {}
+      countName_(keyName_ + std::string(kCountSuffix)),
+      nextKeyName_(keyName_ + ".next"),
+      nextCountName_(nextKeyName_ + std::string(kCountSuffix)) {}
 
 void SaveSlot::Touch() const {
   if (!Files().Exists(path_)) Files().Write(path_, "");
@@ -51,7 +71,7 @@ std::optional<std::string> SaveSlot::Read() const {
   throw std::runtime_error("No stored key opens " + path_);
 }
 
-void SaveSlot::Write(std::string_view document) const {
+void SaveSlot::Write(std::string_view document, std::optional<std::int64_t> count) const {
   const std::string key = NewKey();
   const std::string content = EncryptionHelper::AesEncrypt(document, key);
   if (content.empty()) throw std::runtime_error("The save could not be encrypted");
@@ -60,32 +80,35 @@ void SaveSlot::Write(std::string_view document) const {
   const std::string draft = path_ + ".new";
   try {
     Files().Write(draft, content);
-    Preferences().Set(nextKeyName_, key);
+    Preferences().Change({{nextKeyName_, key}, {nextCountName_, CountText(count)}});
     Files().Rename(draft, path_);
   } catch (...) {
-    RemoveDraft(draft);
+    if (const auto failure = RemoveDraft(Files(), draft)) {
+      Log::Warning(fmt::format("{} stays: {}", draft, *failure));
+    }
     throw;
   }
-  Preferences().Set(keyName_, key);
-  Preferences().Remove(nextKeyName_);
+  Preferences().Change({{keyName_, key},
+                        {countName_, CountText(count)},
+                        {nextKeyName_, std::nullopt},
+                        {nextCountName_, std::nullopt}});
 }
 
-// What a full disk let through is of no use, and would only take room from the next write.
-void SaveSlot::RemoveDraft(const std::string& draft) {
-  try {
-    Files().Remove(draft);
-  } catch (const std::exception& failure) {
-    // Then the next write replaces it.
-    Log::Warning(fmt::format("{} stays: {}", draft, failure.what()));
-  }
+std::optional<std::int64_t> SaveSlot::Count() const {
+  return ReadCount(Preferences().Get(HoldsWriteUnderWay() ? nextCountName_ : countName_));
 }
 
-// A write that stopped after its rename left the file's only key where this write puts its own.
+// The write stopped after its rename: the file opens only with the key of the write under way.
+bool SaveSlot::HoldsWriteUnderWay() const {
+  return Preferences().Get(nextKeyName_) && Files().Exists(path_) &&
+         Decrypt(Files().Read(path_), nextKeyName_);
+}
+
+// Such a write left the file's only key, and its count, where this write puts its own.
 void SaveSlot::FinishInterruptedWrite() const {
-  const std::optional<std::string> nextKey = Preferences().Get(nextKeyName_);
-  if (nextKey && Files().Exists(path_) && Decrypt(Files().Read(path_), nextKeyName_)) {
-    Preferences().Set(keyName_, *nextKey);
-  }
+  if (!HoldsWriteUnderWay()) return;
+  Preferences().Change({{keyName_, Preferences().Get(nextKeyName_)},
+                        {countName_, Preferences().Get(nextCountName_)}});
 }
 
 bool SaveSlot::HasKey() const { return Preferences().Get(keyName_).has_value(); }

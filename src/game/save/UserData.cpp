@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <set>
@@ -63,13 +62,14 @@ bool Attempt(std::string_view failurePrefix, const auto& step) {
   }
 }
 
-bool WritePlayer(const SaveSlot& slot, std::string_view success, std::string_view failurePrefix) {
+bool WritePlayer(const SaveSlot& slot, std::optional<std::int64_t> count, std::string_view success,
+                 std::string_view failurePrefix) {
   return Attempt(failurePrefix, [&] {
     KeepAsideIfDue(slot);
     User& player = Player();
     // The next run's clock starts no earlier than this one's has come.
     player.GameClockTime = std::max(player.GameClockTime, TimeHelper::ClientNowSeconds());
-    slot.Write(ToJson(player));
+    slot.Write(ToJson(player), count);
     Log::Debug(success);
   });
 }
@@ -124,11 +124,8 @@ struct Choice {
 // which never goes back with the clock. A backup written before the count was kept has none, and is
 // older than any that has one.
 std::pair<std::int64_t, std::int64_t> Recency(int slot, const User& player) {
-  std::int64_t count = -1;
-  if (const auto text = Engine::Get().Preferences().Get(GetBackCountKey(slot))) {
-    std::from_chars(text->data(), text->data() + text->size(), count);
-  }
-  return {count, player.SecondExpTick};
+  constexpr std::int64_t kUncounted = -1;
+  return {BackupSlot(slot).Count().value_or(kUncounted), player.SecondExpTick};
 }
 
 // Every backup is read, so that each damaged one is kept aside. On a tie the lower slot wins.
@@ -204,13 +201,14 @@ std::string TouchedPath(const SaveSlot& slot) {
 }  // namespace
 
 bool Save() {
-  return !HasPlayer() || WritePlayer(MainSlot(), "saved successfully.", "saved Error.");
+  return !HasPlayer() ||
+         WritePlayer(MainSlot(), std::nullopt, "saved successfully.", "saved Error.");
 }
 
-bool SaveBack(int slot) {
+bool SaveBack(int slot, std::optional<std::int64_t> count) {
   if (!HasPlayer()) return true;
   Log::Debug(fmt::format("save back {}", slot));
-  return WritePlayer(BackupSlot(slot), "save back successfully.", "saved back Error.");
+  return WritePlayer(BackupSlot(slot), count, "save back successfully.", "saved back Error.");
 }
 
 std::unique_ptr<User> Load() {
@@ -237,7 +235,7 @@ std::string GetBackKey(int slot) {
   return fmt::format("{}1", BackKeyList.at(static_cast<std::size_t>(slot)));
 }
 
-std::string GetBackCountKey(int slot) { return GetBackKey(slot) + ".saveCount"; }
+std::string GetBackCountKey(int slot) { return BackupSlot(slot).CountName(); }
 
 bool HasBackup() {
   for (int slot = 0; slot < kBackupCount; ++slot) {
@@ -247,6 +245,15 @@ bool HasBackup() {
     if (readable) return true;
   }
   return false;
+}
+
+std::int64_t HighestBackupCount() {
+  std::int64_t highest = 0;
+  for (int slot = 0; slot < kBackupCount; ++slot) {
+    Attempt("the count of a backup cannot be read: ",
+            [&] { highest = std::max(highest, BackupSlot(slot).Count().value_or(0)); });
+  }
+  return highest;
 }
 
 std::unique_ptr<User> PlayableFromJson(std::string_view json) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +19,9 @@ inline constexpr int kBackupCount = 3;
 // Write the running game's player. A failure is logged, leaves the earlier save readable and
 // returns false.
 bool Save();
-bool SaveBack(int slot);
+// A backup is written with the count of periodic saves that it stands for: the higher, the newer.
+// One without a count ranks below every one with a count.
+bool SaveBack(int slot, std::optional<std::int64_t> count = std::nullopt);
 
 // The main file's player, else the newest playable backup's, else a new one; repaired in each
 // case. Files that hold no player the game can play are kept aside, and a toast and the log say
@@ -37,6 +41,8 @@ std::string GetBackKey(int slot);
 std::string GetBackCountKey(int slot);
 // Whether any backup slot holds a document that its key opens.
 bool HasBackup();
+// The highest count that a backup was written with; 0 when none has one.
+std::int64_t HighestBackupCount();
 
 // The document itself, which is also what the cloud copy holds.
 std::string ToJson(const User& user);

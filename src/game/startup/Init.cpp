@@ -45,6 +45,7 @@ void Init::Start() {
 
 Routine Init::AsyncStartAsync() {
   try {
+    if (!options_.refusal.empty()) throw std::runtime_error(options_.refusal);
     Log::Debug(fmt::format("local time:{}", TimeHelper::ClientNowSeconds()));
     LoadConfig();
     co_await AsyncLoadWindows();

@@ -17,6 +17,9 @@ struct StartOptions {
   bool reportCrashes = true;
   // The online service. Without one every request fails at once.
   std::string serverUrl;
+  // Why the game must not start at all, found before the start-up (the data folder is not this
+  // run's to use): shown as the start-up's failure, before anything is read.
+  std::string refusal;
 };
 
 // Start-up: loads the tables, makes the windows one a frame, hands over to the game controller and

@@ -31,8 +31,12 @@ class FloatingMenu : public PlayTest {
     Start();
     Tap("Tg_Expend");
   }
+  // Looks first, as a player does.
   static void Drag(const std::string& entry, Vector2 way) {
-    auto& area = Shown<PointerArea>("Menu/" + entry);
+    WaitUntilSettled("Menu/" + entry);
+    Stroke(Shown<PointerArea>("Menu/" + entry), way);
+  }
+  static void Stroke(PointerArea& area, Vector2 way) {
     area.Press({});
     area.Move(way);
     area.Release(way);
@@ -70,6 +74,17 @@ TEST_F(FloatingMenu, ADragMovesTheMenuAndIsNoClick) {
   EXPECT_EQ(At("Dialog_FloatButtons/Menu").GetPlacement().position, (Vector2{-20, -200}));
   EXPECT_FALSE(IsShown("Com_Power"));
   EXPECT_FALSE(IsShown("Dialog_SecondaryConfirmation"));
+}
+
+TEST_F(FloatingMenu, AnEntryTakesNoTapTheMomentTheMenuUnfolds) {
+  Tap("Tg_Expend");
+  Tap("Tg_Expend");
+  Advance(0.12);
+  Stroke(Shown<PointerArea>("Menu/btn_Power"), {2, -2});
+  EXPECT_FALSE(IsShown("Com_Power"));
+
+  Click("btn_Power");
+  EXPECT_TRUE(IsShown("Com_Power"));
 }
 
 TEST_F(FloatingMenu, TheExitQuestionSavesWhateverTheAnswer) {

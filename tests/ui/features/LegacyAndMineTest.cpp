@@ -50,10 +50,14 @@ TEST_F(LegacyDialogs, BlessingsRaiseLayersUpToTheMapsWhichTheyInTurnOpen) {
   EXPECT_EQ(TextOf("Dialog_Copy_Legacy/ItemList/0/TextPowerList/0"), "天之力： 0 /20");
   Player().LegacyPoint.Data = 1300;
   Tap("Dialog_Copy_Legacy/Btn_Info");
+  GiveMaterial(kStone, 95);
   Tap("Dialog_Legacy/Btn_Layer_Up");
   Tap("Dialog_Legacy/Btn_Layer_Up");
   EXPECT_EQ(LastToast(), "祝福升阶不能超过当前副本等阶");
   EXPECT_EQ(Player().LegacyPoint.Data, 700);
+  // The refusal leaves the dialog as it was.
+  EXPECT_TRUE(IsShown("Dialog_Legacy/Btn_Layer_Up"));
+  EXPECT_TRUE(IsShown("Dialog_Legacy/Btn_Ok"));
 
   Tap("Dialog_Legacy/items/1/toggle");
   Tap("Dialog_Legacy/Btn_Layer_Up");
@@ -77,6 +81,15 @@ TEST_F(LegacyDialogs, EachLevelCostsFiveStonesMore) {
   EXPECT_EQ(Player().GetLegacyLevel(3), 2);
   EXPECT_EQ(TextOf("Dialog_Legacy/Txt_Fee"), "15 /1");
   EXPECT_FALSE(IsShown("Dialog_Legacy/Btn_Ok"));
+}
+
+TEST_F(LegacyDialogs, EveryTapOfABurstOnTheLevelButtonBuysALevel) {
+  GiveMaterial(kStone, 5 * (1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10));
+  Tap("Dialog_Copy_Legacy/Btn_Info");
+  Tap("Dialog_Legacy/Btn_Ok");
+  for (int tap = 2; tap <= 10; ++tap) TapAfter(0.15, "Dialog_Legacy/Btn_Ok");
+  EXPECT_EQ(Player().GetLegacyLevel(1), 10);
+  EXPECT_EQ(Player().GetMaterialCount(kStone), 0);
 }
 
 using MineDialogs = PlayTest;

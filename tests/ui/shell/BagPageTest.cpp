@@ -222,6 +222,19 @@ TEST_F(BagPage, ABurstOfTapsOnRecycleAllRecyclesOneStack) {
   EXPECT_EQ(bag.Count(ItemType::Material, kHerb), 0);
 }
 
+TEST_F(BagPage, ALongBurstOfTapsOnRecycleAllRecyclesOneStack) {
+  const auto first = Put(Stack(kHerb, 86000));
+  const auto second = Put(Stack(kHerb, 86000));
+  Inspect(first);
+  Tap("Dialog_Detail/Btn_Recovery_All");
+  // The finger taps on at one spot: the dialog's button while there is one, else the cell beneath.
+  for (int tap = 2; tap <= 20; ++tap) {
+    TapAfter(0.04, IsShown("Dialog_Detail") ? "Dialog_Detail/Btn_Recovery_All"
+                                            : CellOf(second) + "/button");
+  }
+  EXPECT_EQ(bag.Count(ItemType::Material, kHerb), 86000);
+}
+
 TEST_F(BagPage, DiscardingAsksFirst) {
   Inspect(Put(Stack(kOre, 3)));
   Tap("Btn_Lose");
@@ -349,9 +362,36 @@ TEST_F(BagPage, APlanNameIsWholeCharactersAndNeverBlank) {
   EXPECT_EQ(TextOf("View_Bag/Toggle_Plan_List/0"), "打首");
 
   rename("a👍🏽");
-  EXPECT_EQ(TextOf("View_Bag/Toggle_Plan_List/0"), "a");
+  EXPECT_EQ(TextOf("View_Bag/Toggle_Plan_List/0"), "a👍🏽");
   rename("\u202E打首");
   EXPECT_EQ(TextOf("View_Bag/Toggle_Plan_List/0"), "打首");
+}
+
+TEST_F(BagPage, APlanNameInAnyScriptKeepsItsFirstTwoCharactersWhole) {
+  // 한국 as a keyboard that composes nothing sends it: one jamo per sound.
+  const std::string jamo = "\u1112\u1161\u11AB\u1100\u116E\u11A8";
+  for (const auto& [typed, kept] : {std::pair<std::string, std::string>{"स्ते", "स्ते"},
+                                    {"नमस्ते", "नम"},
+                                    {jamo, jamo},
+                                    {jamo + "\u110B\u1165", jamo},
+                                    {"שָׁלוֹם", "שָׁל"},
+                                    {"กำลัง", "กำลั"}}) {
+    Tap("Btn_ReName");
+    Type("Tran_Plan/If_Name", typed);
+    Tap("Tran_Plan/Btn_Ok");
+    EXPECT_EQ(TextOf("View_Bag/Toggle_Plan_List/0"), kept) << typed;
+    EXPECT_EQ(Player().PlanNameList.at(0), kept) << typed;
+  }
+}
+
+TEST_F(BagPage, APlanNameWhoseFirstLetterCarriesAPileOfMarksIsTooLong) {
+  std::string pile = "e";
+  for (int mark = 0; mark < 11; ++mark) pile += "\u0301";
+  Tap("Btn_ReName");
+  Type("Tran_Plan/If_Name", pile);
+  Tap("Tran_Plan/Btn_Ok");
+  EXPECT_EQ(LastToast(), "方案名字太长");
+  EXPECT_EQ(Player().PlanNameList.count(0), 0u);
 }
 
 TEST_F(BagPage, TheDropListGathersCardsAfterTheRest) {

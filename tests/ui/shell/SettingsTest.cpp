@@ -35,13 +35,17 @@ TEST(HeroName, IsCutBetweenWholeCharacters) {
                                     {"一二三四五六", "一二三四五"},
                                     {"ab一二三四五", "ab一二三四"},
                                     {"一二三四😀", "一二三四"},
-                                    // As the player sees them: whole or not at all.
-                                    {"一二👩‍👩‍👧", "一二"},
-                                    {"ab👍🏽", "ab👍🏽"},
-                                    {"abc👍🏽", "abc"},
+                                    // As the player sees them: whole or not at all, as wide as
+                                    // the widest code point in them.
+                                    {"一二三👩‍👩‍👧", "一二三👩‍👩‍👧"},
+                                    {"一二三四👩‍👩‍👧", "一二三四"},
+                                    {"abcdef👍🏽", "abcdef👍🏽"},
+                                    {"abcdefg👍🏽", "abcdefg"},
                                     {"abcdefghie\u0301", "abcdefghi"},
-                                    {"abcdef🇨🇳", "abcdef"},
-                                    {"abcdefgh❤️", "abcdefgh"}}) {
+                                    {"abcdefgh\u00e9", "abcdefgh\u00e9"},
+                                    {"abcdefghe\u0301", "abcdefghe\u0301"},
+                                    {"abcdefg🇨🇳", "abcdefg"},
+                                    {"abcdefghi❤️", "abcdefghi"}}) {
     EXPECT_EQ(Com_Settings::SplitNameByUTF8(typed), kept) << typed;
   }
 }
@@ -77,6 +81,50 @@ TEST_F(Settings, ANameOfNothingButBlanksIsRefused) {
   EXPECT_EQ(TextOf("View_TopStatu/tmp_Name"), name);
 }
 
+// 한국어 as a keyboard that composes nothing sends it: one jamo per sound.
+constexpr const char* kJamo = "\u1112\u1161\u11AB\u1100\u116E\u11A8\u110B\u1165";
+
+TEST_F(Settings, ANameInAnyScriptIsKeptAsItWasTyped) {
+  for (const std::string typed : {"नमस्ते", kJamo, "אאאשָׁ", "กกกกกำ"}) {
+    Tap("tog_Base");
+    Type("com_Settings/if_Name", typed);
+    Tap("com_Settings/btn_ChangeName");
+    EXPECT_EQ(TextOf("View_TopStatu/tmp_Name"), typed);
+    Restart();
+    EXPECT_EQ(Player().Name, typed);
+    EXPECT_EQ(TextOf("View_TopStatu/tmp_Name"), typed);
+    Tap("Btn_Setting");
+  }
+}
+
+TEST_F(Settings, ANameWhoseFirstLetterCarriesAPileOfMarksIsTooLong) {
+  std::string pile = "e";
+  for (int mark = 0; mark < 11; ++mark) pile += "\u0301";
+  const std::string name = Player().Name;
+  Tap("tog_Base");
+  Type("com_Settings/if_Name", pile);
+  Tap("com_Settings/btn_ChangeName");
+  EXPECT_EQ(LastToast(), "名字太长");
+  EXPECT_EQ(Player().Name, name);
+
+  Type("com_Settings/if_Name", "青云" + pile);
+  Tap("com_Settings/btn_ChangeName");
+  EXPECT_EQ(Player().Name, "青云");
+}
+
+TEST_F(Settings, ANameThatAnOlderReleaseCutIsShownAndKeptAsItWasSaved) {
+  // How the release before cut नमस्ते, and what it stored.
+  Player().Name = "नमस्त";
+  Game().SaveData();
+  Restart();
+  EXPECT_EQ(TextOf("View_TopStatu/tmp_Name"), "नमस्त");
+  Tap("Btn_Setting");
+  Tap("tog_Base");
+  EXPECT_EQ(TextOf("com_Settings/if_Name"), "नमस्त");
+  Restart();
+  EXPECT_EQ(Player().Name, "नमस्त");
+}
+
 TEST_F(Settings, TheHeroOnTheFieldTakesTheNewNameAtOnceAndKeepsIt) {
   Tap("tog_Base");
   Type("com_Settings/if_Name", "青云");
@@ -87,13 +135,22 @@ TEST_F(Settings, TheHeroOnTheFieldTakesTheNewNameAtOnceAndKeepsIt) {
   EXPECT_EQ(hero.Transform->tmp_Info_Name.GetText(), "青云");
 }
 
-TEST_F(Settings, EditedRulesOutlastClosingButAreStoredAndAppliedOnlyByDone) {
+TEST_F(Settings, TheRulesShowWhatIsInForceEachTimeAndOnlyDoneStoresAndAppliesThem) {
   const Heard<AutoRecoveryEvent> recyclings(GlobalBus());
+  Player().RecoveryNew.EquipQualityRecovery = 1;
+  Reopen();
+  EXPECT_EQ(At<Dropdown>("Dp_Equip_Base").GetValue(), 1);
+  Choose("Dp_Equip_Base", 0);
+  Tap("tran_EquipRoleList/1");
+  // Closed without saving: the edits are gone, and the stored rules are what shows.
+  Reopen();
+  EXPECT_EQ(At<Dropdown>("Dp_Equip_Base").GetValue(), 1);
+  EXPECT_FALSE(At<Toggle>("tran_EquipRoleList/1").IsOn());
+  EXPECT_EQ(Player().RecoveryNew.EquipQualityRecovery, 1);
+  EXPECT_THAT(recyclings, testing::IsEmpty());
+
   Choose("Dp_Equip_Base", 3);
   Tap("tran_EquipRoleList/1");
-  Reopen();
-  EXPECT_EQ(Player().RecoveryNew.EquipQualityRecovery, 0);
-
   Tap("com_Recovery/btn_Done");
   EXPECT_EQ(Player().RecoveryNew.EquipQualityRecovery, 3);
   EXPECT_EQ(json::Serialize(Player().RecoveryNew.EquipRole), R"({"1":false,"2":true,"3":false})");
@@ -258,6 +315,16 @@ TEST_F(CloudSave, AnAnswerShorterThanAHundredCharactersIsTheServersReason) {
   Reply(answerOf(100).second);
   EXPECT_EQ(TextOf("com_Other/txt_Info"), "读取失败,存档损坏,取消读档");
   EXPECT_FALSE(HasQuit());
+}
+
+TEST_F(CloudSave, AnAnswerOfAMegabyteOfMarksOnOneLetterIsNoShortReason) {
+  std::string pile = "无";
+  for (int mark = 0; mark < 500'000; ++mark) pile += "\u0301";
+  Bind();
+  Reply();
+  Tap("btn_Load");
+  Reply(R"({"Code":404,"Msg":")" + pile + R"("})");
+  EXPECT_EQ(TextOf("com_Other/txt_Info"), "读取失败,存档损坏,取消读档");
 }
 
 TEST_F(CloudSave, AFailedDownloadDoesNotReviveALostBattle) {

@@ -238,6 +238,7 @@ TEST_F(DivineStages, RestoringNeedsTheFeeAndTenFreeCells) {
     Tap("Dialog_Divine/Btn_Restore");
     EXPECT_EQ(LastToast(), refusal);
     EXPECT_EQ(skill.GetDivineItemLevel(1), 2);
+    EXPECT_TRUE(IsShown("Dialog_Divine/Btn_Restore")) << refusal;
   }
 }
 

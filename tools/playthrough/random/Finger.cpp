@@ -75,15 +75,13 @@ bool CoversEverything(const Node& window) {
 
 }  // namespace
 
-std::string Finger::WorkSomething() {
+Finger::Aim Finger::Choose() {
   Look();
-  const Sighting* chosen = Choose();
-  if (!chosen) return "";
+  const Sighting* chosen = Pick();
+  if (!chosen) return {};
   ++habits_[chosen->place.kind].timesWorked;
   last_ = chosen->control;
-  std::string kind = KindOf(*chosen->control);
-  Work(*chosen->control);
-  return kind;
+  return {chosen->control, repeating_};
 }
 
 std::string Finger::KindOf(const Node& control) {
@@ -152,9 +150,11 @@ bool Finger::Reaches(const Place& place) const {
 }
 
 // Now and then a control is tapped many times over, which is how caps and empty purses are met.
-const Finger::Sighting* Finger::Choose() {
+// Such a burst taps on without looking, as a hurried player does.
+const Finger::Sighting* Finger::Pick() {
   const auto again = std::ranges::find(seen_, last_.Get(), &Sighting::control);
-  if (repeatsLeft_-- > 0 && again != seen_.end()) return &*again;
+  repeating_ = repeatsLeft_-- > 0 && again != seen_.end();
+  if (repeating_) return &*again;
   repeatsLeft_ = dice_.OneIn(kOneRunIn) ? dice_.Range(1, kLongestRun) : 0;
 
   ++looks_;

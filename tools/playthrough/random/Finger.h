@@ -18,8 +18,14 @@ class Finger {
  public:
   Finger(Dice& dice, Trail& trail) : dice_(dice), trail_(trail) {}
 
-  // Works one control and returns its kind. Empty when nothing is within reach.
-  std::string WorkSomething();
+  // What the finger goes for next, and whether it taps on in a burst without looking first.
+  struct Aim {
+    Control* control = nullptr;
+    bool inBurst = false;
+  };
+  // Null when nothing is within reach.
+  Aim Choose();
+  void Work(Control& control);
   // As of the last look.
   bool IsInDungeon() const { return dungeon_ != nullptr; }
 
@@ -54,10 +60,9 @@ class Finger {
   void Look(Node& node, Place place);
   void NoteDialog(Node& dialog, bool inTopLayer);
   bool Reaches(const Place& place) const;
-  const Sighting* Choose();
+  const Sighting* Pick();
   double Appeal(const Place& place);
 
-  void Work(Control& control);
   void Type(InputField& field);
   void Drag(PointerArea& area);
 
@@ -70,6 +75,7 @@ class Finger {
   int looks_ = 0;
   Ref<Control> last_;
   int repeatsLeft_ = 0;
+  bool repeating_ = false;
 };
 
 }  // namespace idle

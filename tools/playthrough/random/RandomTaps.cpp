@@ -45,11 +45,16 @@ bool TapAtRandom(const RandomTapOptions& options, std::ostream& out) {
 
   if (options.listUnworked) ListUnworked(tally, out);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  const double changing = 100.0 * static_cast<double>(tally.changing) /
+                          static_cast<double>(std::max<std::int64_t>(tally.taps, 1));
   out << fmt::format(
-      "{} taps in {} rounds worked {} of {} controls (the rows of a list count as one).\n"
+      "{} taps in {} rounds, of which {} ({:.1f} %) changed the screen or the save, worked {} of "
+      "{}\n"
+      "controls (the rows of a list count as one).\n"
       "{} frames, {} clock jumps, {} restarts, {} saves read back. {} faults, in {:.0f} s.\n",
-      tally.taps, seed - options.seed, tally.worked.size(), tally.existing.size(), tally.frames,
-      tally.clockJumps, tally.restarts, tally.saves, faults, took.count());
+      tally.taps, seed - options.seed, tally.changing, changing, tally.worked.size(),
+      tally.existing.size(), tally.frames, tally.clockJumps, tally.restarts, tally.saves, faults,
+      took.count());
   return faults == 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "game/GameProcessor.h"
@@ -28,6 +29,8 @@ constexpr int kTapsPerClockJump = 500;
 constexpr int kTapsPerRestart = 2500;
 
 constexpr std::array kPauseFrames{3, 5, 8, 8, 16, 24, 48, 160};
+// Long enough for anything that has come on show to settle, and for a burst to end.
+constexpr int kLongestLook = 2 * static_cast<int>(Node::kSettleSeconds / kFrameSeconds + 1);
 // Longer than any countdown that the player has to sit through.
 constexpr int kMostFramesStuck = 500;
 
@@ -70,16 +73,31 @@ void Round::Play(std::int64_t taps) {
 }
 
 void Round::Tap() {
-  std::string kind = finger_.WorkSomething();
-  if (kind.empty()) {
+  const Finger::Aim aim = finger_.Choose();
+  if (!aim.control) {
     if (++framesStuck_ > kMostFramesStuck) throw std::runtime_error("nothing can be tapped");
     return Wait(1);
   }
   framesStuck_ = 0;
+  if (!aim.inBurst && !LookAt(*aim.control)) return;
+  const std::string kind = Finger::KindOf(*aim.control);
+  const auto before = std::tuple(Node::ShownChanges(), Node::DrawnChanges(), savesWritten_);
+  finger_.Work(*aim.control);
   ++tally_.taps;
   tally_.existing.insert(kind);
-  tally_.worked.insert(std::move(kind));
+  if (std::tuple(Node::ShownChanges(), Node::DrawnChanges(), savesWritten_) != before) {
+    ++tally_.changing;
+    tally_.worked.insert(kind);
+  }
   Check();
+}
+
+// A player looks before tapping, until what the finger goes for has settled. Says whether it is
+// still there to tap.
+bool Round::LookAt(const Control& control) {
+  const Ref<const Control> aimed = &control;
+  for (int frame = 0; frame < kLongestLook && aimed && !aimed->IsSettled(); ++frame) Wait(1);
+  return aimed && aimed->IsShown();
 }
 
 // Many taps share a frame with the one before, as two fingers can.
@@ -144,7 +162,9 @@ void Round::MaybeGoOnline() {
 void Round::WatchSaves() {
   game_.Files().BeforeChange = [this, file = UserData::GetSavePath()](WatchedFiles::Change change,
                                                                       const std::string& path) {
-    if (change == WatchedFiles::Change::Rename && path == file) saved_ = UserData::ToJson(Player());
+    if (change != WatchedFiles::Change::Rename || path != file) return;
+    saved_ = UserData::ToJson(Player());
+    ++savesWritten_;
   };
 }
 

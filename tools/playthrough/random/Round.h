@@ -13,11 +13,13 @@ namespace idle {
 // What the rounds have done so far.
 struct Tally {
   std::int64_t taps = 0;
+  // Of those, the taps that changed the screen or the save.
+  std::int64_t changing = 0;
   std::int64_t frames = 0;
   int clockJumps = 0;
   int restarts = 0;
   int saves = 0;
-  // Kinds of control.
+  // Kinds of control: those that a tap changed something with, and all.
   std::set<std::string> worked;
   std::set<std::string> existing;
 };
@@ -33,6 +35,7 @@ class Round {
 
  private:
   void Tap();
+  bool LookAt(const Control& control);
   void PassTime();
   void Wait(int frames);
   void JumpClock();
@@ -51,6 +54,7 @@ class Round {
   Finger finger_{dice_, trail_};
   // The player as of a save that has not been read back yet.
   std::optional<std::string> saved_;
+  int savesWritten_ = 0;
   std::string cloudCopy_;
   int framesStuck_ = 0;
   HeadlessGame game_;

@@ -139,12 +139,12 @@ void Dialog_Divine::OnClick_Batch() {
 }
 
 void Dialog_Divine::OnClick_Restore() {
-  Btn_Restore.SetActive(false);
   const Cost fee = Cost().Fee(kRestoreFee);
   if (!CanPay(fee)) return Refuse("金币不足5000兆");
   if (Player().GetBagIdleCount(BoxItem::kMaterialTab) < SkillData::kDivinePartCount) {
     return Refuse("材料包裹空格不足10个");
   }
+  Btn_Restore.SetActive(false);
   ItemList refund;
   for (const auto& [part, level] : skillData->DivineData) {
     if (level.Data <= 0) continue;
@@ -152,7 +152,8 @@ void Dialog_Divine::OnClick_Restore() {
         ItemHelper::BuildMaterial(SkillDivineConfigCategory::Instance().Get(part).ItemId,
                                   MathHelper::GetSequence1(level.Data)));
   }
-  if (!TryPay(fee, {}, refund)) return;
+  // A refusal leaves the dialog as it was.
+  if (!TryPay(fee, {}, refund)) return Show();
   skillData->DivineData.clear();
   OnPartsChanged();
 }

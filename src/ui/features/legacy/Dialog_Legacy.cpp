@@ -125,13 +125,15 @@ void Dialog_Legacy::OnClick_Ok() {
   Item_Legacy& row = Selected();
   const int id = row.Config->Id;
   const std::int64_t need = GetNeedNumber(Player().GetLegacyLevel(id));
-  if (!TryPay(Cost().Material(kStone, need), fmt::format("材料数量不足{0}个", need))) return;
+  // A refusal leaves the dialog as it was.
+  if (!TryPay(Cost().Material(kStone, need), fmt::format("材料数量不足{0}个", need))) {
+    return ShowItem(row);
+  }
   Player().SaveLegacyLevel(id);
   FinishUpgrade(row);
 }
 
 void Dialog_Legacy::OnClick_Layer_Up() {
-  HideButtons();
   User& user = Player();
   Item_Legacy& row = Selected();
   const LegacyConfig& legacy = *row.Config;
@@ -142,6 +144,7 @@ void Dialog_Legacy::OnClick_Layer_Up() {
   const std::int64_t need = GetNeedLayerNumber(legacy);
   if (user.LegacyPoint.Data < need) return Toast("祝福值不够", ToastTypeEnum::Failure);
 
+  HideButtons();
   user.LegacyPoint.Data -= need;
   user.SaveLegacyLayer(legacy.Id, Saturate<int>(layer + 1));
   FinishUpgrade(row);

@@ -128,7 +128,9 @@ void Dialog_PlanName::OnEnable() {
 
 void Dialog_PlanName::OnPlanNameOK() {
   auto name = Names::Clean(If_Name.GetText(), kLongestPlanName, OneEach);
-  if (name.empty()) return Refuse("方案名字不能为空");
+  if (name.empty()) {
+    return Refuse(Names::IsBlank(If_Name.GetText()) ? "方案名字不能为空" : "方案名字太长");
+  }
   Player().PlanNameList[Player().EquipPanelIndex] = std::move(name);
   OnRenamed();
   SetActive(false);

@@ -11,11 +11,15 @@ namespace idle {
 
 class RecoverySettingNew;
 
-// The editor of the automatic recycling rules. It reads the stored rules once and keeps the
-// player's edits, also while closed; only the done button writes them back.
+// The editor of the automatic recycling rules. Each time the settings open it shows the rules in
+// force, and it keeps the player's edits while they stay open; only the done button writes them
+// back.
 class Com_Recovery : public Component {
  public:
   Com_Recovery(Node* parent, std::string name);
+
+  // Shows the stored rules, dropping edits that were not saved.
+  void Init();
 
  private:
   // A widget and the rule that it edits.
@@ -37,7 +41,6 @@ class Com_Recovery : public Component {
   void AddChoice(Node& panel, std::string name, int RecoverySettingNew::*rule,
                  std::span<const char* const> qualities);
 
-  void Init();
   void ShowPanel(int index);
   void SaveSetting();
 

@@ -34,7 +34,9 @@ void Com_Settings::OnEnable() { if_Name.SetText(Player().Name); }
 
 void Com_Settings::OnClick_ChangeName() {
   const SetPlayerNameEvent renamed{.Name = SplitNameByUTF8(if_Name.GetText())};
-  if (renamed.Name.empty()) return Refuse("名字不能为空");
+  if (renamed.Name.empty()) {
+    return Refuse(Names::IsBlank(if_Name.GetText()) ? "名字不能为空" : "名字太长");
+  }
   if_Name.SetText(renamed.Name);
   Player().Name = renamed.Name;
   Game().SaveData();

@@ -10,7 +10,8 @@ namespace idle {
 // The base tab of the settings: the hero's name, and the code that reveals the cloud save.
 class Com_Settings : public Component {
  public:
-  // The widest name. An ASCII character counts 1 and any other 2.
+  // The widest name. A character as the player sees it counts as its widest code point: an ASCII
+  // one 1, one beyond the basic plane 4, any other 2.
   static constexpr int CHARACTER_LIMIT = 10;
 
   Com_Settings(Node* parent, std::string name);

@@ -31,6 +31,7 @@ void Dialog_Settings::OnEquipRecoveryEvent(const DialogSettingEvent& event) {
   SetActive(event.IsOpen);
   if (!event.IsOpen) return;
   tog_Recovery.SetOn(true);
+  com_Recovery.Init();
   com_Other.Init();
 }
 
