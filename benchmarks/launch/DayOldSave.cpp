@@ -1,5 +1,6 @@
 // Fills a data folder with the game of a late player who quit a day ago.
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -16,8 +17,8 @@ namespace {
 
 void MakeDayOldSave(const std::string& folder) {
   HeadlessGame game;
-  const auto behind = (SystemClock().UnixMilliseconds() - game.Clock().UnixMilliseconds()) / 1000;
-  game.Clock().Move(static_cast<double>(behind - TimeHelper::kSecondsPerDay));
+  const std::chrono::duration<double> behind = SystemClock().Now() - game.Clock().Now();
+  game.Clock().Move(behind.count() - TimeHelper::kSecondsPerDay);
   game.StartWithoutWindows();
   SamplePlayers::MakeLateGame();
   game.Quit();

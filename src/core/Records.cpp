@@ -28,8 +28,6 @@ void ADShowData::Reset() {
 bool ADShowData::CheckDate() const { return LastTicket < TimeHelper::TodayTicks(); }
 
 ADData* ADShowData::GetADShowStatus(ADTypeEnum type) {
-  LastTicket =
-      TimeHelper::BroughtBack(LastTicket, TimeHelper::NowTicks(), TimeHelper::kTicksPerDay);
   if (CheckDate() || ADDatas.empty()) Reset();
   const auto entry = std::ranges::find(ADDatas, static_cast<int>(type), &ADData::ADType);
   return entry == ADDatas.end() ? nullptr : &*entry;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/GameClock.h"
 #include "core/Numeric.h"
 #include "engine/Engine.h"
 
@@ -61,7 +62,7 @@ std::string DateTime::TimeText() const {
 
 namespace TimeHelper {
 
-std::int64_t ClientNow() { return Engine::Get().Clock().UnixMilliseconds(); }
+std::int64_t ClientNow() { return GameClock::Get().Now().time_since_epoch().count(); }
 std::int64_t Now() { return ClientNow(); }
 std::int64_t ClientNowSeconds() { return ClientNow() / kMillisecondsPerSecond; }
 
@@ -75,6 +76,15 @@ std::int64_t NowTicks() {
   return epoch + TickSpan(chrono::milliseconds(ClientNow()) + offset).count();
 }
 
+DateTime LocalTimeOf(std::int64_t seconds) {
+  return SecondsToDate(
+      SaturatingAdd(seconds, std::int64_t{Engine::Get().Clock().UtcOffsetSeconds()}));
+}
+
+std::int64_t SecondsOfLocalTicks(std::int64_t ticks) {
+  return (ticks - epoch) / kTicksPerSecond - Engine::Get().Clock().UtcOffsetSeconds();
+}
+
 DateTime LocalNow() { return DateTime::FromTicks(NowTicks()); }
 std::int64_t TodayTicks() { return NowTicks() / kTicksPerDay * kTicksPerDay; }
 
@@ -86,10 +96,6 @@ std::int64_t WeekTicks() {
 int TodaySeed() { return SeedOf(TodayTicks()); }
 int WeekSeed() { return SeedOf(WeekTicks()); }
 std::int64_t GetFestiveWeek() { return (NowTicks() - kFirstFestiveWeek.Ticks()) / kTicksPerWeek; }
-
-std::int64_t BroughtBack(std::int64_t stamp, std::int64_t now, std::int64_t cycle) {
-  return stamp > SaturatingAdd(now, cycle) ? now : stamp;
-}
 
 std::uint32_t SwapEndianness(std::uint32_t x) { return __builtin_bswap32(x); }
 

@@ -27,7 +27,9 @@ struct DateTime {
   auto operator<=>(const DateTime&) const = default;
 };
 
-// The game's one source of dates and wall-clock time.
+// The game's one source of dates and times, all of them read from the game's clock (GameClock),
+// never from the device's: a stamp is an instant, and a date is worked out from it in the time zone
+// of now.
 namespace TimeHelper {
 
 inline constexpr std::int64_t kSecondsPerDay = 86'400;
@@ -37,15 +39,19 @@ inline constexpr std::int64_t kTicksPerWeek = 7 * kTicksPerDay;
 // The ticks of 1970-01-01 00:00.
 inline constexpr std::int64_t epoch = 621'355'968'000'000'000;
 
-// The wall clock, counted from 1970-01-01 UTC. The first two are in milliseconds.
+// The game's clock, counted from 1970-01-01 UTC. The first two are in milliseconds.
 std::int64_t ClientNow();
 std::int64_t Now();
 std::int64_t ClientNowSeconds();
-// The UTC date and time of a wall-clock reading.
+// The UTC date and time of a stamp in seconds.
 DateTime SecondsToDate(std::int64_t seconds);
 
-// The local calendar. The week of a Sunday is the one that begins the next day.
+// The local calendar, in the time zone of now. The week of a Sunday is the one that begins the next
+// day.
 DateTime LocalNow();
+// The local date and time of a stamp in seconds, and back.
+DateTime LocalTimeOf(std::int64_t seconds);
+std::int64_t SecondsOfLocalTicks(std::int64_t ticks);
 std::int64_t NowTicks();
 std::int64_t TodayTicks();
 std::int64_t WeekTicks();
@@ -55,12 +61,6 @@ int TodaySeed();
 int WeekSeed();
 // Whole weeks since Monday 2025-04-28.
 std::int64_t GetFestiveWeek();
-
-// A stamp that lies further ahead of `now` than its own cycle was made while the clock ran ahead,
-// and is taken as made now: no wait grows beyond a cycle past the clock, and nothing stays locked
-// for the length of a jump. A stamp up to a cycle ahead stays, so a clock set back by less than
-// that begins no period twice. Both in the same unit.
-std::int64_t BroughtBack(std::int64_t stamp, std::int64_t now, std::int64_t cycle);
 
 std::uint32_t SwapEndianness(std::uint32_t x);
 // Asks a time service, waiting up to three seconds. Gives milliseconds since 1900-01-01, or 0 and a

@@ -9,6 +9,7 @@ namespace idle {
 namespace {
 
 Engine* current = nullptr;
+std::uint64_t enginesMade = 0;
 
 // Every save takes a few megabytes for a moment. Left to itself, the allocator hands them back to
 // the system each time, and fetching them again takes longer than all the rest of the work.
@@ -26,6 +27,7 @@ Engine::Engine(Services services, std::uint64_t seed)
     : services_(services), random_(seed), root_(std::make_unique<Node>(nullptr, "")) {
   if (current) throw std::logic_error("an engine is already running");
   current = this;
+  runNumber_ = ++enginesMade;
   root_->shown_ = root_->shownAtRefresh_ = true;
   KeepFreedMemory();
 }

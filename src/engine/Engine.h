@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +15,17 @@
 #include "engine/TapGuard.h"
 
 namespace idle {
+
+// The time that the frames turn, in seconds since the engine started. Only the frames move it, so
+// it runs at the speed of real time whatever the wall clock does.
+struct FrameClock {
+  using rep = double;
+  using period = std::ratio<1>;
+  using duration = std::chrono::duration<rep, period>;
+  using time_point = std::chrono::time_point<FrameClock>;
+  static constexpr bool is_steady = true;
+};
+using SteadyTime = FrameClock::time_point;
 
 // The scene and its frame loop. Whoever owns it turns the frames. There is one at a time.
 class Engine {
@@ -46,8 +58,11 @@ class Engine {
   void Step(double seconds);
   // Seconds since the start and since the last frame. Game time runs as fast as real time.
   double Time() const { return time_; }
+  SteadyTime SteadyNow() const { return SteadyTime(FrameClock::duration(time_)); }
   double DeltaTime() const { return deltaTime_; }
   std::uint64_t FrameCount() const { return frameCount_; }
+  // Tells this run from those before it in the same process: each engine made has a higher number.
+  std::uint64_t RunNumber() const { return runNumber_; }
   // While hurried, as when loading, frames should follow one another without a pause.
   void SetHurried(bool hurried) { hurried_ = hurried; }
   bool IsHurried() const { return hurried_; }
@@ -93,6 +108,7 @@ class Engine {
   double time_ = 0;
   double deltaTime_ = 0;
   std::uint64_t frameCount_ = 0;
+  std::uint64_t runNumber_ = 0;
   bool hurried_ = false;
   bool quitRequested_ = false;
   bool quit_ = false;

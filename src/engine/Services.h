@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -12,11 +13,21 @@
 // The game's only ways to the outside. The program and the tests each bring their own.
 namespace idle {
 
+// The device's calendar clock, in milliseconds since 1970-01-01 UTC. The player can set it back or
+// ahead at any moment, so the game reads it only through a clock of its own, which never goes back.
+struct WallClock {
+  using rep = std::int64_t;
+  using period = std::milli;
+  using duration = std::chrono::duration<rep, period>;
+  using time_point = std::chrono::time_point<WallClock>;
+  static constexpr bool is_steady = false;
+};
+using WallTime = WallClock::time_point;
+
 class IClock {
  public:
   virtual ~IClock() = default;
-  // Milliseconds since 1970-01-01 UTC. The player can set this clock back.
-  virtual std::int64_t UnixMilliseconds() const = 0;
+  virtual WallTime Now() const = 0;
   // How far local time is ahead of UTC now.
   virtual int UtcOffsetSeconds() const = 0;
 };

@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 
 #include "battle/PlayerManager.h"
 #include "battle/units/Hero.h"
 #include "core/AppHelper.h"
+#include "core/GameClock.h"
 #include "core/IBattleLife.h"
 #include "core/Log.h"
 #include "core/TimeHelper.h"
@@ -33,6 +35,9 @@ namespace idle {
 namespace {
 
 constexpr int kForcedExitSeconds = 5;
+// A wall clock that reads up to this much before the saved game's clock was most likely corrected
+// over the network rather than set back, and the player is not told of it.
+constexpr std::chrono::minutes kUntoldDrift{10};
 
 GameProcessor* instance = nullptr;
 
@@ -44,6 +49,15 @@ Routine CountDownToQuit(std::string reason) {
     co_await WaitSeconds(1);
   }
   Engine::Get().RequestQuit();
+}
+
+// The game's clock goes on from where the saved game left it, which a save of an earlier release
+// tells by the time its income was paid up to. True when the wall clock reads well before that.
+bool ResumeClock(const User& user) {
+  const std::int64_t saved = user.GameClockTime > 0 ? user.GameClockTime : user.SecondExpTick;
+  if (saved <= 0) return false;
+  const auto behind = GameClock::Get().CatchUp(GameClock::Instant(std::chrono::seconds(saved)));
+  return behind > kUntoldDrift;
 }
 
 // Nothing for a player who has never been paid. A failure here must not keep the game from
@@ -96,9 +110,11 @@ void GameProcessor::Init() {
     AutoExitApp(ExitType::LoadError);
     return;
   }
+  const bool clockBehind = ResumeClock(*User);
   User->Init();
   const auto offline = SettleTimeAway(*User);
   Run();
+  if (clockBehind) Toast("设备时间早于上次游戏时间，离线收益将在时间追上后恢复");
   if (offline) EventCenter.Raise(*offline);
 }
 

@@ -183,8 +183,6 @@ int Equip::GetAttrRateCount() const {
 }
 
 void Equip::CheckReFreshCount() {
-  RefreshDate =
-      TimeHelper::BroughtBack(RefreshDate, TimeHelper::NowTicks(), TimeHelper::kTicksPerDay);
   if (const std::int64_t today = TimeHelper::TodayTicks(); RefreshDate < today) {
     RefreshDate = today;
     RefreshCount = ConfigHelper::EquipRefreshCount;

@@ -24,13 +24,16 @@ using ExclusivePlan = OrderedMap<int, ExclusiveItemPtr>;
 
 // Everything about the player that is saved. User adds the rules.
 struct UserDocument {
-  // Identity and clocks. Times are wall-clock seconds, DataDate is local date-time ticks.
+  // Identity and clocks. Times are seconds of the game's clock since 1970-01-01 UTC, DataDate is
+  // local date-time ticks.
   std::string DeviceId;
   std::string Account;
   std::string Name;
   std::int64_t First_Create_Time = 0;
   std::int64_t SecondExpTick = 0;  // The per-second income is paid up to here.
-  std::int64_t DataDate = 0;       // The last daily reset.
+  std::int64_t GameClockTime = 0;  // The game's clock at the last save; a run starts no earlier.
+  std::int64_t LastResetTime = 0;  // The last daily reset.
+  std::int64_t DataDate = 0;       // The same, as it was kept before there was LastResetTime.
   std::int64_t SaveTicketTime = 0;
   std::int64_t SaveTickeTimeHand = 0;  // The last upload tried, which starts its cool-down.
   std::int64_t LoadTicketTime = 0;
@@ -173,11 +176,13 @@ struct UserDocument {
     visit("LastCityId", LastCityId);
     visit("Power", Power);
     visit("SecondExpTick", SecondExpTick);
+    visit("GameClockTime", GameClockTime);
     visit("ID", ID);
     visit("DeviceId", DeviceId);
     visit("Account", Account);
     visit("Name", Name);
     visit("DataDate", DataDate);
+    visit("LastResetTime", LastResetTime);
     visit("DataProgeress", DataProgeress);
     visit("OffLineMapId", OffLineMapId);
     visit("RandomRecord", RandomRecord);

@@ -1,6 +1,7 @@
 #include "core/AppHelper.h"
 #include "core/BuildSettings.h"
 #include "core/EncryptionHelper.h"
+#include "core/GameClock.h"
 #include "core/Log.h"
 #include "core/Records.h"
 #include "core/TimeHelper.h"
@@ -15,6 +16,24 @@ using namespace TimeHelper;
 using Cipher = EngineTest;
 using Calendar = EngineTest;
 using Logging = EngineTest;
+using TheGameClock = EngineTest;
+
+// Frames of a thirty-second move the wall clock in steps that are no whole milliseconds.
+TEST_F(TheGameClock, KeepsToTheWallWhileBothMoveAlikeAndNeverGoesBack) {
+  const auto now = [] { return GameClock::Get().Now().time_since_epoch().count(); };
+  const auto wall = [this] { return Clock().Now().time_since_epoch().count(); };
+  for (int frame = 0; frame < 10'000; ++frame) {
+    Step();
+    ASSERT_EQ(now(), wall()) << frame;
+  }
+  const auto before = now();
+  Clock().Move(-3600);
+  Advance(10);
+  EXPECT_EQ(now(), before + 10'000);
+  Clock().Move(3600 + 60);
+  Step();
+  EXPECT_EQ(now(), wall());
+}
 
 TEST_F(Cipher, AgreesWithTheOpensslCommand) {
   EXPECT_EQ(AesEncrypt("传奇", "0123456789abcdef"), "LWrx+Hi5kirMnwmPC3cyqg==");

@@ -147,12 +147,14 @@ TEST_F(Controller, IncomeIsPaidForEachFullFiveSeconds) {
   ASSERT_THAT(lines, SizeIs(1));
   EXPECT_EQ(lines[0].Message, "获得经验收益0，金币收益20");
 
+  // A clock set back still pays the time that passes.
   Clock().Move(-3600);
   Step(5);
+  EXPECT_EQ(Player().MagicGold.Data, 30);
   Clock().Move(3600);
   Game().SetGameOver(PlayerType::Enemy);
   Step(5);
-  EXPECT_EQ(Player().MagicGold.Data, 20);
+  EXPECT_EQ(Player().MagicGold.Data, 30);
 }
 
 TEST_F(Controller, AGapLongerThanADayIsPaidADayOnceWithoutOverflow) {

@@ -254,32 +254,44 @@ TEST_F(Offline, TheMineDigsOnceAMinuteAndAtBestEverySixSeconds) {
   EXPECT_EQ(user.GetMetalLevel(1), 13);
 }
 
+// The dates are local, of the last reset and of now.
 TEST_F(Offline, ANewDateGivesTheAttemptsBack) {
   const struct {
     DateTime last, now;
     std::int64_t babelProgress, babelAttempts;
-    // Where the date of the last time ends up when no day is begun: kept, or, for a date that
-    // lies more than a day ahead, today's.
-    bool keptAhead = true;
-  } cases[] = {{{2025, 1, 31}, {2025, 2, 1}, 9'999, 500},
-               {{2024, 3, 15}, {2025, 3, 10}, 10'000, 400},
-               {{2025, 3, 9, 23}, {2025, 3, 10}, 20'000, 300},
-               {{2025, 3, 10, 1}, {2025, 3, 10, 23}, 0, 0},
-               {{2025, 3, 11}, {2025, 3, 10}, 0, 0},
-               {{2026, 1, 1}, {2025, 12, 31}, 0, 0},
-               {{2025, 12, 29}, {2025, 11, 30}, 0, 0, false},
-               {{2026, 1, 1, 12}, {2025, 12, 30}, 0, 0, false}};
-  for (const auto& [last, now, babelProgress, babelAttempts, keptAhead] : cases) {
+  } cases[] = {
+      {{2025, 1, 31}, {2025, 2, 1}, 9'999, 500},      {{2024, 3, 15}, {2025, 3, 10}, 10'000, 400},
+      {{2025, 3, 9, 23}, {2025, 3, 10}, 20'000, 300}, {{2025, 3, 10, 1}, {2025, 3, 10, 23}, 0, 0},
+      {{2025, 3, 11}, {2025, 3, 10}, 0, 0},           {{2026, 1, 1}, {2025, 12, 31}, 0, 0},
+      {{2025, 12, 29}, {2025, 11, 30}, 0, 0},         {{2026, 1, 1, 12}, {2025, 12, 30}, 0, 0}};
+  for (const auto& [last, now, babelProgress, babelAttempts] : cases) {
     SCOPED_TRACE(last.DateText());
     Clock().SetLocalTime(now);
-    user.DataDate = last.Ticks();
+    user.LastResetTime = TimeHelper::SecondsOfLocalTicks(last.Ticks());
     user.BabelData.Data = babelProgress;
     user.BabelCount.Data = 0;
     user.RedRefreshCount.Data = 3;
     ResetDayIfDue(user);
     EXPECT_EQ(user.BabelCount.Data, babelAttempts);
     EXPECT_EQ(user.RedRefreshCount.Data, babelAttempts > 0 ? 0 : 3);
-    EXPECT_EQ(user.DataDate, (babelAttempts > 0 || !keptAhead ? now : last).Ticks());
+    EXPECT_EQ(TimeHelper::LocalTimeOf(user.LastResetTime), babelAttempts > 0 ? now : last);
+  }
+}
+
+// An earlier release kept only the local date and time of the last reset.
+TEST_F(Offline, ASaveOfAnEarlierReleaseResetsOnTheDayItWouldHave) {
+  const DateTime now{2025, 3, 10, 9};
+  for (const auto& [last, resets] :
+       {std::pair{DateTime{2025, 3, 10, 1}, false}, {DateTime{2025, 3, 9, 23}, true}}) {
+    SCOPED_TRACE(last.TimeText());
+    Clock().SetLocalTime(now);
+    user.LastResetTime = 0;
+    user.DataDate = last.Ticks();
+    user.RedRefreshCount.Data = 3;
+    ResetDayIfDue(user);
+    EXPECT_EQ(user.RedRefreshCount.Data, resets ? 0 : 3);
+    EXPECT_EQ(TimeHelper::LocalTimeOf(user.LastResetTime), resets ? now : last);
+    EXPECT_EQ(user.DataDate, (resets ? now : last).Ticks());
   }
 }
 

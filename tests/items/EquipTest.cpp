@@ -128,7 +128,7 @@ TEST_F(Equipment, RefreshesUsedWithTheClockAMonthAheadComeBackTheNextDay) {
   Clock().Move(-kMonth);
   gift->CheckReFreshCount();
   EXPECT_EQ(gift->RefreshCount, 4);
-  Clock().Move(TimeHelper::kSecondsPerDay);
+  Step(TimeHelper::kSecondsPerDay);
   gift->CheckReFreshCount();
   EXPECT_EQ(gift->RefreshCount, 10);
 }

@@ -81,11 +81,10 @@ TEST_F(SavedRecords, WeeklyRecordsLastOneWeek) {
   EXPECT_EQ(festive.GetFestiveWeekCount(1), 0);
 }
 
-TEST_F(SavedRecords, TheWeekendStampGoesNoFurtherBackThanTheFirstFestiveWeek) {
-  FestiveWeekData festive;
-  festive.Check();
-  festive.SaveFestiveWeekCount(1, 2);
+TEST_F(SavedRecords, NoFestiveWeekBeginsBeforeTheFirst) {
   Clock().SetLocalTime({2024, 1, 1});
+  FestiveWeekData festive;
+  festive.SaveFestiveWeekCount(1, 2);
   EXPECT_FALSE(festive.Check());
   EXPECT_EQ(festive.Ticket, 0);
   EXPECT_EQ(festive.GetFestiveWeekCount(1), 2);

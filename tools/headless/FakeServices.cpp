@@ -13,14 +13,15 @@ namespace idle {
 
 namespace fs = std::filesystem;
 
-std::int64_t ManualClock::UnixMilliseconds() const {
-  return startSeconds_ * 1000 + std::llround(movedSeconds_ * 1000);
+WallTime ManualClock::Now() const {
+  return WallTime(WallClock::duration(startSeconds_ * 1000 + std::llround(movedSeconds_ * 1000)));
 }
 
 void ManualClock::SetLocalTime(const DateTime& local) {
   startSeconds_ =
       (local.Ticks() - TimeHelper::epoch) / TimeHelper::kTicksPerSecond - utcOffsetSeconds_;
   movedSeconds_ = 0;
+  if (AfterSetLocalTime) AfterSetLocalTime();
 }
 
 TemporaryFolder::TemporaryFolder() : path_(fs::temp_directory_path() / "idle-tower-XXXXXX") {

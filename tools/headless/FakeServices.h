@@ -18,13 +18,17 @@ struct DateTime;
 // China, well away from the turn of a day or a week.
 class ManualClock final : public IClock {
  public:
-  std::int64_t UnixMilliseconds() const override;
+  WallTime Now() const override;
   int UtcOffsetSeconds() const override { return utcOffsetSeconds_; }
 
-  // Negative seconds set the clock back.
+  // The player turning the device's clock: negative seconds set it back.
   void Move(double seconds) { movedSeconds_ += seconds; }
+  // Where a test sets the scene: the game's clock is put there too, later or earlier, as if the
+  // game had always run at that date.
   void SetLocalTime(const DateTime& local);
   void SetUtcOffset(int seconds) { utcOffsetSeconds_ = seconds; }
+
+  std::function<void()> AfterSetLocalTime;
 
  private:
   std::int64_t startSeconds_ = 1'749'614'400;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "config/ConfigComponentNew.h"
+#include "core/GameClock.h"
 #include "core/events/ShellEvents.h"
 #include "engine/Engine.h"
 #include "engine/system/JsonPreferences.h"
@@ -24,7 +25,11 @@ void LoadTablesOnce() {
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(std::uint64_t seed) : Seed(seed) {}
+HeadlessGame::HeadlessGame(std::uint64_t seed) : Seed(seed) {
+  clock_.AfterSetLocalTime = [] {
+    if (Engine::Exists()) GameClock::Get().StartAnew();
+  };
+}
 
 HeadlessGame::~HeadlessGame() {
   Kill();

@@ -1,17 +1,16 @@
 #include "playthrough/PlayHour.h"
 
+#include <chrono>
+
 #include "headless/HeadlessGame.h"
 
 namespace idle {
 
 PlayHour::PlayHour(HeadlessGame& game, Journal& journal, int day)
-    : Hands(game),
-      journal_(journal),
-      day_(day),
-      startMilliseconds_(game.Clock().UnixMilliseconds()) {}
+    : Hands(game), journal_(journal), day_(day), start_(game.Clock().Now()) {}
 
 Moment PlayHour::Now() const {
-  return {day_, static_cast<double>(game_.Clock().UnixMilliseconds() - startMilliseconds_) / 1000};
+  return {day_, std::chrono::duration<double>(game_.Clock().Now() - start_).count()};
 }
 
 void PlayHour::Used(std::string_view operation) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/Services.h"
 #include "playthrough/Hands.h"
 #include "playthrough/Journal.h"
 
@@ -33,7 +34,7 @@ class PlayHour : public Hands {
  private:
   Journal& journal_;
   int day_;
-  std::int64_t startMilliseconds_;
+  WallTime start_;
 };
 
 }  // namespace idle

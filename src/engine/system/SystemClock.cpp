@@ -5,9 +5,9 @@
 
 namespace idle {
 
-std::int64_t SystemClock::UnixMilliseconds() const {
+WallTime SystemClock::Now() const {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+  return WallTime(std::chrono::duration_cast<WallClock::duration>(now));
 }
 
 int SystemClock::UtcOffsetSeconds() const {

@@ -7,7 +7,7 @@ namespace idle {
 // The device's clock and time zone.
 class SystemClock final : public IClock {
  public:
-  std::int64_t UnixMilliseconds() const override;
+  WallTime Now() const override;
   int UtcOffsetSeconds() const override;
 };
 

@@ -23,22 +23,31 @@ int BabelAttempts(std::int64_t progress) {
   return ConfigHelper::BabelCount;
 }
 
-// Only a later date is a new day, so a clock set back begins none, nor does setting it right again.
+// Both dates are taken in the time zone of now, so a move east or west neither begins a second day
+// nor skips one.
 bool IsDue(const DateTime& last, const DateTime& now) {
   return std::tie(now.Year, now.Month, now.Day) > std::tie(last.Year, last.Month, last.Day);
+}
+
+// A save of an earlier release kept the last reset as a local date and time only. Read in the time
+// zone of the first start after the update, it gives that start the date the earlier release saw.
+void AdoptEarlierReset(User& user) {
+  if (user.LastResetTime > 0 || user.DataDate <= 0) return;
+  user.LastResetTime = TimeHelper::SecondsOfLocalTicks(user.DataDate);
 }
 
 }  // namespace
 
 void ResetDayIfDue(User& user) {
-  user.DataDate =
-      TimeHelper::BroughtBack(user.DataDate, TimeHelper::NowTicks(), TimeHelper::kTicksPerDay);
-  if (!IsDue(DateTime::FromTicks(user.DataDate), TimeHelper::LocalNow())) return;
+  AdoptEarlierReset(user);
+  if (!IsDue(TimeHelper::LocalTimeOf(user.LastResetTime), TimeHelper::LocalNow())) return;
   user.DefendData.Refresh();
   user.HeroPhatomData.Refresh();
   user.PillTime.Check(user.Cycle.Data);
   user.RedRefreshCount.Data = 0;
   user.BabelCount.Data = BabelAttempts(user.BabelData.Data);
+  user.LastResetTime = TimeHelper::ClientNowSeconds();
+  // Still kept, for an earlier release that reads this save.
   user.DataDate = TimeHelper::NowTicks();
 }
 

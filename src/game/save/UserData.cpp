@@ -66,7 +66,10 @@ bool WritePlayer(const SaveSlot& slot, std::optional<std::int64_t> count, std::s
                  std::string_view failurePrefix) {
   return Attempt(failurePrefix, [&] {
     KeepAsideIfDue(slot);
-    slot.Write(ToJson(Player()), count);
+    User& player = Player();
+    // The next run's clock starts no earlier than this one's has come.
+    player.GameClockTime = std::max(player.GameClockTime, TimeHelper::ClientNowSeconds());
+    slot.Write(ToJson(player), count);
     Log::Debug(success);
   });
 }

@@ -99,7 +99,6 @@ void HeroPhatomData::Refresh() {
 
 void MythData::Check() {
   const std::int64_t week = TimeHelper::WeekTicks();
-  Ticket = TimeHelper::BroughtBack(Ticket, TimeHelper::NowTicks(), TimeHelper::kTicksPerWeek);
   if (Ticket >= week) return;
   Ticket = week;
   Record.clear();
@@ -119,7 +118,6 @@ void PillTime::Check(std::int64_t cycle) {
   constexpr double kDailySeconds = 600;
   constexpr double kNoTopUpFrom = 6000;
   const std::int64_t today = TimeHelper::TodayTicks();
-  Ticket = TimeHelper::BroughtBack(Ticket, TimeHelper::NowTicks(), TimeHelper::kTicksPerDay);
   if (Ticket >= today) return;
   Ticket = today;
   if (cycle <= 0) {
@@ -130,11 +128,7 @@ void PillTime::Check(std::int64_t cycle) {
 }
 
 bool FestiveWeekData::Check() {
-  constexpr std::int64_t kOneWeek = 1;
-  // A clock set before the first festive week counts as in it, so that the stamp brought back
-  // for it is never below the first week.
-  const std::int64_t week = std::max<std::int64_t>(TimeHelper::GetFestiveWeek(), 0);
-  Ticket = TimeHelper::BroughtBack(Ticket, week, kOneWeek);
+  const std::int64_t week = TimeHelper::GetFestiveWeek();
   if (week <= Ticket) return false;
   Ticket = week;
   Record.clear();

@@ -115,7 +115,6 @@ int DefendData::GetDropId(int layer, int progress) {
 
 InfiniteRecord* InfiniteData::GetCurrentRecord() {
   const std::int64_t today = TimeHelper::TodayTicks();
-  Ticket = TimeHelper::BroughtBack(Ticket, TimeHelper::NowTicks(), TimeHelper::kTicksPerDay);
   if (Ticket < today) {
     Ticket = today;
     Current = InfiniteRecord{.Progress = {1}, .Count = {kInfiniteLives}};
@@ -143,7 +142,6 @@ bool WorldData::Check() {
 
   if (DictItemListNew.size() < worlds.size()) drawMissing(DictItemListNew);
   const std::int64_t now = TimeHelper::ClientNowSeconds();
-  BringCycleBack(now);
   if (Ticket == 0 || Ticket <= now - kCycleSeconds) {
     StartCycle(now);
     return true;
@@ -153,14 +151,7 @@ bool WorldData::Check() {
   return true;
 }
 
-std::int64_t WorldData::CycleStart() {
-  BringCycleBack(TimeHelper::ClientNowSeconds());
-  return Ticket;
-}
-
-void WorldData::BringCycleBack(std::int64_t now) {
-  Ticket = TimeHelper::BroughtBack(Ticket, now, kCycleSeconds);
-}
+std::int64_t WorldData::CycleStart() const { return Ticket; }
 
 // Cycles follow one another without gaps, however long the player was away.
 void WorldData::StartCycle(std::int64_t now) {

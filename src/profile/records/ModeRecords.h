@@ -106,8 +106,8 @@ class WorldData {
 
   // Starts a new cycle when one is due and draws missing schedules. True if anything changed.
   bool Check();
-  // The wall-clock second at which the current cycle began.
-  std::int64_t CycleStart();
+  // The second at which the current cycle began.
+  std::int64_t CycleStart() const;
   // The next layer to fight.
   int GetLayer(int id) { return Record[id] + 1; }
   void SetOver(int id, int ap) { Record[id] += ap; }
@@ -128,7 +128,6 @@ class WorldData {
 
  private:
   void StartCycle(std::int64_t now);
-  void BringCycleBack(std::int64_t now);
 };
 
 // The legacy dungeon: queues of drops for each role.

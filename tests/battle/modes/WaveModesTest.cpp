@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "battle/modes/ModesTest.h"
+#include "battle/modes/waves/BattleRule_Infinite.h"
 #include "battle/modes/waves/Monster_Babel.h"
 #include "battle/modes/waves/Monster_DefendNew.h"
 #include "battle/modes/waves/Monster_Infinite.h"
@@ -144,6 +145,22 @@ TEST_F(InfiniteMode, AQuickWaveBelowTheBestSkipsAheadAndPaysEveryWave) {
   EXPECT_EQ(elite.HP, 200 * 5);
   EXPECT_EQ(Total(elite, Def), 10 * 3);
   EXPECT_THAT(elite.SelectSkillList, SizeIs(4));
+}
+
+TEST_F(InfiniteMode, AClockSetBackDuringAWaveMakesNoSlowClearFast) {
+  Best(AchievementSourceType::Infinite) = 3000;
+  Record()->Progress.Data = 100;
+  Player().InfiniteData.DropList = {std::vector(5000, 9)};
+  const Heard<ShowInfiniteInfoEvent> shown(GlobalBus());
+  Enter(RuleType::Infinite);
+  Rounds(5);
+  Clock().Move(-86'400);
+  Rounds(80);
+  ClearField();
+  Rounds();
+  EXPECT_EQ(Record()->Progress.Data, 101);
+  EXPECT_THAT(shown, testing::Each(testing::Field(&ShowInfiniteInfoEvent::Time,
+                                                  testing::Le(BattleRule_Infinite::SkipTime))));
 }
 
 TEST_F(InfiniteMode, OnlyTheRarestDropsUploadTheCloudCopy) {

@@ -241,7 +241,7 @@ TEST_F(RewardPanel, AVideoWatchedWithTheClockAYearAheadHoldsTheNextOnlyForItsCoo
   panel.OnVideoResult(ADTypeEnum::ExpCount, static_cast<int>(AdStateEnum::Reward));
   Clock().Move(-365 * kDay);
   EXPECT_FALSE(panel.CheckCd());
-  Clock().Move(Com_AD::Time_Success + 1);
+  Step(Com_AD::Time_Success + 1);
   EXPECT_TRUE(panel.CheckCd());
 }
 

@@ -281,7 +281,7 @@ TEST_F(CloudSave, AnUploadWithTheClockAYearAheadCoolsDownNoLongerThanItsTime) {
   Clock().Move(-kYear);
   Step(1);
   EXPECT_FALSE(IsShown("com_Other/btn_Save"));
-  Wait(Com_Other::CdSaveTime + 1);
+  Step(Com_Other::CdSaveTime);
   EXPECT_TRUE(IsShown("com_Other/btn_Save"));
 }
 

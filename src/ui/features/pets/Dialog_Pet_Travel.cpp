@@ -23,15 +23,9 @@ namespace {
 constexpr std::int64_t kMinute = 60;
 constexpr std::int64_t kLongestPaidJourney = 86'400;
 
-// Never negative, even when the clock has been set back.
+// Never negative.
 std::int64_t SecondsAway(const Pet& pet) {
   return std::max<std::int64_t>(TimeHelper::ClientNowSeconds() - pet.RunTime, 0);
-}
-
-// Time that idle income has paid for already is not paid again: with the clock set back, a journey
-// begins where the last payment ended.
-std::int64_t JourneyStart(const User& user) {
-  return std::max(TimeHelper::ClientNowSeconds(), user.SecondExpTick);
 }
 
 }  // namespace
@@ -105,7 +99,7 @@ void Dialog_Pet_Travel::StartTravel(const PetStartTravelEvent& event) {
     return Refuse("这只宠物还不能前往该地图");
   }
   SelectPet->RunMapId = event.MapId;
-  SelectPet->RunTime = JourneyStart(Player());
+  SelectPet->RunTime = TimeHelper::ClientNowSeconds();
   ShowTravelInfo();
 }
 

@@ -51,13 +51,6 @@ std::string CountText(ADTypeEnum type) {
   return fmt::format("{0}/{1}", counter.CurrentShowCount, counter.MaxShowCount);
 }
 
-// When the last ad was seen, brought back to now if the clock then ran ahead by more than the wait.
-std::int64_t LastAdTime(std::int64_t wait, std::int64_t now) {
-  std::int64_t& last = Player().AdLastTime;
-  last = TimeHelper::BroughtBack(last, now, wait);
-  return last;
-}
-
 }  // namespace
 
 Com_AD::Com_AD(Node* parent, std::string name)
@@ -80,7 +73,7 @@ void Com_AD::Open() {
 
 void Com_AD::Update() {
   const auto now = TimeHelper::ClientNowSeconds();
-  const auto left = LastAdTime(CD_Time, now) + CD_Time - now;
+  const auto left = Player().AdLastTime + CD_Time - now;
   txt_Time.SetText(fmt::format("倒计时:{}", std::max<std::int64_t>(0, left)));
 }
 
@@ -148,7 +141,7 @@ bool Com_AD::CheckErrorPlatform() { return !CheckCount(ADTypeEnum::ErrorCount); 
 
 bool Com_AD::CheckCd() const {
   const auto now = TimeHelper::ClientNowSeconds();
-  if (now - LastAdTime(CD_Time, now) <= CD_Time) return false;
+  if (now - Player().AdLastTime <= CD_Time) return false;
   Player().AdLastTime = now;
   return true;
 }

@@ -63,11 +63,8 @@ std::string LastUploadText(const User& user) {
   return fmt::format("最后存档时间:{}/{}/{} {}", time.Year, time.Month, time.Day, time.TimeText());
 }
 
-// An attempt made with the clock further ahead than the cool-down is taken as made now.
-std::int64_t SecondsLeft(std::int64_t& lastAttempt, int coolDown) {
-  const std::int64_t now = TimeHelper::ClientNowSeconds();
-  lastAttempt = TimeHelper::BroughtBack(lastAttempt, now, coolDown);
-  return lastAttempt + coolDown - now;
+std::int64_t SecondsLeft(std::int64_t lastAttempt, int coolDown) {
+  return lastAttempt + coolDown - TimeHelper::ClientNowSeconds();
 }
 
 // The countdown stands in for the button until it has run out.

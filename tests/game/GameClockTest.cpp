@@ -1,0 +1,182 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/TimeHelper.h"
+#include "core/events/BagEvents.h"
+#include "core/events/BattleEvents.h"
+#include "core/text/StringHelper.h"
+#include "items/Pet.h"
+#include "support/GameTest.h"
+
+namespace idle {
+namespace {
+
+using testing::Contains;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+constexpr double kDay = TimeHelper::kSecondsPerDay;
+constexpr double kYear = 365 * kDay;
+constexpr int kKiritimati = 14 * 3600;
+constexpr int kPagoPago = -11 * 3600;
+constexpr const char* kClockBehind = "设备时间早于上次游戏时间，离线收益将在时间追上后恢复";
+
+// The game begins at noon on Wednesday 2025-06-11 in China.
+class TheClock : public PlayTest {
+ protected:
+  // Uses up what the day gives: Babel attempts, red refreshes, the phantom's run, gold ads and
+  // the infinite mode's lives.
+  static void SpendTheDay() {
+    User& user = Player();
+    user.BabelCount.Data = 0;
+    user.RedRefreshCount.Data = 7;
+    user.HeroPhatomData.Count.Data = 0;
+    user.ADShowData.GetADShowStatus(ADTypeEnum::GoldCount)->CurrentShowCount = 6;
+    user.InfiniteData.GetCurrentRecord()->Count.Data = 1;
+  }
+  // Which of them a new day has given back.
+  static std::vector<std::string> Renewed() {
+    User& user = Player();
+    std::vector<std::string> renewed;
+    if (user.BabelCount.Data > 0) renewed.emplace_back("Babel");
+    if (user.RedRefreshCount.Data == 0) renewed.emplace_back("刷新");
+    if (user.HeroPhatomData.Count.Data > 0) renewed.emplace_back("phantom");
+    if (user.ADShowData.GetADShowStatus(ADTypeEnum::GoldCount)->CurrentShowCount == 0) {
+      renewed.emplace_back("ads");
+    }
+    if (user.InfiniteData.GetCurrentRecord()->Count.Data > 1) renewed.emplace_back("lives");
+    return renewed;
+  }
+  // Of a countdown under a day, "00:14:00".
+  static int SecondsOf(const std::string& countdown) {
+    DateTime time;
+    std::sscanf(countdown.c_str(), "%d:%d:%d", &time.Hour, &time.Minute, &time.Second);
+    return (time.Hour * 60 + time.Minute) * 60 + time.Second;
+  }
+  // Starts again once the game has paid the player, as the start gives a played game its day.
+  void StartThisDay() {
+    Advance(10);
+    Restart();
+  }
+  // Plays a while, and plays a while more after starting again.
+  void PlayOnAndRestart() {
+    Advance(30);
+    Restart();
+    Advance(30);
+  }
+  static void EarnGoldEachFiveSeconds() {
+    Player().AttributeBonus.SetAttr(AttributeEnum::SecondGold, AttributeFrom::Test, 10);
+  }
+  static double GoldEachFiveSeconds() {
+    return std::trunc(Player().AttributeBonus.GetTotalAttrDouble(AttributeEnum::SecondGold));
+  }
+  static int IncomeLines(const std::vector<BattleMsgEvent>& lines) {
+    return static_cast<int>(std::ranges::count_if(lines, [](const BattleMsgEvent& line) {
+      return line.Message.starts_with("获得经验收益");
+    }));
+  }
+};
+
+TEST_F(TheClock, TwoDaysAheadAndBackFiveTimesBeginOnlyOneDay) {
+  StartThisDay();
+  SpendTheDay();
+  std::vector<std::string> renewedAt;
+  for (int trip = 1; trip <= 5; ++trip) {
+    for (const double jump : {2 * kDay, -2 * kDay}) {
+      Clock().Move(jump);
+      PlayOnAndRestart();
+      for (const std::string& allowance : Renewed()) {
+        renewedAt.push_back(allowance + " " + std::to_string(trip) + (jump > 0 ? "+" : "-"));
+      }
+      SpendTheDay();
+    }
+  }
+  EXPECT_THAT(renewedAt,
+              testing::ElementsAre("Babel 1+", "刷新 1+", "phantom 1+", "ads 1+", "lives 1+"));
+}
+
+TEST_F(TheClock, AYearAheadAndBackPaysOneDayThenGoesOnAtTheSpeedOfRealTime) {
+  EarnGoldEachFiveSeconds();
+  Heard<BattleMsgEvent> lines(GlobalBus());
+  Advance(10);
+  const std::string aDay = StringHelper::FormatNumber(GoldEachFiveSeconds() * 17'280);
+  Clock().Move(kYear);
+  Step();
+  Advance(1);
+  const double gold = Player().MagicGold.Data;
+  Clock().Move(-kYear);
+  Advance(1);
+  EXPECT_THAT(lines,
+              Contains(testing::Field(&BattleMsgEvent::Message, EndsWith("金币收益" + aDay))));
+
+  lines.clear();
+  Advance(60);
+  EXPECT_EQ(IncomeLines(lines), 12);
+  EXPECT_GT(Player().MagicGold.Data, gold);
+
+  Tap("btn_BossInfo");
+  const int wait = SecondsOf(TextOf("txt_boss_time"));
+  EXPECT_LE(wait, 15 * 60);
+  Advance(60);
+  EXPECT_EQ(SecondsOf(TextOf("txt_boss_time")), wait - 60);
+
+  Restart();
+  EXPECT_THAT(Toasts(), Contains(kClockBehind));
+  EXPECT_EQ(std::ranges::count(Toasts(), std::string(kClockBehind)), 1);
+  EXPECT_THAT(TextOf("Dialog_OfflineExp/Txt_Msg"), testing::ContainsRegex("^离线时间[0-4]S"));
+  Tap("Dialog_OfflineExp/Btn_OK");
+  EarnGoldEachFiveSeconds();
+  Heard<BattleMsgEvent> later(GlobalBus());
+  Advance(60);
+  EXPECT_EQ(IncomeLines(later), 12);
+}
+
+TEST_F(TheClock, APetSentOutAfterTheClockIsSetRightEarnsForTheMinutesItIsAway) {
+  User& user = Player();
+  const PetPtr pet = Pet::Roll(5);
+  user.MapId = 1075;
+  user.PetList = {pet};
+  user.SetAttr();
+  Clock().Move(kYear);
+  Advance(1);
+  Clock().Move(-kYear);
+  Tap("btn_Bag");
+  Tap("btn_Pet");
+  Tap("PetItems/0/Btn_Travel");
+  Tap("DialogPetTravel/items/0/btn_Start");
+  Advance(150);
+  const Heard<ShowDropEvent> shown(GlobalBus());
+  Tap("Btn_StopTravel");
+  ASSERT_THAT(shown, Not(IsEmpty()));
+  EXPECT_THAT(shown.back().Message, Not(EndsWith("打工获得经验：0")));
+  EXPECT_EQ(pet->LevelExp.Data, 2);
+}
+
+TEST_F(TheClock, AFewMinutesOfDriftAreNotTold) {
+  StartThisDay();
+  Clock().Move(-5 * 60);
+  Restart();
+  EXPECT_THAT(Toasts(), Not(Contains(kClockBehind)));
+}
+
+TEST_F(TheClock, ARoundTripFromKiritimatiToPagoPagoBeginsNoSecondDay) {
+  Clock().SetUtcOffset(kKiritimati);
+  StartThisDay();
+  SpendTheDay();
+  for (const int zone : {kPagoPago, kKiritimati, kPagoPago, kKiritimati}) {
+    Clock().SetUtcOffset(zone);
+    PlayOnAndRestart();
+    EXPECT_THAT(Renewed(), IsEmpty()) << zone;
+  }
+  Step(kDay);
+  Advance(1);
+  EXPECT_THAT(Renewed(), testing::SizeIs(5));
+}
+
+}  // namespace
+}  // namespace idle
