@@ -314,6 +314,28 @@ TEST_F(Choosers, APillTrackNeedsItsRebirthsAndItsTime) {
   }
 }
 
+// The last round of a run may overdraw the time, and the debt stands until the next day's top-up.
+// The player who runs out of time closes the game on the screen of the run.
+TEST_F(Choosers, ABodyRefiningRunThatRunsOutOfTimeIsStillTheGameAtTheNextStart) {
+  Player().Cycle.Data = 20;
+  Player().PillTime.Check(Player().Cycle.Data);
+  Player().PillTime.Time.Data = 5;
+  Player().AttributeBonus.SetAttr(AttributeEnum::HP, AttributeFrom::Test, 1e30);
+  Player().Name = "炼体";
+  OpenTile("PillItem");
+  Tap("Map_Dialog_Pill/items/0/Btn_Start");
+  ASSERT_TRUE(IsShown("Map_Pill"));
+  ASSERT_TRUE(AdvanceUntil([] { return Game().IsGameOver(); }, 10));
+  const double debt = Player().PillTime.Time.Data;
+  ASSERT_LT(debt, 0);
+
+  Restart();
+  EXPECT_EQ(Player().Name, "炼体");
+  EXPECT_EQ(Player().Cycle.Data, 20);
+  EXPECT_EQ(Player().PillTime.Time.Data, debt);
+  EXPECT_THAT(Toasts(), testing::Not(testing::Contains(testing::HasSubstr("存档无法读取"))));
+}
+
 TEST_F(Choosers, MythMapsOpenInTurnAndComeBackTheNextWeek) {
   Player().Cycle.Data = 1;
   Player().MythData.Check();
