@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "config/ConfigHelper.h"
+#include "config/tables/combat/MapTables.h"
 #include "config/tables/growth/LevelTables.h"
 #include "config/tables/modes/TowerTables.h"
 #include "core/Log.h"
@@ -53,6 +54,14 @@ void BringFloorIntoTheTower(User& user) {
   floor = top;
 }
 
+// Earlier versions moved the player past the last map on clearing it.
+void BringMapIntoTheTable(User& user) {
+  const int last = MapConfigCategory::Instance().GetMaxMapId();
+  if (user.MapId <= last) return;
+  Log::Warning(fmt::format("there is no map {}: the player stands on map {}", user.MapId, last));
+  user.MapId = last;
+}
+
 // The tower starts at the player's floor, so a floor that no band holds stops every start.
 void CheckTowerFloor(const User& user) {
   const std::int64_t floor = user.MagicTowerFloor.Data;
@@ -82,6 +91,7 @@ void CheckPlanChoices(const User& user) {
 void CheckPlayable(User& user) {
   CheckFinite(user);
   BringFloorIntoTheTower(user);
+  BringMapIntoTheTable(user);
   CheckTowerFloor(user);
   CheckLevel(user);
   CheckPlanChoices(user);

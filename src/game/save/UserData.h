@@ -46,8 +46,9 @@ std::unique_ptr<User> FromJson(std::string_view json);
 std::unique_ptr<User> PlayableFromJson(std::string_view json);
 // Throws, saying why, unless the game can start and play the player: every level, floor, id and
 // chosen plan one that the game holds, and every number finite. An amount is never refused for its
-// sign or size, since the rules reach debts and vast sums. A floor past the top of the tower is
-// brought down to it, and the log says so. One rule for the saves and the cloud copy.
+// sign or size, since the rules reach debts and vast sums. A floor past the top of the tower, or a
+// map past the last, is brought back to it, and the log says so. One rule for the saves and the
+// cloud copy.
 void CheckPlayable(User& user);
 // Adds what a fresh or an older document lacks.
 void Repair(User& user);

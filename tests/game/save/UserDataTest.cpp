@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "config/ConfigHelper.h"
+#include "config/tables/combat/MapTables.h"
 #include "core/AppHelper.h"
 #include "core/EncryptionHelper.h"
 #include "items/ExclusiveItem.h"
@@ -365,6 +366,17 @@ TEST_F(SaveStore, AFloorPastTheTopOfTheTowerIsBroughtDownToIt) {
   EXPECT_THAT(Toasts(), IsEmpty());
   EXPECT_TRUE(Logged().Has(
       fmt::format("the tower has no floor {}: the player stands on floor {}", top + 5, top)));
+}
+
+TEST_F(SaveStore, AMapPastTheLastIsBroughtBackToIt) {
+  const int last = MapConfigCategory::Instance().GetMaxMapId();
+  Player().MapId = last + 1;
+  SaveAs("cleared");
+  KillAndStart();
+  EXPECT_EQ(Player().Name, "cleared");
+  EXPECT_EQ(Player().MapId, last);
+  EXPECT_TRUE(
+      Logged().Has(fmt::format("there is no map {}: the player stands on map {}", last + 1, last)));
 }
 
 TEST_F(SaveStore, AFlippedBitAnywhereIsNoticed) {

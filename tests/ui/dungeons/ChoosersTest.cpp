@@ -80,6 +80,30 @@ TEST_F(Choosers, TheMapListShowsTheReachedMapsOfOneLayer) {
   EXPECT_EQ(RowCount("Dialog_BossInfo/items"), 35);
 }
 
+TEST_F(Choosers, ThePlayerWhoClearsTheLastMapStaysOnItAndComesBackToIt) {
+  const int last = MapConfigCategory::Instance().GetMaxMapId();
+  Player().MapId = last;
+  Player().AttributeBonus.SetAttr(AttributeEnum::HP, AttributeFrom::Test, 1e30);
+  OpenTile("EquipCopy");
+  const int rows = RowCount("Dialog_BossInfo/items");
+  Tap("Dialog_BossInfo/items/" + std::to_string(rows - 1) + "/Btn_Start");
+  Heard<BattleMsgEvent> lines(GlobalBus());
+  ASSERT_TRUE(Win("Map_EquipCopy"));
+  EXPECT_EQ(Player().MapId, last);
+  EXPECT_THAT(lines, testing::Not(testing::Contains(testing::Field(
+                         &BattleMsgEvent::Message, testing::HasSubstr("已自动解锁下一个副本")))));
+
+  for (int start = 0; start < 2; ++start) {
+    OpenTile("EquipCopy");
+    EXPECT_EQ(RowCount("Dialog_BossInfo/items"), rows);
+    Tap("Dialog_BossInfo/Btn_Close");
+    OpenTile("AnDianItem");
+    Leave("Map_AnDian");
+    Restart();
+  }
+  EXPECT_EQ(Player().MapId, last);
+}
+
 TEST_F(Choosers, ABoostedCopyNeedsAndTakesFiveTickets) {
   Player().MagicCopyTikerCount.Data = 4;
   OpenTile("EquipCopy");
