@@ -6,10 +6,12 @@
 #include "config/tables/growth/GoalTables.h"
 #include "core/TimeHelper.h"
 #include "game/GameProcessor.h"
+#include "game/save/UserData.h"
 #include "playthrough/Milestones.h"
 #include "playthrough/Outings.h"
 #include "playthrough/PlayHour.h"
 #include "playthrough/errands/Errands.h"
+#include "playthrough/random/Checks.h"
 #include "profile/User.h"
 
 namespace idle {
@@ -99,6 +101,7 @@ const Standing& Playthrough::PlayDay() {
   days_.push_back(Standing::Measure(day));
   days_.back().minutesPlayed = hour.Now().seconds / 60;
   game_.Quit();
+  Checks::ReadsBack(UserData::ToJson(Player()));
   game_.Clock().Move(TimeHelper::kSecondsPerDay - hour.Now().seconds);
 
   if (!game_.Logged().Errors.empty()) throw std::runtime_error(game_.Logged().Errors.front());

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "battle/ABattleRule.h"
 #include "game/GameProcessor.h"
 #include "game/save/UserData.h"
 #include "playthrough/random/Checks.h"
@@ -155,12 +156,24 @@ void Round::Check() {
   if (log.Has("saved Error") || log.Has("读取备份文件:0"))
     throw std::runtime_error("a save failed");
   Checks::Totals(Player());
+  SaveAtTheEndOfAMode();
   if (const auto document = std::exchange(saved_, std::nullopt)) {
     Checks::Belongings(Player());
     Checks::Numbers(*document);
     Checks::ReadsBack(*document);
     ++tally_.saves;
   }
+}
+
+// Also when the run was lost, ran out of time, or the game was closed in it.
+void Round::SaveAtTheEndOfAMode() {
+  const ABattleRule* rule = Game().BattleRule.get();
+  const bool inMode = rule != nullptr && rule->ruleType() != RuleType::Normal;
+  if (inMode_ && !inMode && !game_.HasQuit()) {
+    trail_.Add("save at the end of a mode");
+    Game().SaveNow();
+  }
+  inMode_ = inMode;
 }
 
 void Round::ListControls() {

@@ -41,6 +41,7 @@ class Round {
   void MaybeGoOnline();
 
   void WatchSaves();
+  void SaveAtTheEndOfAMode();
   void Check();
   void ListControls();
 
@@ -53,6 +54,8 @@ class Round {
   std::optional<std::string> saved_;
   std::string cloudCopy_;
   int framesStuck_ = 0;
+  // A mode other than the tower was running at the last check.
+  bool inMode_ = false;
   HeadlessGame game_;
 };
 
