@@ -95,6 +95,7 @@ Playthrough::Playthrough(std::uint64_t seed) : game_(seed) { game_.FrameSeconds 
 const Standing& Playthrough::PlayDay() {
   const int day = static_cast<int>(days_.size()) + 1;
   game_.Start();
+  Checks::LoadedTheSave(game_.Logged());
   PlayHour hour(game_, journal_, day);
   day == 1 ? PlayFirstHour(hour) : PlayUsualHour(hour);
   EndTheHour(hour);

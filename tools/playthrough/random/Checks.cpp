@@ -23,6 +23,7 @@
 #include "game/GameProcessor.h"
 #include "game/save/SaveSlot.h"
 #include "game/save/UserData.h"
+#include "headless/FakeServices.h"
 #include "items/BoxItem.h"
 #include "items/Equip.h"
 #include "items/ExclusiveItem.h"
@@ -244,6 +245,13 @@ const ReadBacks& SavesReadBack() { return Reading(); }
 void SavesAndReadsBack() {
   if (!Game().SaveNow()) throw std::runtime_error("the game could not be saved");
   ReadsBack(UserData::ToJson(Player()));
+}
+
+void LoadedTheSave(const RecordedLog& log) {
+  for (const char* refusal : {"a new game begins: no save holds", "loaded backup"}) {
+    if (log.Has(refusal))
+      throw std::runtime_error(fmt::format("a start did not load the save: {}", refusal));
+  }
 }
 
 }  // namespace idle::Checks

@@ -4,6 +4,7 @@
 
 namespace idle {
 
+class RecordedLog;
 class User;
 class Widget;
 
@@ -23,6 +24,8 @@ void Numbers(const std::string& document);
 void ReadsBack(const std::string& document);
 // Saves the running game at once, and reads it back as above.
 void SavesAndReadsBack();
+// The start whose log this is loaded the main save: it began no new game and took no backup.
+void LoadedTheSave(const RecordedLog& log);
 
 struct ReadBacks {
   int count = 0;

@@ -57,6 +57,7 @@ void Round::Play(std::int64_t taps) {
   // Any day of a year, so that the weekends and the festivals come up.
   game_.Clock().Move(dice_.NextDouble() * 365 * kDay);
   trail_.Add("start as " + StartAsSamplePlayer(game_, seed_));
+  Checks::LoadedTheSave(game_.Logged());
   game_.Logged().Lines.clear();
   WatchSaves();
   MaybeGoOnline();
@@ -155,6 +156,7 @@ void Round::Check() {
   if (!log.Errors.empty()) throw std::runtime_error(log.Errors.front());
   if (log.Has("saved Error") || log.Has("读取备份文件:0"))
     throw std::runtime_error("a save failed");
+  Checks::LoadedTheSave(log);
   Checks::Totals(Player());
   SaveAtTheEndOfAMode();
   if (const auto document = std::exchange(saved_, std::nullopt)) {
