@@ -94,6 +94,10 @@ TEST_F(Choosers, ThePlayerWhoClearsTheLastMapStaysOnItAndComesBackToIt) {
                          &BattleMsgEvent::Message, testing::HasSubstr("已自动解锁下一个副本")))));
 
   for (int start = 0; start < 2; ++start) {
+    Tap("btn_Battle");
+    Tap("btn_Tower");
+    EXPECT_EQ(TextOf("View_More/EquipCopy/Txt_Progress"),
+              "当前 " + MapConfigCategory::Instance().Get(last).Name);
     OpenTile("EquipCopy");
     EXPECT_EQ(RowCount("Dialog_BossInfo/items"), rows);
     Tap("Dialog_BossInfo/Btn_Close");
