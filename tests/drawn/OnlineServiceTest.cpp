@@ -197,11 +197,11 @@ TEST_F(OnlineService, OnlyACloudCopyThatTheGameCanPlayReplacesTheLocalSave) {
   };
   const std::string sound = R"("MagicLevel":{"Data":5},"MagicTowerFloor":{"Data":1})";
   for (const std::string& unplayable : {
-           sound + R"(,"MagicGold":{"Data":-1e18})",
            sound + R"(,"MagicGold":{"Data":NaN})",
-           sound + R"(,"MagicExp":{"Data":-1e30})",
-           sound + R"(,"MagicExp":{"Data":1.7e308})",
-           std::string(R"("MagicLevel":{"Data":5},"MagicTowerFloor":{"Data":99999999})"),
+           sound + R"(,"MagicExp":{"Data":Infinity})",
+           sound + R"(,"SkillPanelIndex":7)",
+           sound + R"(,"RingData":{"404":{"Data":1}})",
+           std::string(R"("MagicLevel":{"Data":0},"MagicTowerFloor":{"Data":1})"),
            std::string(R"("MagicLevel":{"Data":5},"MagicTowerFloor":{"Data":-100})"),
            std::string(R"("MagicLevel":{"Data":5})"),
        }) {
@@ -222,10 +222,13 @@ TEST_F(OnlineService, OnlyACloudCopyThatTheGameCanPlayReplacesTheLocalSave) {
   Tap("Btn_Setting");
   Tap("tog_Other");
   Tap("btn_Load");
-  Deliver(Server::Answer(copy(sound)));
+  // Uploaded late in a long game, after a pill run that ran out of time.
+  Deliver(Server::Answer(
+      copy(sound + R"(,"MagicGold":{"Data":1.7e308},"PillTime":{"Time":{"Data":-0.025}})")));
   EXPECT_TRUE(HasQuit());
   Start();
   EXPECT_EQ(Player().Name, "云端" + std::string(40, 'x'));
+  EXPECT_EQ(Player().MagicGold.Data, 1.7e308);
 }
 
 TEST_F(OnlineService, ThePasswordGoesOnlyToAServerWithATrustedCertificate) {

@@ -523,5 +523,25 @@ TEST_F(Controller, ADownloadedPlayerTakesOverFromTheNextStart) {
   EXPECT_EQ(Player().Account, "account");
 }
 
+// A copy uploaded after a pill run that ran out of time holds a debt of time.
+TEST_F(Controller, ADownloadedPlayerIsJudgedByTheRuleOfTheSaves) {
+  Player().Name = "本地";
+  UserData::Save();
+  const std::string localSave = Files().Read(UserData::GetSavePath());
+  Player().Name = "云端";
+  Player().MagicTowerFloor.Data = 0;
+  EXPECT_FALSE(Game().LoadInit(UserData::ToJson(Player()), "account"));
+  EXPECT_EQ(Files().Read(UserData::GetSavePath()), localSave);
+
+  Player().MagicTowerFloor.Data = 1;
+  Player().PillTime.Check(Player().Cycle.Data);
+  Player().PillTime.Time.Data = -60;
+  EXPECT_TRUE(Game().LoadInit(UserData::ToJson(Player()), "account"));
+  EXPECT_EQ(Player().PillTime.Time.Data, -60);
+  Restart();
+  EXPECT_EQ(Player().Name, "云端");
+  EXPECT_EQ(Player().PillTime.Time.Data, -60);
+}
+
 }  // namespace
 }  // namespace idle

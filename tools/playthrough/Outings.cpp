@@ -17,6 +17,7 @@
 #include "items/ItemHelper.h"
 #include "playthrough/PlayHour.h"
 #include "playthrough/errands/BagTaps.h"
+#include "playthrough/random/Checks.h"
 #include "profile/User.h"
 #include "ui/features/dungeons/EntryRules.h"
 #include "ui/features/dungeons/choosers/Chooser.h"
@@ -89,6 +90,7 @@ void Fight(PlayHour& hour, double seconds, const std::function<bool()>& enough =
     if (Game().BattleRule->ruleType() == RuleType::Defend) hour.TryTap("Dialog_Buff/btn_Ok");
   }
   Leave(hour);
+  Checks::SavesAndReadsBack();
 }
 
 // Whether a fight raised the number.

@@ -6,10 +6,12 @@
 #include "config/tables/growth/GoalTables.h"
 #include "core/TimeHelper.h"
 #include "game/GameProcessor.h"
+#include "game/save/UserData.h"
 #include "playthrough/Milestones.h"
 #include "playthrough/Outings.h"
 #include "playthrough/PlayHour.h"
 #include "playthrough/errands/Errands.h"
+#include "playthrough/random/Checks.h"
 #include "profile/User.h"
 
 namespace idle {
@@ -93,12 +95,14 @@ Playthrough::Playthrough(std::uint64_t seed) : game_(seed) { game_.FrameSeconds 
 const Standing& Playthrough::PlayDay() {
   const int day = static_cast<int>(days_.size()) + 1;
   game_.Start();
+  Checks::LoadedTheSave(game_.Logged());
   PlayHour hour(game_, journal_, day);
   day == 1 ? PlayFirstHour(hour) : PlayUsualHour(hour);
   EndTheHour(hour);
   days_.push_back(Standing::Measure(day));
   days_.back().minutesPlayed = hour.Now().seconds / 60;
   game_.Quit();
+  Checks::ReadsBack(UserData::ToJson(Player()));
   game_.Clock().Move(TimeHelper::kSecondsPerDay - hour.Now().seconds);
 
   if (!game_.Logged().Errors.empty()) throw std::runtime_error(game_.Logged().Errors.front());

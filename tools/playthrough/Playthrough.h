@@ -14,7 +14,9 @@ class Playthrough {
  public:
   explicit Playthrough(std::uint64_t seed);
 
-  // Plays the next day's hour and quits. Throws on a logged error or a number that is not finite.
+  // Plays the next day's hour and quits. Throws on a logged error, a number that is not finite, or
+  // a save that the start-up would not read back as it was written: the quit save, and the save at
+  // the end of every mode.
   const Standing& PlayDay();
 
   const Journal& Milestones() const { return journal_; }

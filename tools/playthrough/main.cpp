@@ -9,6 +9,7 @@
 #include "options/CommandLine.h"
 #include "playthrough/Milestones.h"
 #include "playthrough/Playthrough.h"
+#include "playthrough/random/Checks.h"
 #include "playthrough/random/RandomTaps.h"
 
 namespace idle {
@@ -59,6 +60,9 @@ int Play(const Options& options) {
     if (csv.is_open()) csv << standing.CsvRow() << std::endl;
     if (!options.dataDir.empty()) KeepTheSave(game, options.dataDir);
   }
+  const Checks::ReadBacks& readBacks = Checks::SavesReadBack();
+  std::cout << fmt::format("\n{} saves read back, in {:.1f} s\n", readBacks.count,
+                           readBacks.seconds);
   std::cout << "\nMilestones\n";
   game.Milestones().Print(std::cout);
   return ReportTargets(game) || !options.check ? 0 : 1;

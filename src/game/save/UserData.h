@@ -51,8 +51,10 @@ std::unique_ptr<User> FromJson(std::string_view json);
 // The same, but also null when CheckPlayable refuses the player.
 std::unique_ptr<User> PlayableFromJson(std::string_view json);
 // Throws, saying why, unless the game can start and play the player: every level, floor, id and
-// chosen plan one that the game holds, every number finite, no amount negative or past any reach of
-// play. One rule for the saves and the cloud copy.
+// chosen plan one that the game holds, and every number finite. An amount is never refused for its
+// sign or size, since the rules reach debts and vast sums. A floor past the top of the tower, or a
+// map past the last, is brought back to it, and the log says so. One rule for the saves and the
+// cloud copy.
 void CheckPlayable(User& user);
 // Adds what a fresh or an older document lacks.
 void Repair(User& user);

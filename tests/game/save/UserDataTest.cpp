@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "config/ConfigHelper.h"
+#include "config/tables/combat/MapTables.h"
 #include "core/AppHelper.h"
 #include "core/EncryptionHelper.h"
 #include "items/ExclusiveItem.h"
@@ -309,11 +313,10 @@ TEST_F(SaveStore, ADamagedSaveIsKeptAsideWithItsKey) {
       encrypted(R"({"MagicLevel":{"Data":-1}})"),
       encrypted(R"({"MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":-100}})"),
       encrypted(R"({"MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":0}})"),
-      encrypted(R"({"MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":99999999}})"),
       encrypted(
           R"({"MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":1},"MagicGold":{"Data":NaN}})"),
       encrypted(
-          R"({"MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":1},"MagicExp":{"Data":-1e30}})"),
+          R"({"MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":1},"MagicExp":{"Data":-Infinity}})"),
       encrypted(R"({"MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":1},"SkillPanelIndex":7})"),
       encrypted(R"({"Bags":)" + deep + "}"),
       encrypted(R"({"Bags":)" + deep + std::string(deep.size(), ']') + "}")};
@@ -328,6 +331,52 @@ TEST_F(SaveStore, ADamagedSaveIsKeptAsideWithItsKey) {
     EXPECT_TRUE(Files().Read(MainPath() + suffix) == content);
     EXPECT_EQ(Preferences().Get("key" + suffix), kKey);
   }
+}
+
+// A pill run that runs out of time overdraws its seconds, a legacy run may kill past its last
+// ticket, and a long game's purse passes any bound set for it.
+TEST_F(SaveStore, WhatTheRulesReachIsPlayedAsItWasSaved) {
+  const std::vector<std::pair<const char*, void (*)(User&)>> reached{
+      {"pill debt", [](User& user) { user.PillTime.Time.Data = -0.025; }},
+      {"deepest pill debt", [](User& user) { user.PillTime.Time.Data = -60; }},
+      {"overdrawn legacy tickets", [](User& user) { user.LegacyTikerCount.Data = -2; }},
+      {"vast purse", [](User& user) { user.MagicGold.Data = 1e306; }},
+      {"vast store of experience", [](User& user) { user.MagicExp.Data = 1.5e301; }}};
+  for (const auto& [what, reach] : reached) {
+    SCOPED_TRACE(what);
+    reach(Player());
+    SaveAs(what);
+    const std::string saved = UserData::ToJson(Player());
+    KillAndStart();
+    EXPECT_EQ(Player().Name, what);
+    EXPECT_THAT(Toasts(), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(MainPath() + ".unreadable1"));
+    Player().VersionLog = UserData::FromJson(saved)->VersionLog;
+    EXPECT_TRUE(UserData::ToJson(Player()) == saved);
+  }
+}
+
+TEST_F(SaveStore, AFloorPastTheTopOfTheTowerIsBroughtDownToIt) {
+  const std::int64_t top = ConfigHelper::Max_Floor;
+  Player().MagicTowerFloor.Data = top + 5;
+  SaveAs("climber");
+  KillAndStart();
+  EXPECT_EQ(Player().Name, "climber");
+  EXPECT_EQ(Player().MagicTowerFloor.Data, top);
+  EXPECT_THAT(Toasts(), IsEmpty());
+  EXPECT_TRUE(Logged().Has(
+      fmt::format("the tower has no floor {}: the player stands on floor {}", top + 5, top)));
+}
+
+TEST_F(SaveStore, AMapPastTheLastIsBroughtBackToIt) {
+  const int last = MapConfigCategory::Instance().GetMaxMapId();
+  Player().MapId = last + 1;
+  SaveAs("cleared");
+  KillAndStart();
+  EXPECT_EQ(Player().Name, "cleared");
+  EXPECT_EQ(Player().MapId, last);
+  EXPECT_TRUE(
+      Logged().Has(fmt::format("there is no map {}: the player stands on map {}", last + 1, last)));
 }
 
 TEST_F(SaveStore, AFlippedBitAnywhereIsNoticed) {

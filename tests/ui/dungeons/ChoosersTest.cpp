@@ -80,6 +80,34 @@ TEST_F(Choosers, TheMapListShowsTheReachedMapsOfOneLayer) {
   EXPECT_EQ(RowCount("Dialog_BossInfo/items"), 35);
 }
 
+TEST_F(Choosers, ThePlayerWhoClearsTheLastMapStaysOnItAndComesBackToIt) {
+  const int last = MapConfigCategory::Instance().GetMaxMapId();
+  Player().MapId = last;
+  Player().AttributeBonus.SetAttr(AttributeEnum::HP, AttributeFrom::Test, 1e30);
+  OpenTile("EquipCopy");
+  const int rows = RowCount("Dialog_BossInfo/items");
+  Tap("Dialog_BossInfo/items/" + std::to_string(rows - 1) + "/Btn_Start");
+  Heard<BattleMsgEvent> lines(GlobalBus());
+  ASSERT_TRUE(Win("Map_EquipCopy"));
+  EXPECT_EQ(Player().MapId, last);
+  EXPECT_THAT(lines, testing::Not(testing::Contains(testing::Field(
+                         &BattleMsgEvent::Message, testing::HasSubstr("已自动解锁下一个副本")))));
+
+  for (int start = 0; start < 2; ++start) {
+    Tap("btn_Battle");
+    Tap("btn_Tower");
+    EXPECT_EQ(TextOf("View_More/EquipCopy/Txt_Progress"),
+              "当前 " + MapConfigCategory::Instance().Get(last).Name);
+    OpenTile("EquipCopy");
+    EXPECT_EQ(RowCount("Dialog_BossInfo/items"), rows);
+    Tap("Dialog_BossInfo/Btn_Close");
+    OpenTile("AnDianItem");
+    Leave("Map_AnDian");
+    Restart();
+  }
+  EXPECT_EQ(Player().MapId, last);
+}
+
 TEST_F(Choosers, ABoostedCopyNeedsAndTakesFiveTickets) {
   Player().MagicCopyTikerCount.Data = 4;
   OpenTile("EquipCopy");
@@ -312,6 +340,28 @@ TEST_F(Choosers, APillTrackNeedsItsRebirthsAndItsTime) {
     Tap("Map_Dialog_Pill/items/0/Btn_Start");
     EXPECT_EQ(LastToast(), "挑战时间不足");
   }
+}
+
+// The last round of a run may overdraw the time, and the debt stands until the next day's top-up.
+// The player who runs out of time closes the game on the screen of the run.
+TEST_F(Choosers, ABodyRefiningRunThatRunsOutOfTimeIsStillTheGameAtTheNextStart) {
+  Player().Cycle.Data = 20;
+  Player().PillTime.Check(Player().Cycle.Data);
+  Player().PillTime.Time.Data = 5;
+  Player().AttributeBonus.SetAttr(AttributeEnum::HP, AttributeFrom::Test, 1e30);
+  Player().Name = "炼体";
+  OpenTile("PillItem");
+  Tap("Map_Dialog_Pill/items/0/Btn_Start");
+  ASSERT_TRUE(IsShown("Map_Pill"));
+  ASSERT_TRUE(AdvanceUntil([] { return Game().IsGameOver(); }, 10));
+  const double debt = Player().PillTime.Time.Data;
+  ASSERT_LT(debt, 0);
+
+  Restart();
+  EXPECT_EQ(Player().Name, "炼体");
+  EXPECT_EQ(Player().Cycle.Data, 20);
+  EXPECT_EQ(Player().PillTime.Time.Data, debt);
+  EXPECT_THAT(Toasts(), testing::Not(testing::Contains(testing::HasSubstr("存档无法读取"))));
 }
 
 TEST_F(Choosers, MythMapsOpenInTurnAndComeBackTheNextWeek) {

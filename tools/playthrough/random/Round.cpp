@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "battle/ABattleRule.h"
 #include "game/GameProcessor.h"
 #include "game/save/UserData.h"
 #include "playthrough/random/Checks.h"
@@ -59,6 +60,7 @@ void Round::Play(std::int64_t taps) {
   // Any day of a year, so that the weekends and the festivals come up.
   game_.Clock().Move(dice_.NextDouble() * 365 * kDay);
   trail_.Add("start as " + StartAsSamplePlayer(game_, seed_));
+  Checks::LoadedTheSave(game_.Logged());
   game_.Logged().Lines.clear();
   WatchSaves();
   MaybeGoOnline();
@@ -174,13 +176,26 @@ void Round::Check() {
   if (!log.Errors.empty()) throw std::runtime_error(log.Errors.front());
   if (log.Has("saved Error") || log.Has("读取备份文件:0"))
     throw std::runtime_error("a save failed");
+  Checks::LoadedTheSave(log);
   Checks::Totals(Player());
+  SaveAtTheEndOfAMode();
   if (const auto document = std::exchange(saved_, std::nullopt)) {
     Checks::Belongings(Player());
     Checks::Numbers(*document);
     Checks::ReadsBack(*document);
     ++tally_.saves;
   }
+}
+
+// Also when the run was lost, ran out of time, or the game was closed in it.
+void Round::SaveAtTheEndOfAMode() {
+  const ABattleRule* rule = Game().BattleRule.get();
+  const bool inMode = rule != nullptr && rule->ruleType() != RuleType::Normal;
+  if (inMode_ && !inMode && !game_.HasQuit()) {
+    trail_.Add("save at the end of a mode");
+    Game().SaveNow();
+  }
+  inMode_ = inMode;
 }
 
 void Round::ListControls() {

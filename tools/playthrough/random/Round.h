@@ -44,6 +44,7 @@ class Round {
   void MaybeGoOnline();
 
   void WatchSaves();
+  void SaveAtTheEndOfAMode();
   void Check();
   void ListControls();
 
@@ -57,6 +58,8 @@ class Round {
   int savesWritten_ = 0;
   std::string cloudCopy_;
   int framesStuck_ = 0;
+  // A mode other than the tower was running at the last check.
+  bool inMode_ = false;
   HeadlessGame game_;
 };
 

@@ -77,8 +77,9 @@ void BattleRule_EquipCopy::SendNext() {
   if (Units().LoadMonster(std::move(monster)) != nullptr) QualityList.pop_front();
 }
 
+// The last map stays the player's, so that the screens and the next start find its row.
 void BattleRule_EquipCopy::OpenNextMap() const {
-  if (Player().MapId != map_.Id) return;
+  if (Player().MapId != map_.Id || !MapConfigCategory::Instance().Contain(map_.Id + 1)) return;
   Report(BattleMsgHelper::BuildCopySuccessMessage());
   Player().MapId = map_.Id + 1;
 }
