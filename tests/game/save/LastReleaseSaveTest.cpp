@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 
 #include "core/AppHelper.h"
@@ -26,8 +27,8 @@ class LastReleaseSave : public GameTest {
     std::filesystem::copy(kFolder, Files().DataFolder(),
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
-    Clock().Move(static_cast<double>(kLastPaid + TimeHelper::kSecondsPerDay -
-                                     Clock().UnixMilliseconds() / 1000));
+    const auto now = std::chrono::floor<std::chrono::seconds>(Clock().Now()).time_since_epoch();
+    Clock().Move(static_cast<double>(kLastPaid + TimeHelper::kSecondsPerDay - now.count()));
     Start();
   }
 };
