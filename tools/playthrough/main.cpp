@@ -61,8 +61,9 @@ int Play(const Options& options) {
     if (!options.dataDir.empty()) KeepTheSave(game, options.dataDir);
   }
   const Checks::ReadBacks& readBacks = Checks::SavesReadBack();
-  std::cout << fmt::format("\n{} saves read back, in {:.1f} s\n", readBacks.count,
-                           readBacks.seconds);
+  // The time goes apart from the game, which must print the same on every machine.
+  std::cout << fmt::format("\n{} saves read back\n", readBacks.count);
+  std::cerr << fmt::format("Reading the saves back took {:.1f} s\n", readBacks.seconds);
   std::cout << "\nMilestones\n";
   game.Milestones().Print(std::cout);
   return ReportTargets(game) || !options.check ? 0 : 1;
