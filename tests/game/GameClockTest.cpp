@@ -178,5 +178,43 @@ TEST_F(TheClock, ARoundTripFromKiritimatiToPagoPagoBeginsNoSecondDay) {
   EXPECT_THAT(Renewed(), testing::SizeIs(5));
 }
 
+TEST_F(TheClock, AFlightEastAcrossMidnightRightAfterALateResetRenewsNothingUntilTheNextMidnight) {
+  Clock().SetUtcOffset(0);
+  Clock().SetLocalTime({2025, 6, 11, 23, 30, 0});
+  StartThisDay();
+  SpendTheDay();
+  Clock().SetUtcOffset(3 * 3600);
+  Advance(10 * 60);
+  ASSERT_EQ(TimeHelper::LocalNow().Day, 12);
+  PlayOnAndRestart();
+  EXPECT_THAT(Renewed(), IsEmpty());
+
+  Step(22 * 3600);
+  Advance(1);
+  ASSERT_EQ(TimeHelper::LocalNow().Day, 13);
+  EXPECT_THAT(Renewed(), testing::SizeIs(5));
+  SpendTheDay();
+  Advance(60 * 60);
+  PlayOnAndRestart();
+  EXPECT_THAT(Renewed(), IsEmpty());
+}
+
+TEST_F(TheClock, ThePlayerOfTheLastReleaseKeepsTodaysSpentAllowancesSpentUntilTheNextLocalDay) {
+  StartThisDay();
+  SpendTheDay();
+  // How the last release kept the day's marks: the local ticks of the day it began.
+  User& user = Player();
+  user.LastResetTime = 0;
+  user.DataDate = TimeHelper::NowTicks();
+  user.ADShowData.LastTicket = TimeHelper::TodayTicks();
+  user.InfiniteData.Ticket = TimeHelper::TodayTicks();
+  PlayOnAndRestart();
+  EXPECT_THAT(Renewed(), IsEmpty());
+
+  Step(kDay);
+  Advance(1);
+  EXPECT_THAT(Renewed(), testing::SizeIs(5));
+}
+
 }  // namespace
 }  // namespace idle
