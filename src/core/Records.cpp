@@ -18,14 +18,14 @@ std::int64_t RecordData::GetRecord(int type) const { return ValueOr(RecordList, 
 void ADShowData::Reset() {
   using enum ADTypeEnum;
   constexpr int kUsesPerDay = 6;
-  LastTicket = TimeHelper::TodayTicks();
+  LastTicket = TimeHelper::ClientNowSeconds();
   ADDatas.clear();
   for (const auto type : {GoldCount, ExpCount, CopyTicketCount, StoneCount, ErrorCount}) {
     ADDatas.push_back({.ADType = static_cast<int>(type), .MaxShowCount = kUsesPerDay});
   }
 }
 
-bool ADShowData::CheckDate() const { return LastTicket < TimeHelper::TodayTicks(); }
+bool ADShowData::CheckDate() const { return TimeHelper::IsLaterDay(LastTicket); }
 
 ADData* ADShowData::GetADShowStatus(ADTypeEnum type) {
   if (CheckDate() || ADDatas.empty()) Reset();

@@ -75,7 +75,7 @@ struct ADShowData {
   // Today's counter of that type, or null. The pointer holds until the next reset.
   ADData* GetADShowStatus(ADTypeEnum type);
 
-  std::int64_t LastTicket = 0;  // The local ticks of the day of the last reset.
+  std::int64_t LastTicket = 0;  // The second of the last reset.
   std::vector<ADData> ADDatas;
 
   void Members(auto& visit) {

@@ -23,6 +23,16 @@ chrono::sys_days DaysOf(const DateTime& date) {
   return chrono::year(date.Year) / date.Month / date.Day;
 }
 
+chrono::sys_days LocalDayOf(std::int64_t seconds) {
+  return DaysOf(TimeHelper::LocalTimeOf(seconds));
+}
+
+// The week of a Sunday is the one that begins the next day, as for WeekTicks.
+chrono::sys_days LocalWeekOf(std::int64_t seconds) {
+  const chrono::sys_days day = LocalDayOf(seconds);
+  return day + chrono::days(1 - static_cast<int>(chrono::weekday(day).c_encoding()));
+}
+
 int SeedOf(std::int64_t dayTicks) {
   return WrapSeed((dayTicks - TimeHelper::epoch) / TimeHelper::kTicksPerSecond);
 }
@@ -91,6 +101,18 @@ std::int64_t TodayTicks() { return NowTicks() / kTicksPerDay * kTicksPerDay; }
 std::int64_t WeekTicks() {
   const auto today = TodayTicks();
   return today + (1 - DateTime::FromTicks(today).DayOfWeek()) * kTicksPerDay;
+}
+
+bool IsLaterDay(std::int64_t markSeconds) {
+  return LocalDayOf(ClientNowSeconds()) > LocalDayOf(markSeconds);
+}
+
+bool IsLaterWeek(std::int64_t markSeconds) {
+  return LocalWeekOf(ClientNowSeconds()) > LocalWeekOf(markSeconds);
+}
+
+std::int64_t SecondsOfMark(std::int64_t mark) {
+  return mark > kLocalTicksFrom ? SecondsOfLocalTicks(mark) : mark;
 }
 
 int TodaySeed() { return SeedOf(TodayTicks()); }

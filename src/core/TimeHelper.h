@@ -56,6 +56,18 @@ std::int64_t NowTicks();
 std::int64_t TodayTicks();
 std::int64_t WeekTicks();
 
+// The one rule of every day and week mark, the daily reset's among them. A mark is the instant, in
+// seconds, at which it was last renewed; it is due again once the local date of now is later than
+// that of the mark, or its week (which a Monday begins) is, both taken in the time zone of now. So
+// a move east or west neither renews a mark twice on one local day nor skips one.
+bool IsLaterDay(std::int64_t markSeconds);
+bool IsLaterWeek(std::int64_t markSeconds);
+// Earlier releases kept these marks in local ticks, which for any date after year 1 are above this,
+// and seconds far below it. Such a mark is read in the time zone of now; any other is kept as it
+// is.
+inline constexpr std::int64_t kLocalTicksFrom = 600'000'000'000'000'000;
+std::int64_t SecondsOfMark(std::int64_t mark);
+
 // Seconds from 1970-01-01 to the local day, or to the Monday of its week.
 int TodaySeed();
 int WeekSeed();

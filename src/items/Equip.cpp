@@ -183,8 +183,8 @@ int Equip::GetAttrRateCount() const {
 }
 
 void Equip::CheckReFreshCount() {
-  if (const std::int64_t today = TimeHelper::TodayTicks(); RefreshDate < today) {
-    RefreshDate = today;
+  if (TimeHelper::IsLaterDay(RefreshDate)) {
+    RefreshDate = TimeHelper::ClientNowSeconds();
     RefreshCount = ConfigHelper::EquipRefreshCount;
   }
   if (RuneSeed <= 0) RuneSeed = AppHelper::InitSeed();

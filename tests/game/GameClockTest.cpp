@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigHelper.h"
+#include "config/tables/goods/EquipTables.h"
 #include "core/TimeHelper.h"
 #include "core/events/BagEvents.h"
 #include "core/events/BattleEvents.h"
 #include "core/text/StringHelper.h"
+#include "items/Equip.h"
 #include "items/Pet.h"
 #include "support/GameTest.h"
 
@@ -29,10 +32,22 @@ constexpr const char* kClockBehind = "设备时间早于上次游戏时间，离
 // The game begins at noon on Wednesday 2025-06-11 in China.
 class TheClock : public PlayTest {
  protected:
-  // Uses up what the day gives: Babel attempts, red refreshes, the phantom's run, gold ads and
-  // the infinite mode's lives.
+  // The piece worn in the first slot, put on if there is none.
+  static Equip& Weapon() {
+    EquipPtr& piece = Player().CurrentPlan(EquipFamily::Normal)[1];
+    if (!piece) {
+      const auto* row = EquipConfigCategory::Instance().Find(
+          [](const EquipConfig& equip) { return std::ranges::count(equip.Position, 1) > 0; });
+      piece = std::make_shared<Equip>(row->Id, 0, 0, 1);
+    }
+    return *piece;
+  }
+  // Uses up what the day gives: Babel attempts, red refreshes, the phantom's run, gold ads, the
+  // infinite mode's lives and the worn weapon's refreshes.
   static void SpendTheDay() {
     User& user = Player();
+    Weapon().CheckReFreshCount();
+    Weapon().RefreshCount = 0;
     user.BabelCount.Data = 0;
     user.RedRefreshCount.Data = 7;
     user.HeroPhatomData.Count.Data = 0;
@@ -50,6 +65,8 @@ class TheClock : public PlayTest {
       renewed.emplace_back("ads");
     }
     if (user.InfiniteData.GetCurrentRecord()->Count.Data > 1) renewed.emplace_back("lives");
+    Weapon().CheckReFreshCount();
+    if (Weapon().RefreshCount == ConfigHelper::EquipRefreshCount) renewed.emplace_back("weapon");
     return renewed;
   }
   // Of a countdown under a day, "00:14:00".
@@ -96,8 +113,8 @@ TEST_F(TheClock, TwoDaysAheadAndBackFiveTimesBeginOnlyOneDay) {
       SpendTheDay();
     }
   }
-  EXPECT_THAT(renewedAt,
-              testing::ElementsAre("Babel 1+", "刷新 1+", "phantom 1+", "ads 1+", "lives 1+"));
+  EXPECT_THAT(renewedAt, testing::ElementsAre("Babel 1+", "刷新 1+", "phantom 1+", "ads 1+",
+                                              "lives 1+", "weapon 1+"));
 }
 
 TEST_F(TheClock, AYearAheadAndBackPaysOneDayThenGoesOnAtTheSpeedOfRealTime) {
@@ -175,7 +192,46 @@ TEST_F(TheClock, ARoundTripFromKiritimatiToPagoPagoBeginsNoSecondDay) {
   }
   Step(kDay);
   Advance(1);
-  EXPECT_THAT(Renewed(), testing::SizeIs(5));
+  EXPECT_THAT(Renewed(), testing::SizeIs(6));
+}
+
+TEST_F(TheClock, AFlightEastAcrossMidnightRightAfterALateResetRenewsNothingUntilTheNextMidnight) {
+  Clock().SetUtcOffset(0);
+  Clock().SetLocalTime({2025, 6, 11, 23, 30, 0});
+  StartThisDay();
+  SpendTheDay();
+  Clock().SetUtcOffset(3 * 3600);
+  Advance(10 * 60);
+  ASSERT_EQ(TimeHelper::LocalNow().Day, 12);
+  PlayOnAndRestart();
+  EXPECT_THAT(Renewed(), IsEmpty());
+
+  Step(22 * 3600);
+  Advance(1);
+  ASSERT_EQ(TimeHelper::LocalNow().Day, 13);
+  EXPECT_THAT(Renewed(), testing::SizeIs(6));
+  SpendTheDay();
+  Advance(60 * 60);
+  PlayOnAndRestart();
+  EXPECT_THAT(Renewed(), IsEmpty());
+}
+
+TEST_F(TheClock, ThePlayerOfTheLastReleaseKeepsTodaysSpentAllowancesSpentUntilTheNextLocalDay) {
+  StartThisDay();
+  SpendTheDay();
+  // How the last release kept the day's marks: the local ticks of the day it began.
+  User& user = Player();
+  user.LastResetTime = 0;
+  user.DataDate = TimeHelper::NowTicks();
+  user.ADShowData.LastTicket = TimeHelper::TodayTicks();
+  user.InfiniteData.Ticket = TimeHelper::TodayTicks();
+  Weapon().RefreshDate = TimeHelper::TodayTicks();
+  PlayOnAndRestart();
+  EXPECT_THAT(Renewed(), IsEmpty());
+
+  Step(kDay);
+  Advance(1);
+  EXPECT_THAT(Renewed(), testing::SizeIs(6));
 }
 
 }  // namespace

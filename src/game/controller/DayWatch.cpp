@@ -19,11 +19,11 @@ bool AModeIsRunning() {
 }  // namespace
 
 void DayWatch::Update(User& user) {
-  const std::int64_t today = TimeHelper::TodayTicks();
+  const std::int64_t now = TimeHelper::ClientNowSeconds();
   // The start of a run has settled its own day.
-  if (latestDay_ == 0) latestDay_ = today;
-  if (today <= latestDay_ || AModeIsRunning()) return;
-  latestDay_ = today;
+  if (latestTurn_ == 0) latestTurn_ = now;
+  if (!TimeHelper::IsLaterDay(latestTurn_) || AModeIsRunning()) return;
+  latestTurn_ = now;
   TurnDayIfDue(user);
   GlobalBus().Raise(DayTurnedEvent{});
 }

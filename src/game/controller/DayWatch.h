@@ -16,8 +16,8 @@ class DayWatch {
   void Update(User& user);
 
  private:
-  // Local ticks of the latest day seen; 0 before the first frame.
-  std::int64_t latestDay_ = 0;
+  // The second at which this run last turned the day, or its first frame; 0 before that frame.
+  std::int64_t latestTurn_ = 0;
 };
 
 }  // namespace idle

@@ -1,7 +1,6 @@
 #include "game/offline/DailyReset.h"
 
 #include <cstdint>
-#include <tuple>
 
 #include "config/ConfigHelper.h"
 #include "core/TimeHelper.h"
@@ -23,12 +22,6 @@ int BabelAttempts(std::int64_t progress) {
   return ConfigHelper::BabelCount;
 }
 
-// Both dates are taken in the time zone of now, so a move east or west neither begins a second day
-// nor skips one.
-bool IsDue(const DateTime& last, const DateTime& now) {
-  return std::tie(now.Year, now.Month, now.Day) > std::tie(last.Year, last.Month, last.Day);
-}
-
 // A save of an earlier release kept the last reset as a local date and time only. Read in the time
 // zone of the first start after the update, it gives that start the date the earlier release saw.
 void AdoptEarlierReset(User& user) {
@@ -40,7 +33,7 @@ void AdoptEarlierReset(User& user) {
 
 void ResetDayIfDue(User& user) {
   AdoptEarlierReset(user);
-  if (!IsDue(TimeHelper::LocalTimeOf(user.LastResetTime), TimeHelper::LocalNow())) return;
+  if (!TimeHelper::IsLaterDay(user.LastResetTime)) return;
   user.DefendData.Refresh();
   user.HeroPhatomData.Refresh();
   user.PillTime.Check(user.Cycle.Data);

@@ -17,6 +17,8 @@
 #include "engine/Services.h"
 #include "game/GameProcessor.h"
 #include "game/save/SaveSlot.h"
+#include "items/BoxItem.h"
+#include "items/Equip.h"
 #include "profile/User.h"
 #include "profile/bag/Wearing.h"
 
@@ -193,6 +195,39 @@ void PrepareLegacyQueues(LegacyData& legacy) {
   for (int role = 1; role <= ConfigHelper::kRoleCount; ++role) legacy.GetDropLayer(role, 1);
 }
 
+void AdoptEarlierMark(std::int64_t& mark) { mark = TimeHelper::SecondsOfMark(mark); }
+
+void AdoptEarlierMarks(const EquipPlan& plan) {
+  for (auto& [slot, equip] : plan) {
+    if (equip) AdoptEarlierMark(equip->RefreshDate);
+  }
+}
+
+// Earlier releases kept the day and week marks in local ticks. Read, as the daily reset reads
+// DataDate, in the time zone of the first start after the update, each gives that start the day
+// the earlier release saw, so that an allowance spent then stays spent until the next local day.
+void AdoptEarlierMarks(User& user) {
+  for (std::int64_t* mark :
+       {&user.DefendData.Ticket, &user.InfiniteData.Ticket, &user.HeroPhatomData.Ticket,
+        &user.MythData.Ticket, &user.PillTime.Ticket, &user.ADShowData.LastTicket}) {
+    AdoptEarlierMark(*mark);
+  }
+  for (auto clear = user.MythData.Record.begin(); clear != user.MythData.Record.end(); ++clear) {
+    const auto clearedAt = static_cast<std::int64_t>(clear->second);
+    clear.value() = static_cast<double>(TimeHelper::SecondsOfMark(clearedAt));
+  }
+  for (const BoxItemPtr& entry : user.Bags) {
+    if (const auto equip = std::dynamic_pointer_cast<Equip>(entry->Item)) {
+      AdoptEarlierMark(equip->RefreshDate);
+    }
+  }
+  for (const auto* plans : {&user.EquipPanelList, &user.EquipPanelGoldenList,
+                            &user.EquipPanelDarkGoldList, &user.EquipPanelHundunList}) {
+    for (auto& [index, plan] : *plans) AdoptEarlierMarks(plan);
+  }
+  AdoptEarlierMarks(user.EquipPanelSpecial);
+}
+
 std::string TouchedPath(const SaveSlot& slot) {
   slot.Touch();
   return slot.Path();
@@ -267,6 +302,7 @@ std::unique_ptr<User> PlayableFromJson(std::string_view json) {
 }
 
 void Repair(User& user) {
+  AdoptEarlierMarks(user);
   AddMissingPlans(user.EquipPanelList);
   AddMissingPlans(user.EquipPanelGoldenList);
   AddMissingPlans(user.EquipPanelDarkGoldList);

@@ -98,9 +98,8 @@ void HeroPhatomData::Refresh() {
 }
 
 void MythData::Check() {
-  const std::int64_t week = TimeHelper::WeekTicks();
-  if (Ticket >= week) return;
-  Ticket = week;
+  if (!TimeHelper::IsLaterWeek(Ticket)) return;
+  Ticket = TimeHelper::ClientNowSeconds();
   Record.clear();
 }
 
@@ -112,14 +111,13 @@ int MythData::GetMax() const {
   return highest;
 }
 
-void MythData::SetOver(int id) { Record[id] = static_cast<double>(TimeHelper::NowTicks()); }
+void MythData::SetOver(int id) { Record[id] = static_cast<double>(TimeHelper::ClientNowSeconds()); }
 
 void PillTime::Check(std::int64_t cycle) {
   constexpr double kDailySeconds = 600;
   constexpr double kNoTopUpFrom = 6000;
-  const std::int64_t today = TimeHelper::TodayTicks();
-  if (Ticket >= today) return;
-  Ticket = today;
+  if (!TimeHelper::IsLaterDay(Ticket)) return;
+  Ticket = TimeHelper::ClientNowSeconds();
   if (cycle <= 0) {
     Time.Data = 0;
   } else if (Time.Data < kNoTopUpFrom) {

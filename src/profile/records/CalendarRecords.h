@@ -64,7 +64,7 @@ struct MythData {
     visit("Ticket", Ticket);
   }
 
-  OrderedMap<int, double> Record;  // Local ticks of each clear; 0 is not cleared.
+  OrderedMap<int, double> Record;  // The second of each clear; 0 is not cleared.
   std::int64_t Ticket = 0;
 };
 

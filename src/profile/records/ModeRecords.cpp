@@ -114,9 +114,8 @@ int DefendData::GetDropId(int layer, int progress) {
 }
 
 InfiniteRecord* InfiniteData::GetCurrentRecord() {
-  const std::int64_t today = TimeHelper::TodayTicks();
-  if (Ticket < today) {
-    Ticket = today;
+  if (TimeHelper::IsLaterDay(Ticket)) {
+    Ticket = TimeHelper::ClientNowSeconds();
     Current = InfiniteRecord{.Progress = {1}, .Count = {kInfiniteLives}};
     DropFirst(DropList);
   }

@@ -93,7 +93,7 @@ class InfiniteData {
     visit("DropList", DropList);
   }
 
-  std::int64_t Ticket = 0;
+  std::int64_t Ticket = 0;  // The second at which today's run was given.
   OrderedMap<int, MagicData> CountDict;
   std::optional<InfiniteRecord> Current;
   std::vector<std::vector<int>> DropList;

@@ -373,7 +373,7 @@ TEST_F(Choosers, MythMapsOpenInTurnAndComeBackTheNextWeek) {
   EXPECT_FALSE(IsShown("Map_Dialog_Myth/items/0/Btn_Start"));
   Tap("Map_Dialog_Myth/Btn_Close");
 
-  Player().MythData.Ticket -= TimeHelper::kTicksPerWeek;
+  Player().MythData.Ticket -= 7 * TimeHelper::kSecondsPerDay;
   OpenTile("MythItem");
   EXPECT_EQ(RowCount("Map_Dialog_Myth/items"), 1);
   EXPECT_TRUE(IsShown("Map_Dialog_Myth/items/0/Btn_Start"));

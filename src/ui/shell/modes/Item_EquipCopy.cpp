@@ -108,14 +108,14 @@ std::string LegacyProgress(User& user) {
 }
 
 std::string PillProgress(User& user) {
-  if (user.PillTime.Ticket < TimeHelper::TodayTicks()) return "今日时间待领取";
+  if (TimeHelper::IsLaterDay(user.PillTime.Ticket)) return "今日时间待领取";
   return fmt::format("剩余时间 {0}S", std::max(0, static_cast<int>(user.PillTime.Time.Data)));
 }
 
 std::string BabelProgress(User& user) { return fmt::format("已通过 {0}层", user.BabelData.Data); }
 
 std::string MythProgress(User& user) {
-  const bool thisWeek = user.MythData.Ticket >= TimeHelper::WeekTicks();
+  const bool thisWeek = !TimeHelper::IsLaterWeek(user.MythData.Ticket);
   return fmt::format("本周 {0}/{1}", thisWeek ? user.MythData.GetMax() : 0,
                      MythConfigCategory::Instance().GetAll().size());
 }
