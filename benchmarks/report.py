@@ -318,9 +318,13 @@ def print_table(figures):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("build", type=Path, help="a build folder with the benchmarks built")
+    parser = argparse.ArgumentParser(description=__doc__, usage="%(prog)s [-h] build")
+    # Optional to argparse, so that an unknown option is named before the missing folder.
+    parser.add_argument("build", nargs="?", type=Path,
+                        help="a build folder with the benchmarks built")
     options = parser.parse_args()
+    if options.build is None:
+        parser.error("the following arguments are required: build")
     load = os.getloadavg()[0]
     with tempfile.TemporaryDirectory() as scratch:
         bench = Bench(options.build.resolve(), Path(scratch))

@@ -2,12 +2,12 @@
 # know: the first must explain the tool and succeed, the others must name the option and fail, and
 # none may leave anything behind (such as a folder named after the option).
 #
-#   cmake -DTOOL=path [-DINTERPRETER=python3] [-DMISSING_FIRST=ON] -DFOLDER=scratch
+#   cmake -DTOOL=path [-DINTERPRETER=python3] -DFOLDER=scratch
 #         -P ToolOptions.cmake [ARGUMENT...]
 #
 # The arguments stand for what the tool requires besides its options, so that only the unknown
 # option can be at fault. Without them the tool must still name the option, not only what is
-# missing, unless MISSING_FIRST says that it reports what is missing first.
+# missing.
 
 set(arguments)
 set(collecting OFF)
@@ -47,7 +47,7 @@ if(code STREQUAL "0" OR NOT output MATCHES "no-such-option")
   message(FATAL_ERROR "${TOOL} took --no-such-option (${code}) without naming it:\n${output}")
 endif()
 
-if(arguments AND NOT MISSING_FIRST)
+if(arguments)
   run(--no-such-option)
   if(code STREQUAL "0" OR NOT output MATCHES "no-such-option")
     message(FATAL_ERROR "${TOOL} --no-such-option without its arguments (${code}) did not name it:\n${output}")

@@ -55,9 +55,13 @@ def shapes(runs):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
+                                     usage="%(prog)s [-h] RUN.csv [RUN.csv ...]",
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("runs", nargs="+", type=Path, metavar="RUN.csv")
+    # Optional to argparse, so that an unknown option is named before the missing runs.
+    parser.add_argument("runs", nargs="*", type=Path, metavar="RUN.csv")
     paths = parser.parse_args().runs
+    if not paths:
+        parser.error("the following arguments are required: RUN.csv")
     runs = [list(csv.DictReader(path.read_text().splitlines())) for path in paths]
     print(f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {WIDTH} {HEIGHT}" '
           'font-family="sans-serif" font-size="13">', *shapes(runs), "</svg>", sep="\n")
