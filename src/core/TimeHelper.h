@@ -62,7 +62,7 @@ std::int64_t WeekTicks();
 // a move east or west neither renews a mark twice on one local day nor skips one.
 bool IsLaterDay(std::int64_t markSeconds);
 bool IsLaterWeek(std::int64_t markSeconds);
-// Earlier releases kept these marks in local ticks, which for any date after year 1 are above this,
+// Earlier releases kept these marks in local ticks, which for any date since 1902 are above this,
 // and seconds far below it. Such a mark is read in the time zone of now; any other is kept as it
 // is.
 inline constexpr std::int64_t kLocalTicksFrom = 600'000'000'000'000'000;
