@@ -171,6 +171,9 @@ bool GameProcessor::LoadInit(const std::string& json, const std::string& account
   loaded->Account = account;
   loaded->LoadTicketTime = TimeHelper::ClientNowSeconds();
   replacedUsers_.push_back(std::exchange(User, std::move(loaded)));
+  // What was about to happen belonged to the replaced player: a run that player had just begun
+  // would load for one who never began it.
+  StopDelayedActions();
   return true;
 }
 

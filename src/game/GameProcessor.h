@@ -147,6 +147,7 @@ class GameProcessor : public Component {
   void LoadPlayer();
   void WireScreens();
   void AdvanceRules();
+  void StopDelayedActions();
 
   void ShowGameMsg(const ShowGameMsgEvent& event);
   void OnEndCopy(const BattlerEndEvent& event);

@@ -66,6 +66,10 @@ void GameProcessor::AdvanceRules() {
 
 void GameProcessor::ClearBattle() {
   if (PlayerManager) PlayerManager->OnDestroy();
+  StopDelayedActions();
+}
+
+void GameProcessor::StopDelayedActions() {
   for (const auto& action : std::exchange(delayActions_, {})) action.Stop();
 }
 

@@ -2,10 +2,12 @@
 #include "battle/display/PlayerUI.h"
 #include "battle/units/Hero.h"
 #include "core/BuildSettings.h"
+#include "core/EncryptionHelper.h"
 #include "core/TimeHelper.h"
 #include "core/events/BagEvents.h"
 #include "core/json/JsonWriter.h"
 #include "core/text/Utf8.h"
+#include "game/save/UserData.h"
 #include "support/GameTest.h"
 #include "ui/shell/settings/Com_Other.h"
 #include "ui/shell/settings/Com_Settings.h"
@@ -325,6 +327,28 @@ TEST_F(CloudSave, AnAnswerOfAMegabyteOfMarksOnOneLetterIsNoShortReason) {
   Tap("btn_Load");
   Reply(R"({"Code":404,"Msg":")" + pile + R"("})");
   EXPECT_EQ(TextOf("com_Other/txt_Info"), "读取失败,存档损坏,取消读档");
+}
+
+// The copy replaces the player in the frame in which the mirror's battle was to load, a tenth of
+// a second after the tap that began the run.
+TEST_F(CloudSave, ACopyArrivingAsAMirrorRunBeginsLoadsNoRunForThePlayerItBrings) {
+  Bind();
+  Reply();
+  const std::string copy = EncryptionHelper::AesEncrypt(UserData::ToJson(Player()));
+  Tap("btn_Load");
+  Tap("Dialog_Settings/Btn_Close");
+  Tap("btn_Battle");
+  Tap("btn_Tower");
+  Tap("View_More/HeroPhantomItem/button");
+  ASSERT_TRUE(Player().HeroPhatomData.Current);
+  ASSERT_TRUE(Game().HasDelayedActions());
+  Step(0.08);
+
+  Reply(copy);
+  EXPECT_EQ(At<Text>("com_Other/txt_Info").GetText(), "读取存档成功,请退出重进");
+  EXPECT_TRUE(HasQuit());
+  EXPECT_FALSE(Game().HasDelayedActions());
+  EXPECT_FALSE(Player().HeroPhatomData.Current);
 }
 
 TEST_F(CloudSave, AFailedDownloadDoesNotReviveALostBattle) {
