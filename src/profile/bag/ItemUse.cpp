@@ -72,6 +72,8 @@ void CashTickets(User& user, int ticketId, std::int64_t count) {
 void ApplyUsable(User& user, const Item& item, std::int64_t count) {
   if (IsLevelStone(item)) {
     user.MagicLevel.Data += count;
+    // The next level costs what its own level costs, as after a level earned.
+    user.SetUpExp();
     user.EventCenter.Raise(
         SetPlayerLevelEvent{.Cycle = user.Cycle.Data, .Level = user.MagicLevel.Data});
   } else if (item.ConfigId == ItemHelper::SpecialId_Talent_Book) {

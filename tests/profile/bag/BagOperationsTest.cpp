@@ -3,6 +3,7 @@
 #include "config/tables/goods/ExclusiveTables.h"
 #include "config/tables/goods/ForgeTables.h"
 #include "config/tables/goods/ItemTables.h"
+#include "config/tables/growth/LevelTables.h"
 #include "core/events/BagEvents.h"
 #include "core/events/BattleEvents.h"
 #include "profile/SkillData.h"
@@ -82,6 +83,17 @@ TEST_F(BagOperations, TicketsAndLevelStonesAreNotWasted) {
   EXPECT_TRUE(ItemUse::Use(user, stones, 5));
   EXPECT_EQ(stones->MagicNubmer.Data, 2);
   ExpectRefusal(Refusal::LevelAtCap, [&] { return ItemUse::Use(user, stones, 1); });
+}
+
+// The price is saved, and a start works it out again from the level.
+TEST_F(BagOperations, ALevelStoneMakesTheNextLevelCostWhatItsOwnLevelCosts) {
+  user.MagicLevel.Data = 5;
+  user.SetUpExp();
+  EXPECT_TRUE(ItemUse::Use(user, Put(Stack(SpecialId_Level_Stone, 3)), ItemUse::kAll));
+  const double price = user.MagicUpExp.Data;
+  user.SetUpExp();
+  EXPECT_EQ(price, user.MagicUpExp.Data);
+  EXPECT_EQ(user.MagicUpExp.Data, 10 * LevelConfigCategory::GetLevelAttr(8));
 }
 
 TEST_F(BagOperations, AGoldPackPaysHoursOfIncomeHoweverGreat) {
