@@ -18,9 +18,9 @@
 #include "engine/system/JsonPreferences.h"
 #include "engine/system/SystemClock.h"
 #include "game/startup/Init.h"
+#include "platform/CurlHttp.h"
 #include "platform/Desktop.h"
 #include "platform/FrameLoop.h"
-#include "platform/QtHttp.h"
 #include "platform/Stage.h"
 #include "ui/Windows.h"
 
@@ -106,7 +106,7 @@ int Play(const Options& options, std::string folderRefusal) {
   SystemClock clock;
   DiskFileSystem files(options.dataFolder.toStdString(), shipped.toStdString());
   JsonPreferences preferences(files, log);
-  QtHttp http;
+  CurlHttp http;
   DesktopHost host(stage.Window());
   Engine engine({clock, files, preferences, http, host, log},
                 QRandomGenerator::system()->generate64());

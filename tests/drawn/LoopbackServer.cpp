@@ -193,11 +193,21 @@ LoopbackServer::Behaviour LoopbackServer::Silence() {
 }
 
 LoopbackServer::Behaviour LoopbackServer::Encoded(Coding coding, Pieces body, Framing framing) {
-  return [coding, body, framing](QTcpSocket& socket) {
+  return Stream(
+      fmt::format("Content-Encoding: {}\r\n", coding == Coding::Gzip ? "gzip" : "deflate"),
+      std::move(body), framing);
+}
+
+LoopbackServer::Behaviour LoopbackServer::Plain(Pieces body, Framing framing) {
+  return Stream("", std::move(body), framing);
+}
+
+LoopbackServer::Behaviour LoopbackServer::Stream(std::string headers, Pieces body,
+                                                 Framing framing) {
+  return [headers, body, framing](QTcpSocket& socket) {
     const bool chunked = framing == Framing::Chunked;
     socket.write(QByteArray::fromStdString(
-        fmt::format("HTTP/1.1 200 -\r\nContent-Encoding: {}\r\n{}Connection: close\r\n\r\n",
-                    coding == Coding::Gzip ? "gzip" : "deflate",
+        fmt::format("HTTP/1.1 200 -\r\n{}{}Connection: close\r\n\r\n", headers,
                     chunked ? "Transfer-Encoding: chunked\r\n" : "")));
     // Each request is sent the body from its start.
     auto sendMore = [&socket, body, chunked, over = false]() mutable {
@@ -213,6 +223,10 @@ LoopbackServer::Behaviour LoopbackServer::Encoded(Coding coding, Pieces body, Fr
     QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, sendMore);
     sendMore();
   };
+}
+
+LoopbackServer::Pieces LoopbackServer::Endless(char filler) {
+  return [piece = std::string(kPieceBytes, filler)] { return piece; };
 }
 
 LoopbackServer::Pieces LoopbackServer::Zeros(Coding coding, std::size_t bytes) {
@@ -252,6 +266,27 @@ LoopbackServer::Pieces LoopbackServer::Broken(Coding coding, std::string start, 
     start.clear();
     return piece;
   };
+}
+
+ServerThread::ServerThread(LoopbackServer::Behaviour behaviour)
+    : home_(std::make_unique<QObject>()) {
+  home_->moveToThread(&thread_);
+  thread_.start();
+  OnThread([this, &behaviour] {
+    server_ = std::make_unique<LoopbackServer>();
+    server_->OnRequest = std::move(behaviour);
+    url_ = server_->Url();
+  });
+}
+
+ServerThread::~ServerThread() {
+  OnThread([this] { server_.reset(); });
+  thread_.quit();
+  thread_.wait();
+}
+
+void ServerThread::OnThread(const std::function<void()>& work) {
+  QMetaObject::invokeMethod(home_.get(), work, Qt::BlockingQueuedConnection);
 }
 
 }  // namespace idle

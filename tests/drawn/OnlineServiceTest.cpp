@@ -1,4 +1,4 @@
-#include <QSslConfiguration>
+#include <QSslCertificate>
 #include <QTest>
 #include <fstream>
 
@@ -9,7 +9,7 @@
 #include "drawn/DrawnTest.h"
 #include "drawn/LoopbackServer.h"
 #include "game/online/NetworkHelper.h"
-#include "platform/QtHttp.h"
+#include "platform/CurlHttp.h"
 #include "ui/shell/settings/Com_Other.h"
 
 namespace idle {
@@ -61,11 +61,16 @@ class OnlineService : public DrawnTest {
 
   // Sends the game's latest request, and gives the game the outcome.
   void Deliver(Server::Behaviour behaviour, std::optional<double> timeoutSeconds = {}) {
-    ASSERT_EQ(Http().OpenCount(), 1u);
     server.OnRequest = std::move(behaviour);
+    Send(timeoutSeconds);
+  }
+
+  // Sends the game's latest request to whichever server it names.
+  void Send(std::optional<double> timeoutSeconds = {}) {
+    ASSERT_EQ(Http().OpenCount(), 1u);
     HttpRequest request = Http().Requests.back();
     request.timeoutSeconds = timeoutSeconds.value_or(request.timeoutSeconds);
-    http.Post(request, [this](HttpResponse response) { Http().Reply(std::move(response)); });
+    http->Post(request, [this](HttpResponse response) { Http().Reply(std::move(response)); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return Http().OpenCount() == 0; }, kPatienceMilliseconds));
     Step();
   }
@@ -105,7 +110,7 @@ class OnlineService : public DrawnTest {
   }
 
   Server server;
-  QtHttp http;
+  std::unique_ptr<CurlHttp> http = std::make_unique<CurlHttp>();
 };
 
 TEST_F(OnlineService, APlayerBindsUploadsRanksAndDownloads) {
@@ -240,14 +245,9 @@ TEST_F(OnlineService, ThePasswordGoesOnlyToAServerWithATrustedCertificate) {
   EXPECT_EQ(Status(), "网络错误.");
   EXPECT_TRUE(secure.Requests.empty());
 
-  const auto usual = QSslConfiguration::defaultConfiguration();
-  auto trusting = usual;
-  trusting.addCaCertificate(secure.Certificate());
-  QSslConfiguration::setDefaultConfiguration(trusting);
-  http = {};
+  http = std::make_unique<CurlHttp>(secure.Certificate().toPem().toStdString());
   AskToBind();
   Deliver(Server::Silence());
-  QSslConfiguration::setDefaultConfiguration(usual);
   EXPECT_EQ(Player().Account, "qingyun");
 }
 
@@ -325,6 +325,56 @@ TEST_F(OnlineService, ACompressedReplyFailsWithoutEverGrowingTheGame) {
     EXPECT_EQ(LastToast(), "更新纪录失败");
   }
   EXPECT_LT(PeakMemory(), before + kAllowedGrowth);
+}
+
+TEST_F(OnlineService, AnEndlessReplyFailsAtItsLimitWithoutGrowingTheGame) {
+  constexpr std::size_t kMebibyte = 1 << 20;
+  // The longest reply held whole, and a few mebibytes for the pieces on their way.
+  constexpr std::size_t kAllowedGrowth = NetworkHelper::kCloudCopyReplyBytes + 8 * kMebibyte;
+  const ServerThread chunked(Server::Plain(Server::Endless('A'), Server::Framing::Chunked));
+  const ServerThread unframed(Server::Plain(Server::Endless('A')));
+  const std::vector<std::pair<std::string, std::string>> floods{
+      {"chunked", chunked.Url()}, {"until the server hangs up", unframed.Url()}};
+  // The first exchange sets up the network and the texts it shows, which the game keeps.
+  AskToBind();
+  Deliver(Server::Answer(R"({"Code":401,"Msg":"密码错误"})"));
+  ASSERT_TRUE(ForgetPeakMemory());
+  const std::size_t before = PeakMemory();
+  for (const auto& [name, url] : floods) {
+    SCOPED_TRACE(name);
+    Game().ServerUrl = url;
+    AskToBind();
+    Send();
+    EXPECT_EQ(Status(), "网络错误.");
+    EXPECT_EQ(Player().Account, "");
+  }
+  Game().ServerUrl = server.Url();
+  Bind();
+  for (const auto& [name, url] : floods) {
+    SCOPED_TRACE(name);
+    Game().ServerUrl = url;
+    Clock().Move(Com_Other::CdLoadTime + 1);
+    Step(1);
+    Tap("btn_Load");
+    Send();
+    EXPECT_EQ(Status(), "读档失败.");
+    ASSERT_FALSE(HasQuit());
+
+    Tap("com_Other/btn_Save");
+    Send();
+    EXPECT_EQ(Status(), "存档失败.");
+
+    ClearToasts();
+    Game().SaveRecord("babel", "31");
+    Send();
+    EXPECT_EQ(LastToast(), "更新纪录失败");
+  }
+  EXPECT_LT(PeakMemory(), before + kAllowedGrowth)
+      << "grew " << (PeakMemory() - before) / kMebibyte << " MiB";
+  for (const std::size_t limit :
+       {HttpRequest::kShortReplyBytes, NetworkHelper::kCloudCopyReplyBytes}) {
+    EXPECT_TRUE(Logged().Has("longer than " + std::to_string(limit) + " bytes")) << limit;
+  }
 }
 
 TEST_F(OnlineService, TheLogKeepsOnlyAShortEscapedStartOfAReply) {
