@@ -215,6 +215,33 @@ TEST_F(Program, AFolderThatThePlayerMayOnlyReadIsNamedOnTheLoadingScreenWithWhy)
   EXPECT_TRUE(fs::is_empty(readOnly.toStdString()));
 }
 
+// The disk keeps the game from the player, but the game may be whole: the start stops before
+// anything gives way to a backup or a new game.
+TEST_F(Program, AMainSaveThatCannotBeReadStopsTheStartAndNothingIsWritten) {
+  QProcess first;
+  Launch(first);
+  AwaitPlayer(first);
+  EndWindow(first);
+  ASSERT_EQ(first.exitCode(), 0);
+  ASSERT_GT(QFileInfo(save).size(), 0);
+  fs::permissions(save.toStdString(), fs::perms::none);
+  const auto before = Contents();
+
+  QProcess game;
+  LaunchAsPlayer(game);
+  const std::string output = AwaitOutput(game, kShownEnd);
+  EXPECT_THAT(output,
+              HasSubstr("启动失败：cannot read " + save.toStdString() + ": Permission denied"));
+  EXPECT_THAT(output, HasSubstr(kShown + "存档文件无法读取（没有权限）：" + save.toStdString() +
+                                "\n请让游戏有权读写它后重新启动"));
+  EXPECT_EQ(game.state(), QProcess::Running);
+  EndWindow(game);
+  EXPECT_NE(game.exitCode(), 0);
+  const auto after = Contents();
+  // Not printed whole: the save alone is many kilobytes.
+  EXPECT_TRUE(after == before) << "the folder now holds " << testing::PrintToString(NamesOf(after));
+}
+
 TEST_F(Program, RefusesAServerThatIsNoWebAddressAndAnEmptyFolder) {
   const std::pair<QStringList, const char*> cases[] = {{{"--server", "file:///tmp"}, "https://"},
                                                        {{"--data-dir", ""}, "no data folder"}};

@@ -163,6 +163,42 @@ TEST_F(StartUpOnASave, AKeyFileThatCannotBeReadIsNamedAndNoSaveIsTouched) {
   }
 }
 
+// The disk keeps the game from the player, but the game may be whole: nothing may give way to a
+// backup or a new game, nor be kept aside.
+TEST_F(StartUpOnASave, AMainSaveThatCannotBeReadIsNamedAndNothingIsWritten) {
+  const std::string save = Files().DataFolder() + "/user/data.json";
+  const std::string game = Files().Read(save);
+  const std::pair<std::function<void()>, std::string> unreadable[] = {
+      {[&] {
+         fs::remove(save);
+         fs::create_directories(save + "/inside");
+       },
+       "存档文件无法读取（此处是文件夹）：" + save + "\n请移走该文件夹后重新启动"},
+      // Permissions stop no reads of the superuser; the program's test runs this as another user.
+      {[&] { fs::permissions(save, fs::perms::none); },
+       "存档文件无法读取（没有权限）：" + save + "\n请让游戏有权读写它后重新启动"}};
+
+  for (const auto& [makeUnreadable, shown] : unreadable) {
+    if (geteuid() == 0 && shown.find("没有权限") != std::string::npos) continue;
+    makeUnreadable();
+    const auto before = Folder();
+    StartAndWait();
+    EXPECT_EQ(init_->GetStage(), Init::Stage::Failed);
+    EXPECT_EQ(TextOf("Loading/Txt_Error"), shown);
+    ExpectError("cannot read " + save);
+    Advance(60);
+    Quit();
+    EXPECT_THAT(Toasts(), testing::IsEmpty());
+    EXPECT_EQ(Folder(), before);
+
+    fs::remove_all(save);
+    Files().Write(save, game);
+    StartAndWait();
+    EXPECT_EQ(Player().Name, "late");
+    EXPECT_THAT(Toasts(), testing::IsEmpty());
+  }
+}
+
 // What the claim on the data folder found, as the program hands it over. A full disk cannot be
 // made on demand, so the system's reasons come as it gives them.
 TEST_F(StartUp, EveryRefusalOfTheDataFolderIsToldInChineseWithWhatToDo) {
