@@ -5,10 +5,10 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QSysInfo>
 #include <QUrl>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,6 +19,7 @@
 #include "engine/system/SystemClock.h"
 #include "game/startup/Init.h"
 #include "platform/CurlHttp.h"
+#include "platform/DataFolder.h"
 #include "platform/Desktop.h"
 #include "platform/FrameLoop.h"
 #include "platform/Stage.h"
@@ -64,36 +65,7 @@ Options ReadOptions(const QStringList& arguments) {
           .serverUrl = CheckedServerUrl(parser.value(server))};
 }
 
-// Two games on one folder would overwrite each other's saves. Returns why this run cannot use the
-// folder, for the loading screen; empty when the folder is now this run's. A run of the game that
-// holds the folder on this computer has a window already, so that refusal ends the start at once.
-// The lock's age tells nothing: a game may run for weeks.
-std::string ClaimDataFolder(const QString& dataFolder, QLockFile& lock) {
-  const std::string folder = dataFolder.toStdString();
-  const std::string cannotWrite = "cannot write to " + folder;
-  lock.setStaleLockTime(0);
-  if (!QDir().mkpath(dataFolder)) return cannotWrite;
-  if (lock.tryLock()) return {};
-  if (lock.error() != QLockFile::LockFailedError) return cannotWrite;
-
-  const std::string lockPath = lock.fileName().toStdString();
-  qint64 pid = 0;
-  QString host;
-  QString app;
-  // An empty or unreadable lock was left by no run of the game.
-  if (!lock.getLockInfo(&pid, &host, &app)) {
-    if (lock.removeStaleLockFile() && lock.tryLock()) return {};
-    return lockPath + " cannot be read or removed: remove it and start again";
-  }
-  // A folder copied from another computer brings that computer's lock.
-  if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
-    return lockPath + " says that the game runs on " + host.toStdString() +
-           ". If it does not run there, remove " + lockPath + " and start again";
-  }
-  throw std::runtime_error("the game is already running on " + folder);
-}
-
-int Play(const Options& options, std::string folderRefusal) {
+int Play(const Options& options, std::optional<FolderRefusal> folderRefusal) {
   const QString shipped = QCoreApplication::applicationDirPath() + "/data";
   const QuitOnSignals quitOnSignals;
   ConsoleLog log;
@@ -134,7 +106,7 @@ int main(int argc, char** argv) try {
     return idle::ReadOptions(QCoreApplication::arguments());
   }();
   QLockFile lock(options.dataFolder + "/lock");
-  std::string folderRefusal = idle::ClaimDataFolder(options.dataFolder, lock);
+  auto folderRefusal = idle::ClaimDataFolder(options.dataFolder, lock);
 
   const QGuiApplication application(argc, argv);
   return idle::Play(options, std::move(folderRefusal));

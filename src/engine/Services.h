@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -74,11 +75,34 @@ inline std::optional<std::string> RemoveDraft(IFileSystem& files,
   }
 }
 
+// What a file system throws when the system refuses an operation on a path, with the system's
+// reason. Its text is the path and the reason.
+class FileError : public std::system_error {
+ public:
+  FileError(std::error_code reason, const std::string& path)
+      : std::system_error(reason, path), path_(path) {}
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 // What a store throws when the place that holds its texts cannot be read. It tells nothing about
 // any one text: a caller must not take it for a missing value.
 class UnreadableStore : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // The reason is empty when the system gave none; the detail then says what went wrong.
+  UnreadableStore(const std::string& path, std::error_code reason, std::string_view detail)
+      : std::runtime_error("cannot read " + path + ": " + std::string(detail)),
+        path_(path),
+        reason_(reason) {}
+
+  const std::string& Path() const { return path_; }
+  std::error_code Reason() const { return reason_; }
+
+ private:
+  std::string path_;
+  std::error_code reason_;
 };
 
 // Small texts kept between runs. A change is stored before the call returns, or it throws and

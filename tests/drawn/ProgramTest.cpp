@@ -1,19 +1,27 @@
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "drawn/OffscreenStage.h"
 
 namespace idle {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 // The real program as a child process, started from another folder than its own.
@@ -26,8 +34,38 @@ class Program : public testing::Test {
   void Launch(QProcess& game, const QStringList& arguments = {}) {
     game.setProcessChannelMode(QProcess::MergedChannels);
     game.setWorkingDirectory("/");
-    game.start(QCoreApplication::applicationDirPath() + "/idle-tower",
-               QStringList{"--data-dir", folder.path()} << arguments);
+    game.start(Executable(), QStringList{"--data-dir", folder.path()} << arguments);
+  }
+
+  // Permissions stop nothing that the superuser does, so the superuser plays as nobody, on the
+  // test's folder, which is then nobody's. Everyone else plays as themselves.
+  void LaunchAsPlayer(QProcess& game, const QStringList& arguments = {}) {
+    if (geteuid() != 0) return Launch(game, arguments);
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    for (const auto& entry : fs::recursive_directory_iterator(folder.path().toStdString())) {
+      ASSERT_EQ(lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0) << entry.path();
+    }
+    ASSERT_EQ(chown(folder.path().toLocal8Bit().constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    game.setProcessChannelMode(QProcess::MergedChannels);
+    game.setWorkingDirectory("/");
+    game.start("setpriv", QStringList{QString("--reuid=%1").arg(nobody->pw_uid),
+                                      QString("--regid=%1").arg(nobody->pw_gid), "--clear-groups",
+                                      Executable(), "--data-dir", folder.path()}
+                              << arguments);
+  }
+
+  static QString Executable() { return QCoreApplication::applicationDirPath() + "/idle-tower"; }
+
+  // Every file and folder in the test's folder, with the bytes of each file.
+  std::map<std::string, std::string> Contents() const {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.path().toStdString())) {
+      std::ifstream file(entry.path(), std::ios::binary);
+      contents[entry.path()] =
+          entry.is_regular_file() ? std::string(std::istreambuf_iterator<char>(file), {}) : "/";
+    }
+    return contents;
   }
 
   // The save store makes its file as it loads the player.
@@ -59,6 +97,16 @@ class Program : public testing::Test {
     game.terminate();
     EXPECT_TRUE(game.waitForFinished());
   }
+
+  static std::vector<std::string> NamesOf(const std::map<std::string, std::string>& contents) {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : contents) names.push_back(name);
+    return names;
+  }
+
+  // Where the log repeats what the loading screen says, and how each refusal there ends.
+  inline static const std::string kShown = "the loading screen says: ";
+  inline static const std::string kShownEnd = "后重新启动";
 
   QTemporaryDir folder;
   QString save = folder.filePath("user/data.json");
@@ -122,11 +170,15 @@ TEST_F(Program, ALockOfAnotherComputerIsNamedOnTheLoadingScreenAndKept) {
   PlantLock(other);
   QProcess game;
   Launch(game);
-  const std::string output = AwaitOutput(game, "启动失败");
+  const std::string output = AwaitOutput(game, kShownEnd);
   EXPECT_THAT(output, HasSubstr("启动失败：" + lock.toStdString() +
                                 " says that the game runs on study-pc. If it does not run there, "
                                 "remove " +
                                 lock.toStdString() + " and start again"));
+  EXPECT_THAT(output, HasSubstr(kShown +
+                                "存档正在另一台电脑（study-pc）上使用：若那里没有运行游戏，"
+                                "请删除 " +
+                                lock.toStdString() + " 后重新启动"));
   EXPECT_EQ(game.state(), QProcess::Running);
   EndWindow(game);
   EXPECT_NE(game.exitCode(), 0);
@@ -136,15 +188,58 @@ TEST_F(Program, ALockOfAnotherComputerIsNamedOnTheLoadingScreenAndKept) {
   EXPECT_EQ(kept.readAll(), other);
 }
 
-TEST_F(Program, AFolderThatCannotBeWrittenIsNamedOnTheLoadingScreen) {
+TEST_F(Program, AFolderThatCannotBeWrittenIsNamedOnTheLoadingScreenWithWhy) {
   QFile(folder.filePath("file")).open(QIODevice::WriteOnly);
-  const QString unwritable = folder.filePath("file/game");
+  const QString underAFile = folder.filePath("file/game");
   QProcess game;
-  Launch(game, {"--data-dir", unwritable});
-  const std::string output = AwaitOutput(game, "启动失败");
-  EXPECT_THAT(output, HasSubstr("启动失败：cannot write to " + unwritable.toStdString()));
+  Launch(game, {"--data-dir", underAFile});
+  std::string output = AwaitOutput(game, kShownEnd);
+  EXPECT_THAT(output, HasSubstr("启动失败：cannot write to " + underAFile.toStdString() +
+                                ": Not a directory"));
+  EXPECT_THAT(output, HasSubstr(kShown + "存档文件夹无法写入（路径上有同名文件）：" +
+                                underAFile.toStdString()));
   EXPECT_EQ(game.state(), QProcess::Running);
   EndWindow(game);
+}
+
+TEST_F(Program, AFolderThatThePlayerMayOnlyReadIsNamedOnTheLoadingScreenWithWhy) {
+  const QString readOnly = folder.filePath("read-only");
+  ASSERT_TRUE(QDir().mkpath(readOnly));
+  fs::permissions(readOnly.toStdString(), fs::perms::owner_read | fs::perms::owner_exec);
+  QProcess game;
+  LaunchAsPlayer(game, {"--data-dir", readOnly});
+  const std::string output = AwaitOutput(game, kShownEnd);
+  EXPECT_THAT(output, HasSubstr(kShown + "存档文件夹无法写入（没有权限）：" +
+                                readOnly.toStdString() + "\n请让游戏有权读写它后重新启动"));
+  EndWindow(game);
+  EXPECT_TRUE(fs::is_empty(readOnly.toStdString()));
+}
+
+// The disk keeps the game from the player, but the game may be whole: the start stops before
+// anything gives way to a backup or a new game.
+TEST_F(Program, AMainSaveThatCannotBeReadStopsTheStartAndNothingIsWritten) {
+  QProcess first;
+  Launch(first);
+  AwaitPlayer(first);
+  EndWindow(first);
+  ASSERT_EQ(first.exitCode(), 0);
+  ASSERT_GT(QFileInfo(save).size(), 0);
+  fs::permissions(save.toStdString(), fs::perms::none);
+  const auto before = Contents();
+
+  QProcess game;
+  LaunchAsPlayer(game);
+  const std::string output = AwaitOutput(game, kShownEnd);
+  EXPECT_THAT(output,
+              HasSubstr("启动失败：cannot read " + save.toStdString() + ": Permission denied"));
+  EXPECT_THAT(output, HasSubstr(kShown + "存档文件无法读取（没有权限）：" + save.toStdString() +
+                                "\n请让游戏有权读写它后重新启动"));
+  EXPECT_EQ(game.state(), QProcess::Running);
+  EndWindow(game);
+  EXPECT_NE(game.exitCode(), 0);
+  const auto after = Contents();
+  // Not printed whole: the save alone is many kilobytes.
+  EXPECT_TRUE(after == before) << "the folder now holds " << testing::PrintToString(NamesOf(after));
 }
 
 TEST_F(Program, RefusesAServerThatIsNoWebAddressAndAnEmptyFolder) {

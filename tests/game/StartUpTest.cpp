@@ -1,7 +1,9 @@
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
+#include <system_error>
 
 #include "battle/ABattleRule.h"
 #include "battle/BattleField.h"
@@ -81,7 +83,7 @@ TEST_F(StartUp, TablesThatCannotBeLoadedAreReportedAndNoSaveIsTouched) {
   Begin({}, [] { throw std::runtime_error("ItemConfigCategory is damaged"); });
   Finish();
   ExpectError("ItemConfigCategory is damaged");
-  EXPECT_EQ(TextOf("Loading/Txt_Error"), "ItemConfigCategory is damaged");
+  EXPECT_EQ(TextOf("Loading/Txt_Error"), "游戏数据已损坏：请重新安装游戏");
   Quit();
   EXPECT_FALSE(Files().Exists(Files().DataFolder() + "/user"));
 }
@@ -90,7 +92,7 @@ TEST_F(StartUp, AScreenThatCannotBeWiredIsReported) {
   Begin({Window<Unwirable>(Center, "Window/Broken", "shell/Broken")});
   Finish();
   ExpectError("no such row");
-  EXPECT_EQ(TextOf("Loading/Txt_Error"), "no such row");
+  EXPECT_EQ(TextOf("Loading/Txt_Error"), "游戏无法启动：请重新启动；若仍无法启动，请重新安装游戏");
   EXPECT_EQ(init_->GetStage(), Init::Stage::Failed);
 }
 
@@ -143,7 +145,10 @@ TEST_F(StartUpOnASave, AKeyFileThatCannotBeReadIsNamedAndNoSaveIsTouched) {
     const auto before = Folder();
     StartAndWait();
     EXPECT_EQ(init_->GetStage(), Init::Stage::Failed);
-    EXPECT_THAT(TextOf("Loading/Txt_Error"), testing::StartsWith("cannot read " + prefs_ + ": "));
+    EXPECT_THAT(TextOf("Loading/Txt_Error"),
+                testing::AnyOf(
+                    "存档文件无法读取（此处是文件夹）：" + prefs_ + "\n请移走该文件夹后重新启动",
+                    "存档文件无法读取（没有权限）：" + prefs_ + "\n请让游戏有权读写它后重新启动"));
     ExpectError("cannot read " + prefs_);
     Advance(60);
     Quit();
@@ -155,6 +160,86 @@ TEST_F(StartUpOnASave, AKeyFileThatCannotBeReadIsNamedAndNoSaveIsTouched) {
     StartAndWait();
     EXPECT_EQ(Player().Name, "late");
     EXPECT_THAT(Toasts(), testing::IsEmpty());
+  }
+}
+
+// The disk keeps the game from the player, but the game may be whole: nothing may give way to a
+// backup or a new game, nor be kept aside.
+TEST_F(StartUpOnASave, AMainSaveThatCannotBeReadIsNamedAndNothingIsWritten) {
+  const std::string save = Files().DataFolder() + "/user/data.json";
+  const std::string game = Files().Read(save);
+  const std::pair<std::function<void()>, std::string> unreadable[] = {
+      {[&] {
+         fs::remove(save);
+         fs::create_directories(save + "/inside");
+       },
+       "存档文件无法读取（此处是文件夹）：" + save + "\n请移走该文件夹后重新启动"},
+      // Permissions stop no reads of the superuser; the program's test runs this as another user.
+      {[&] { fs::permissions(save, fs::perms::none); },
+       "存档文件无法读取（没有权限）：" + save + "\n请让游戏有权读写它后重新启动"}};
+
+  for (const auto& [makeUnreadable, shown] : unreadable) {
+    if (geteuid() == 0 && shown.find("没有权限") != std::string::npos) continue;
+    makeUnreadable();
+    const auto before = Folder();
+    StartAndWait();
+    EXPECT_EQ(init_->GetStage(), Init::Stage::Failed);
+    EXPECT_EQ(TextOf("Loading/Txt_Error"), shown);
+    ExpectError("cannot read " + save);
+    Advance(60);
+    Quit();
+    EXPECT_THAT(Toasts(), testing::IsEmpty());
+    EXPECT_EQ(Folder(), before);
+
+    fs::remove_all(save);
+    Files().Write(save, game);
+    StartAndWait();
+    EXPECT_EQ(Player().Name, "late");
+    EXPECT_THAT(Toasts(), testing::IsEmpty());
+  }
+}
+
+// What the claim on the data folder found, as the program hands it over. A full disk cannot be
+// made on demand, so the system's reasons come as it gives them.
+TEST_F(StartUp, EveryRefusalOfTheDataFolderIsToldInChineseWithWhatToDo) {
+  using enum FolderRefusal::Cause;
+  const std::string folder = "/home/qingyun/.local/share/idle-tower";
+  const std::string lock = folder + "/lock";
+  const auto code = [](int error) { return std::error_code(error, std::generic_category()); };
+  const std::pair<FolderRefusal, std::string> cases[] = {
+      {{Unwritable, folder, code(ENOSPC)},
+       "存档文件夹无法写入（磁盘已满）：" + folder + "\n请腾出磁盘空间后重新启动"},
+      {{Unwritable, folder, code(EDQUOT)},
+       "存档文件夹无法写入（磁盘已满）：" + folder + "\n请腾出磁盘空间后重新启动"},
+      {{Unwritable, folder, code(EACCES)},
+       "存档文件夹无法写入（没有权限）：" + folder + "\n请让游戏有权读写它后重新启动"},
+      {{Unwritable, folder, code(EPERM)},
+       "存档文件夹无法写入（没有权限）：" + folder + "\n请让游戏有权读写它后重新启动"},
+      {{Unwritable, folder, code(EROFS)},
+       "存档文件夹无法写入（没有权限）：" + folder + "\n请让游戏有权读写它后重新启动"},
+      {{Unwritable, folder, code(ENOTDIR)},
+       "存档文件夹无法写入（路径上有同名文件）：" + folder +
+           "\n请移走该文件或另选存档文件夹后重新启动"},
+      {{Unwritable, folder, code(EIO)},
+       "存档文件夹无法写入（读写出错）：" + folder + "\n请检查磁盘后重新启动"},
+      {{Unwritable, folder, {}}, "存档文件夹无法写入：" + folder + "\n请检查后重新启动"},
+      {{StuckLock, lock, code(EISDIR)},
+       "存档文件夹的锁文件无法读取或删除（此处是文件夹）：请删除 " + lock + " 后重新启动"},
+      {{StuckLock, lock, code(EROFS)},
+       "存档文件夹的锁文件无法读取或删除（没有权限）：请删除 " + lock + " 后重新启动"},
+      {{LockOfAnotherComputer, lock, {}, "laptop2"},
+       "存档正在另一台电脑（laptop2）上使用：若那里没有运行游戏，请删除 " + lock + " 后重新启动"}};
+
+  for (const auto& [refusal, shown] : cases) {
+    SCOPED_TRACE(shown);
+    init_ = &BeginStart(
+        {.windows = {Window<Loading>(Top, "Window/Loading", "shell/Loading")}, .refusal = refusal});
+    Finish();
+    EXPECT_EQ(init_->GetStage(), Init::Stage::Failed);
+    EXPECT_EQ(TextOf("Loading/Txt_Error"), shown);
+    ExpectError("启动失败：" + refusal.Describe());
+    Quit();
+    EXPECT_FALSE(Files().Exists(Files().DataFolder() + "/user"));
   }
 }
 

@@ -54,7 +54,9 @@ class OpenFile {
     }
   }
 
-  [[noreturn]] void Fail() const { throw std::system_error(errno, std::generic_category(), path_); }
+  [[noreturn]] void Fail() const {
+    throw FileError(std::error_code(errno, std::generic_category()), path_);
+  }
 
   std::string path_;
   int descriptor_;

@@ -149,9 +149,9 @@ std::optional<std::string> JsonPreferences::ReadText() const {
     if (!files_.Exists(path_)) return std::nullopt;
     return files_.Read(path_);
   } catch (const std::system_error& failure) {
-    throw UnreadableStore("cannot read " + path_ + ": " + failure.code().message());
+    throw UnreadableStore(path_, failure.code(), failure.code().message());
   } catch (const std::exception& failure) {
-    throw UnreadableStore("cannot read " + path_ + ": " + failure.what());
+    throw UnreadableStore(path_, {}, failure.what());
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <set>
+#include <system_error>
 #include <utility>
 
 #include "config/ConfigHelper.h"
@@ -89,9 +90,13 @@ void KeepAside(const SaveSlot& slot) {
   Attempt("cannot keep a save aside: ", [&] { KeepAsideIfDue(slot); });
 }
 
+// Whether a file that the disk will not give up ends the load, or counts as damaged.
+enum class Unreadable { EndsLoad, IsDamaged };
+
 // A slot whose key is stored held a save, even if its file is now empty or gone. Without the keys
-// nothing can be judged, so a key file that cannot be read ends the load.
-Reading ReadPlayer(const SaveSlot& slot) {
+// nothing can be judged, so a key file that cannot be read ends the load. A file that the disk will
+// not give up tells nothing of the game in it: only one that reads and does not open is damaged.
+Reading ReadPlayer(const SaveSlot& slot, Unreadable unreadable) {
   Reading reading;
   Attempt("", [&] { slot.Touch(); });
   try {
@@ -100,6 +105,11 @@ Reading ReadPlayer(const SaveSlot& slot) {
     reading.Damaged = document ? !reading.Player : slot.HasKey();
   } catch (const UnreadableStore&) {
     throw;
+  } catch (const std::system_error& failure) {
+    if (unreadable == Unreadable::EndsLoad) {
+      throw UnreadableStore(slot.Path(), failure.code(), failure.code().message());
+    }
+    Log::Warning(failure.what());
   } catch (const std::exception& failure) {
     Log::Warning(failure.what());
   }
@@ -112,7 +122,7 @@ int BackupNumber(int slot) { return slot + 1; }
 
 Reading ReadBackup(int slot) {
   Log::Debug(fmt::format("读取备份文件:{}", BackupNumber(slot)));
-  return ReadPlayer(BackupSlot(slot));
+  return ReadPlayer(BackupSlot(slot), Unreadable::IsDamaged);
 }
 
 struct Choice {
@@ -164,7 +174,7 @@ void TellPlayer(std::string text) {
 }
 
 std::unique_ptr<User> ReadAnyPlayer() {
-  Reading main = ReadPlayer(MainSlot());
+  Reading main = ReadPlayer(MainSlot(), Unreadable::EndsLoad);
   if (main.Player) return std::move(main.Player);
 
   Choice backup = ReadNewestBackup();

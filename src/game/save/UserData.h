@@ -25,8 +25,8 @@ bool SaveBack(int slot, std::optional<std::int64_t> count = std::nullopt);
 
 // The main file's player, else the newest playable backup's, else a new one; repaired in each
 // case. Files that hold no player the game can play are kept aside, and a toast and the log say
-// what was loaded. Throws UnreadableStore, having judged no file, when the keys cannot be read.
-// Otherwise null only if no player can be made at all.
+// what was loaded. Throws UnreadableStore, having judged no file, when the keys or the main file
+// are there but cannot be read. Otherwise null only if no player can be made at all.
 std::unique_ptr<User> Load();
 // The player of one backup; null when it holds none.
 std::unique_ptr<User> LoadByKey(int slot);

@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/system/CrashReporter.h"
 #include "game/GameProcessor.h"
+#include "game/startup/Refusals.h"
 
 namespace idle {
 namespace {
@@ -44,14 +45,22 @@ void Init::Start() {
 }
 
 Routine Init::AsyncStartAsync() {
+  if (options_.refusal) {
+    Fail(Refusals::Of(*options_.refusal), options_.refusal->Describe());
+    co_return;
+  }
+  Log::Debug(fmt::format("local time:{}", TimeHelper::ClientNowSeconds()));
   try {
-    if (!options_.refusal.empty()) throw std::runtime_error(options_.refusal);
-    Log::Debug(fmt::format("local time:{}", TimeHelper::ClientNowSeconds()));
     LoadConfig();
+  } catch (const std::exception& failure) {
+    Fail(Refusals::OfTables(failure), failure.what());
+    co_return;
+  }
+  try {
     co_await AsyncLoadWindows();
     stage_ = Stage::Playing;
   } catch (const std::exception& failure) {
-    Fail(failure.what());
+    Fail(Refusals::Of(failure), failure.what());
   }
 }
 
@@ -102,13 +111,14 @@ void Init::StartTower() const {
   Game().LoadMin();
 }
 
-void Init::Fail(const std::string& reason) {
+void Init::Fail(const std::string& shown, const std::string& logged) {
   stage_ = Stage::Failed;
-  Log::Error("启动失败：" + reason);
+  Log::Error("启动失败：" + logged);
+  Log::Debug("the loading screen says: " + shown);
   const auto entry = std::ranges::find(options_.windows, ILoadingWindow::kPath, &WindowEntry::path);
   if (!loading_ && entry != options_.windows.end()) LoadWindow(*entry);
   ShowLoading(true);
-  if (auto* window = LoadingWindow()) window->ShowFailure(reason);
+  if (auto* window = LoadingWindow()) window->ShowFailure(shown);
 }
 
 ILoadingWindow* Init::LoadingWindow() const {

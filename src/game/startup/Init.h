@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/Node.h"
+#include "engine/system/FolderRefusal.h"
 #include "game/startup/WindowEntry.h"
 
 namespace idle {
@@ -19,11 +21,12 @@ struct StartOptions {
   std::string serverUrl;
   // Why the game must not start at all, found before the start-up (the data folder is not this
   // run's to use): shown as the start-up's failure, before anything is read.
-  std::string refusal;
+  std::optional<FolderRefusal> refusal;
 };
 
 // Start-up: loads the tables, makes the windows one a frame, hands over to the game controller and
-// starts the tower. A failure on the way is logged and shown in the loading window.
+// starts the tower. A failure on the way is logged and shown in the loading window, in the player's
+// language and with what to do about it.
 class Init : public Component {
  public:
   enum class Stage { Loading, Playing, Failed };
@@ -42,7 +45,8 @@ class Init : public Component {
   Routine AsyncLoadWindows();
   void LoadWindow(const WindowEntry& entry);
   void StartTower() const;
-  void Fail(const std::string& reason);
+  // What the player is shown, and what the log keeps.
+  void Fail(const std::string& shown, const std::string& logged);
   ILoadingWindow* LoadingWindow() const;
   void ShowLoading(bool shown) const;
 

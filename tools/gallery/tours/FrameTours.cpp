@@ -17,6 +17,19 @@ const Tour loading("loading", Tour::Nobody, [](Gallery& game) {
   game.Advance(1);
   game.Logged().Errors.clear();
   game.Shoot("failure");
+
+  // A folder copied from another computer, deep in the player's own folders.
+  const std::string lock =
+      "/home/qingyun/文档/游戏存档/二〇二六年十二月三十日从楼上书房那台电脑整个拷过来的存档文件夹/"
+      "idle-tower/lock";
+  game.BeginStart({.windows = AllWindows(),
+                   .reportCrashes = false,
+                   .refusal = FolderRefusal{.cause = FolderRefusal::Cause::LockOfAnotherComputer,
+                                            .path = lock,
+                                            .host = "study-pc-of-qingyun-upstairs.home.arpa"}});
+  game.Advance(1);
+  game.Logged().Errors.clear();
+  game.Shoot("refusal");
 });
 
 const Tour frame("frame", Tour::New, [](Gallery& game) {

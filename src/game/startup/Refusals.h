@@ -1,0 +1,25 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace idle {
+
+struct FolderRefusal;
+
+// What the loading screen says when the game cannot start: in the player's language, naming the
+// file or folder at fault and what to do about it. The log keeps the English, with the system's
+// reason. Where the system tells, a full disk, a missing permission and a thing of the wrong kind
+// in the way are told apart from other failures of the disk.
+namespace Refusals {
+
+// The data folder is not this run's to use.
+std::string Of(const FolderRefusal& refusal);
+// The shipped tables could not be loaded.
+std::string OfTables(const std::exception& failure);
+// Anything else that stopped the start: a save or its keys that cannot be read, a file that the
+// disk refuses, a screen that cannot be set up.
+std::string Of(const std::exception& failure);
+
+}  // namespace Refusals
+}  // namespace idle

@@ -1,0 +1,103 @@
+#include "platform/DataFolder.h"
+
+#include <QLockFile>
+#include <QQuickItem>
+#include <QQuickView>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "drawn/DrawnTest.h"
+#include "platform/NodeItem.h"
+#include "ui/Windows.h"
+
+namespace idle {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::IsEmpty;
+
+// The data folder claimed as the program claims it before the start, on a real folder with a real
+// lock, and the loading screen that follows, as the window draws it.
+class DataFolderClaim : public DrawnTest {
+ protected:
+  void StartOn(const std::string& folder) {
+    QLockFile lock(QString::fromStdString(folder + "/lock"));
+    const std::optional<FolderRefusal> refusal =
+        ClaimDataFolder(QString::fromStdString(folder), lock);
+    ASSERT_TRUE(refusal.has_value());
+    const Init& init = BeginStart({.windows = AllWindows(), .refusal = refusal});
+    AdvanceUntil([&] { return init.GetStage() != Init::Stage::Loading; }, 5);
+    ASSERT_EQ(init.GetStage(), Init::Stage::Failed);
+    ExpectError("启动失败：" + refusal->Describe());
+  }
+
+  // The refusal as the window shows it, which must lie whole inside the window. The window breaks
+  // its lines with markup.
+  std::string Shown() {
+    Picture();
+    const Node& error = At("Loading/Txt_Error");
+    for (const QQuickItem* item : stage.VisibleItems()) {
+      const auto* view = qobject_cast<const NodeItem*>(item->parentItem());
+      if (!item->inherits("QQuickText") || !view || view->GetNode()->GetNode() != &error) continue;
+      const QRectF drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+      EXPECT_TRUE(QRectF(QPointF(), stage.Window().size()).contains(drawn));
+      EXPECT_THAT(stage.ClippedTexts(), IsEmpty());
+      return item->property("text").toString().replace("<br>", "\n").toStdString();
+    }
+    ADD_FAILURE() << "the window draws no refusal";
+    return {};
+  }
+
+  static void Plant(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+  }
+
+  static std::string Content(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+  const std::string root_ = Files().DataFolder() + "/claimed";
+};
+
+// As when a folder is copied from another computer while the game runs there: the folder's path is
+// long, and so is the computer's name.
+TEST_F(DataFolderClaim, ALockOfAnotherComputerIsNamedInChineseAndKept) {
+  const std::string folder =
+      root_ + "/青云的存档/二〇二六年十二月三十日从楼上书房那台电脑整个拷过来的存档文件夹";
+  fs::create_directories(folder);
+  const std::string lock = folder + "/lock";
+  const std::string planted = "4242\nidle-tower\nstudy-pc-of-qingyun-upstairs.home.arpa\n";
+  Plant(lock, planted);
+  StartOn(folder);
+  EXPECT_EQ(
+      Shown(),
+      "存档正在另一台电脑（study-pc-of-qingyun-upstairs.home.arpa）上使用：若那里没有运行游戏，"
+      "请删除 " +
+          lock + " 后重新启动");
+  EXPECT_EQ(Content(lock), planted);
+}
+
+// A folder in the lock's place is not read, and cannot be removed as a stale lock is.
+TEST_F(DataFolderClaim, ALockThatCannotBeReadOrRemovedIsNamedWithWhy) {
+  const std::string lock = root_ + "/lock";
+  fs::create_directories(lock + "/inside");
+  StartOn(root_);
+  EXPECT_EQ(Shown(),
+            "存档文件夹的锁文件无法读取或删除（此处是文件夹）：请删除 " + lock + " 后重新启动");
+  EXPECT_TRUE(fs::is_directory(lock + "/inside"));
+}
+
+TEST_F(DataFolderClaim, AFolderThatCannotBeMadeIsNamedWithWhy) {
+  fs::create_directories(root_);
+  Plant(root_ + "/file", "");
+  const std::string folder = root_ + "/file/game";
+  StartOn(folder);
+  EXPECT_EQ(Shown(), "存档文件夹无法写入（路径上有同名文件）：" + folder +
+                         "\n请移走该文件或另选存档文件夹后重新启动");
+}
+
+}  // namespace
+}  // namespace idle
