@@ -81,7 +81,17 @@ int main(int argc, char** argv) try {
   app.add_option("--csv", options.csvPath, "Write each day's figures to this file");
   app.add_flag("--check", options.check, "Also fail when a target of the game's pace is missed");
   idle::RandomTapOptions random;
-  app.add_option("--random-taps", random.taps, "Instead, work this many controls at random");
+  CLI::Option* taps =
+      app.add_option("--random-taps", random.taps,
+                     fmt::format("Instead, work this many controls at random, {} to a game unless "
+                                 "--taps-per-game says otherwise; each game starts anew and keeps "
+                                 "no save",
+                                 idle::RandomTapOptions::kTapsPerGame));
+  app.add_option("--taps-per-game", random.tapsPerGame,
+                 "How many of the random taps one game gets before the next begins")
+      ->check(CLI::PositiveNumber)
+      ->needs(taps)
+      ->capture_default_str();
   app.add_flag("--list-unworked", random.listUnworked, "Name the controls that those never reach");
   if (const auto stop = idle::ParseCommandLine(app, argc, argv)) return *stop;
   random.seed = options.seed;
