@@ -36,7 +36,9 @@ void MakeDayOldSave(const std::string& folder) {
 int main(int argc, char** argv) try {
   std::string folder;
   CLI::App command("Fills a data folder with the game of a late player who quit a day ago.");
-  command.add_option("DATA_DIR", folder, "The folder to fill")->required();
+  command.add_option("DATA_DIR", folder, "The new or empty folder to fill")
+      ->required()
+      ->check(idle::kNewOrEmptyFolder);
   if (const auto stop = idle::ParseCommandLine(command, argc, argv)) return *stop;
   idle::MakeDayOldSave(folder);
   return EXIT_SUCCESS;

@@ -44,9 +44,6 @@ void KeepTheSave(Playthrough& game, const std::string& folder) {
 }
 
 int Play(const Options& options) {
-  if (std::filesystem::exists(options.dataDir) && !std::filesystem::is_empty(options.dataDir)) {
-    throw std::runtime_error(options.dataDir + " is not empty");
-  }
   Playthrough game(options.seed);
   std::ofstream csv;
   if (!options.csvPath.empty()) {
@@ -75,17 +72,39 @@ int Play(const Options& options) {
 int main(int argc, char** argv) try {
   idle::Options options;
   CLI::App app("Plays a new game without a display, an hour a day.");
-  app.add_option("--days", options.days, "How many days to play")->check(CLI::PositiveNumber);
+  CLI::Option* days =
+      app.add_option("--days", options.days, "How many days to play")->check(idle::kCount);
   app.add_option("--seed", options.seed, "The seed of the game's luck");
-  app.add_option("--data-dir", options.dataDir, "Keep the saved game in this new or empty folder");
-  app.add_option("--csv", options.csvPath, "Write each day's figures to this file");
-  app.add_flag("--check", options.check, "Also fail when a target of the game's pace is missed");
+  CLI::Option* dataDir = app.add_option("--data-dir", options.dataDir,
+                                        "Keep the saved game in this new or empty folder")
+                             ->check(idle::kNewOrEmptyFolder);
+  CLI::Option* csv =
+      app.add_option("--csv", options.csvPath, "Write each day's figures to this file");
+  CLI::Option* check = app.add_flag("--check", options.check,
+                                    "Also fail when a target of the game's pace is missed");
   idle::RandomTapOptions random;
-  app.add_option("--random-taps", random.taps, "Instead, work this many controls at random");
-  app.add_flag("--list-unworked", random.listUnworked, "Name the controls that those never reach");
+  // The random taps play games of their own, which keep no save, and judge no pace.
+  CLI::Option* taps =
+      app.add_option("--random-taps", random.taps,
+                     fmt::format("Instead, work this many controls at random, {} to a game unless "
+                                 "--taps-per-game says otherwise; each game starts anew and keeps "
+                                 "no save",
+                                 idle::RandomTapOptions::kTapsPerGame))
+          ->check(idle::kCount)
+          ->excludes(days)
+          ->excludes(dataDir)
+          ->excludes(csv)
+          ->excludes(check);
+  app.add_option("--taps-per-game", random.tapsPerGame,
+                 "How many of the random taps one game gets before the next begins")
+      ->check(idle::kCount)
+      ->needs(taps)
+      ->capture_default_str();
+  app.add_flag("--list-unworked", random.listUnworked, "Name the controls that those never reach")
+      ->needs(taps);
   if (const auto stop = idle::ParseCommandLine(app, argc, argv)) return *stop;
   random.seed = options.seed;
-  if (random.taps > 0) return idle::TapAtRandom(random, std::cout) ? 0 : 1;
+  if (*taps) return idle::TapAtRandom(random, std::cout) ? 0 : 1;
   return idle::Play(options);
 } catch (const std::exception& error) {
   std::cerr << "playthrough: " << error.what() << '\n';

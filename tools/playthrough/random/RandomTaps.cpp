@@ -11,11 +11,16 @@
 namespace idle {
 namespace {
 
-constexpr std::int64_t kTapsPerRound = 5000;
+// The command line that plays the round again, alone.
+std::string RepeatWith(std::uint64_t seed, std::int64_t taps) {
+  if (taps <= RandomTapOptions::kTapsPerGame) {
+    return fmt::format("--random-taps {} --seed {}", taps, seed);
+  }
+  return fmt::format("--random-taps {0} --taps-per-game {0} --seed {1}", taps, seed);
+}
 
 bool PlayRound(std::uint64_t seed, std::int64_t taps, Tally& tally, std::ostream& out) {
-  const std::string title = fmt::format("--random-taps {} --seed {}", taps, seed);
-  Trail trail(title);
+  Trail trail(RepeatWith(seed, taps));
   try {
     Round(seed, trail, tally).Play(taps);
     return true;
@@ -38,8 +43,8 @@ bool TapAtRandom(const RandomTapOptions& options, std::ostream& out) {
   Tally tally;
   int faults = 0;
   std::uint64_t seed = options.seed;
-  for (std::int64_t left = options.taps; left > 0; left -= kTapsPerRound) {
-    if (!PlayRound(seed++, std::min(left, kTapsPerRound), tally, out)) ++faults;
+  for (std::int64_t left = options.taps; left > 0; left -= options.tapsPerGame) {
+    if (!PlayRound(seed++, std::min(left, options.tapsPerGame), tally, out)) ++faults;
     out << fmt::format("{} taps, {} controls", tally.taps, tally.worked.size()) << std::endl;
   }
 
