@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
+#include "engine/Engine.h"
 #include "engine/Ref.h"
 #include "skills/SkillFwd.h"
 
@@ -12,18 +11,18 @@ struct OrbEffectConfig;
 // The cooldown and trigger chance of one orb of a unit.
 class OrbState {
  public:
-  OrbState(APlayer& unit, const OrbEffectConfig& config, int priority, int useRound);
+  OrbState(APlayer& unit, const OrbEffectConfig& config, int priority, SteadyTime lastUse);
 
   bool IsCanUse() const { return CD <= 0; }
   void Do();
   void RunCD(float seconds) { CD -= seconds; }
-  void SetLastUseTime(std::int64_t time) { LastUseTime = time; }
+  void SetLastUseTime(SteadyTime time) { LastUseTime = time; }
   void AddRate(int rate) { Rate += rate; }
 
   Ref<APlayer> SelfPlayer;
   const OrbEffectConfig* Config;
   int Priority;
-  std::int64_t LastUseTime;
+  SteadyTime LastUseTime;  // in the fight's own time (FightClock)
   int Rate = 0;
   float CD = 0;
 };

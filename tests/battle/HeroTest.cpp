@@ -197,6 +197,22 @@ TEST_F(Summons, ACloneIsWeakerCannotSummonAndVanishesWhenItsTimeIsUp) {
   EXPECT_THAT(deaths, IsEmpty());
 }
 
+// A clone counts the fight's own seconds: moving the phone's clock, either way, neither ends it at
+// once nor keeps it longer.
+TEST_F(Summons, ACloneLivesItsSecondsWhereverThePlayerMovesTheClock) {
+  Hero& hero = EnterHero();
+  for (const double move : {3600.0, -86'400.0}) {
+    SCOPED_TRACE(move);
+    const Ref<APlayer> clone = Units().LoadDuplication(hero, Panel(2010));
+    Advance(1);
+    Clock().Move(move);
+    Advance(8);
+    EXPECT_TRUE(clone);
+    Advance(2);
+    EXPECT_FALSE(clone);
+  }
+}
+
 TEST_F(Summons, AValetTakesItsStrengthFromTheSkillOrMirrorsItsMaster) {
   Hero& hero = EnterHero();
   const Valet& lesser = *Units().LoadValet(hero, Panel(806));

@@ -11,6 +11,7 @@
 #include "core/EventManager.h"
 #include "core/OrderedMap.h"
 #include "core/enums/BattleEnums.h"
+#include "engine/Engine.h"
 #include "engine/Ref.h"
 #include "profile/AttributeBonus.h"
 #include "skills/OrbState.h"
@@ -125,10 +126,10 @@ class APlayer : public Tracked {
   double SP = 0;
   double MaxSP = 0;
   bool IsHide = false;
-  std::int64_t BirthDay = 0;  // wall-clock second
-  float MoveSpeed = 1;        // seconds a step
-  float AttckSpeed = 1;       // seconds an action
-  int RoundCounter = 0;       // actions so far
+  SteadyTime BirthDay;   // when it was made, in the fight's own time (FightClock)
+  float MoveSpeed = 1;   // seconds a step
+  float AttckSpeed = 1;  // seconds an action
+  int RoundCounter = 0;  // actions so far
   idle::Cell Cell;
 
   idle::AttributeBonus AttributeBonus;

@@ -14,10 +14,10 @@ struct IdleIncome {
 // What the full five-second steps of that time earn.
 IdleIncome IdleIncomeOf(const User& user, std::int64_t seconds);
 
-// Pays the player's experience and gold income once for every full five seconds of the wall clock
-// since the last payment, and reports it in the battle log. A longer gap than a day is paid a day's
-// worth once; with the clock set back before the last payment nothing is paid until it has passed
-// that payment again.
+// Pays the player's experience and gold income once for every full five seconds of the game's
+// clock since the last payment, and reports it in the battle log. A longer gap than a day is paid a
+// day's worth once; with the clock set back before the last payment nothing is paid until it has
+// passed that payment again.
 void PayIdleIncome(User& user);
 
 }  // namespace idle

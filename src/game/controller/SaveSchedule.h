@@ -13,7 +13,7 @@ namespace idle {
 // minute.
 class SaveSchedule {
  public:
-  // Asks for a save every 21 seconds of the wall clock.
+  // Asks for a save every 21 seconds of the game's clock.
   void Update();
   // Writes unless the last write was within ten seconds. While the count of periodic saves stands
   // at 99, 199, ..., the write goes to the next backup; in a game without a backup, also at 9,

@@ -163,6 +163,23 @@ TEST_F(InfiniteMode, AClockSetBackDuringAWaveMakesNoSlowClearFast) {
                                                   testing::Le(BattleRule_Infinite::SkipTime))));
 }
 
+TEST_F(InfiniteMode, AClockMovedAnHourAheadDuringAWaveKeepsItsSecondsToSkip) {
+  Best(AchievementSourceType::Infinite) = 3000;
+  Record()->Progress.Data = 100;
+  Player().InfiniteData.DropList = {std::vector(5000, 9)};
+  const Heard<ShowInfiniteInfoEvent> shown(GlobalBus());
+  Enter(RuleType::Infinite);
+  Rounds(5);
+  Clock().Move(3600);
+  Rounds(20);
+  ASSERT_THAT(shown, testing::Not(IsEmpty()));
+  // Five seconds into the wave, ten or more are left of the fifteen.
+  EXPECT_GE(shown.back().Time, BattleRule_Infinite::SkipTime - 5);
+  ClearField();
+  Rounds();
+  EXPECT_EQ(Record()->Progress.Data, 125);
+}
+
 TEST_F(InfiniteMode, OnlyTheRarestDropsUploadTheCloudCopy) {
   GoOnline();
   Record();

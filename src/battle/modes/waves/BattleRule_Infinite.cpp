@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/FightClock.h"
 #include "battle/PlayerManager.h"
 #include "battle/modes/waves/Monster_Infinite.h"
 #include "config/tables/modes/InfiniteTables.h"
 #include "core/Numeric.h"
-#include "core/TimeHelper.h"
 #include "core/events/BattleEvents.h"
 #include "game/GameProcessor.h"
 #include "profile/User.h"
@@ -36,7 +36,7 @@ void BattleRule_Infinite::SpendRevive(InfiniteRecord& record) {
 
 void BattleRule_Infinite::DoMapLogic(int /*roundNum*/, double /*currentRoundTime*/) {
   if (!Start) {
-    UseTime = AttckTime + SkipTime - TimeHelper::ClientNowSeconds();
+    UseTime = SkipTime - FightClock::WholeSecondsSince(AttckTime);
     GlobalBus().Raise(ShowInfiniteInfoEvent{.Time = UseTime});
   }
   if (EnemiesAlive() > 0) return;
@@ -71,7 +71,7 @@ void BattleRule_Infinite::CheckGameResult() {
 void BattleRule_Infinite::StartWave(const InfiniteRecord& record) {
   const int wave = Saturate<int>(record.Progress.Data);
   AnnounceWave(wave);
-  AttckTime = TimeHelper::ClientNowSeconds();
+  AttckTime = FightClock::Now();
   for (const int quality : MonsterList) {
     Units().LoadMonster(std::make_unique<Monster_Infinite>(wave, quality));
   }

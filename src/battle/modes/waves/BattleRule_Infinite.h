@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include "battle/modes/waves/AWaveRule.h"
 #include "config/ConfigHelper.h"
+#include "engine/Engine.h"
 
 namespace idle {
 
@@ -29,8 +32,8 @@ class BattleRule_Infinite : public AWaveRule {
   void BuildReward(int level) const;
   void EndRun(std::string message);
 
-  std::int64_t AttckTime = 0;  // the wall-clock second at which the wave entered
-  std::int64_t UseTime = 0;    // what is left of SkipTime; negative once it has passed
+  SteadyTime AttckTime;      // when the wave entered, in the fight's own time (FightClock)
+  std::int64_t UseTime = 0;  // whole seconds left of SkipTime; negative once it has passed
 };
 
 }  // namespace idle

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "battle/FightClock.h"
 #include "battle/PlayerManager.h"
 #include "battle/units/Inheritance.h"
 #include "battle/units/SkillLoadout.h"
 #include "core/Numeric.h"
-#include "core/TimeHelper.h"
 #include "skills/SkillPanel.h"
 #include "skills/SkillState.h"
 
@@ -40,7 +40,7 @@ PlayerDuplication::PlayerDuplication(APlayer& master, SkillPanelPtr skill)
       Master(&master),
       SkillPanel(std::move(skill)),
       Life(SkillPanel->Duration) {
-  BirthDay = TimeHelper::ClientNowSeconds();
+  BirthDay = FightClock::Now();
   Name = "分身(" + master.Name + ")";
   Level = master.Level;
   ModelType = master.ModelType;
@@ -71,7 +71,7 @@ void PlayerDuplication::SetSkill() {
 }
 
 float PlayerDuplication::DoEvent() {
-  if (TimeHelper::ClientNowSeconds() - BirthDay < Life) return APlayer::DoEvent();
+  if (FightClock::WholeSecondsSince(BirthDay) < Life) return APlayer::DoEvent();
   HP = 0;
   Units().RemoveDeadPlayers(*this);
   return kNeverAgain;
