@@ -43,6 +43,11 @@ bool Node::IsSettled() const {
   return engine.Taps().Admits(*this, engine.Time());
 }
 
+void Node::ComeAnew() {
+  renewed_ = true;
+  AwaitRefresh();
+}
+
 void Node::Destroy() {
   if (!parent_) return;
   auto& siblings = parent_->owned_;
@@ -93,6 +98,7 @@ void Node::SpreadShown(std::vector<Node*>& appeared) {
   if (!Change(shown_, active_ && parent_ && parent_->shown_)) return;
   ++shownChanges_;
   AwaitRefresh();
+  if (covering_) Engine::Get().Taps().NoteCover(*this);
   if (parent_) parent_->OnOrderChanged();
   if (shown_) appeared.push_back(this);
   OnShownChanged();
@@ -117,7 +123,8 @@ void Node::AwaitRefresh() {
 
 void Node::NoteRefresh(double now) {
   awaitingRefresh_ = false;
-  if (shown_ && !shownAtRefresh_) arrivedAt_ = now;
+  if (shown_ && (!shownAtRefresh_ || renewed_)) arrivedAt_ = now;
+  renewed_ = false;
   shownAtRefresh_ = shown_;
   if (!LaysOutInOrder()) return;
   std::size_t place = 0;
@@ -130,10 +137,22 @@ void Node::NoteRefresh(double now) {
 }
 
 double Node::ArrivedAt(double now) const {
-  if (shown_ && !shownAtRefresh_) return now;
+  if (shown_ && (!shownAtRefresh_ || renewed_)) return now;
   const bool mayHaveMoved = parent_ && parent_->awaitingRefresh_ && parent_->LaysOutInOrder();
   if (mayHaveMoved && PlaceInOrder() != placeAtRefresh_) return now;
   return arrivedAt_;
+}
+
+const Node* Node::CoverOf() const {
+  const Node* cover = this;
+  while (cover && !cover->covering_) cover = cover->parent_;
+  return cover;
+}
+
+int Node::PlaneOf() const {
+  int plane = 0;
+  for (const Node* part = this; part; part = part->parent_) plane += part->aboveCovers_ ? 1 : 0;
+  return plane;
 }
 
 RoutineHandle Node::StartRoutine(Routine routine) {

@@ -114,9 +114,24 @@ class Node : public Tracked {
   // pictures and has no finger to guard against, so that its taps let no game time pass.
   static double SettleSeconds() { return settleSeconds_; }
   static void SetSettleSeconds(double seconds) { settleSeconds_ = seconds; }
-  // Whether a tap now would reach this node: it and its ancestors have stood on show and in place
-  // for that long, and since before the burst of taps that a tap now would belong to.
+  // Whether a tap now would reach this node: nothing covers it, and it and its ancestors have
+  // stood on show, in place and uncovered for that long, and since before the burst of taps that a
+  // tap now would belong to.
   bool IsSettled() const;
+  // What the node shows is new to the player, as a question asked anew is, though the node stood
+  // on show: for taps it comes anew at the next refresh. A change that the player follows as they
+  // tap, as a cost that rises or a count that goes down, is no such thing.
+  void ComeAnew();
+
+  // What lies over what, as far as taps go. A cover's view takes every tap over what lies below
+  // it, as a dialog's or an open list's does: all that is on show outside it, but for what lies
+  // in a cover that came on show after it, or in a part of the tree that lies above it. When a
+  // cover leaves show, what it covered comes anew.
+  void SetCovering(bool covering) { covering_ = covering; }
+  bool IsCovering() const { return covering_; }
+  // This part of the tree lies above every cover outside it, as the top layer of the interface
+  // lies above the dialogs of the others.
+  void SetAboveCovers(bool above) { aboveCovers_ = above; }
 
   const Placement& GetPlacement() const { return placement_; }
   void SetPosition(Vector2 position) { Place(placement_.position, position); }
@@ -176,6 +191,10 @@ class Node : public Tracked {
   void NoteRefresh(double now);
   // When the node last came on show or moved; now if it did since the view was last refreshed.
   double ArrivedAt(double now) const;
+  // The innermost cover that holds the node, the node itself included; null when none does.
+  const Node* CoverOf() const;
+  // How many of the node's ancestors, it included, lie above the covers outside them.
+  int PlaneOf() const;
 
   std::string name_;
   Node* parent_;
@@ -190,6 +209,11 @@ class Node : public Tracked {
   bool shown_ = false;
   bool shownAtRefresh_ = false;
   bool awaitingRefresh_ = false;
+  bool renewed_ = false;
+  bool covering_ = false;
+  bool aboveCovers_ = false;
+  // For a cover, when it came on show among the covers: a later one lies over it.
+  std::uint64_t coverOrder_ = 0;
   static inline std::uint64_t shownChanges_ = 0;
   static inline std::uint64_t drawnChanges_ = 0;
   static inline double settleSeconds_ = kSettleSeconds;

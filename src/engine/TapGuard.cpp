@@ -6,28 +6,90 @@
 #include "engine/Node.h"
 
 namespace idle {
+namespace {
+
+bool IsWithin(const Node& node, const Node& ancestor) {
+  for (const Node* part = &node; part; part = part->Parent()) {
+    if (part == &ancestor) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void TapGuard::Refresh(double now) {
   for (const Ref<Node>& node : std::exchange(awaiting_, {})) {
     if (Node* still = node.Get()) still->NoteRefresh(now);
   }
+  for (Uncovering& uncovering : uncoverings_) uncovering.at = std::min(uncovering.at, now);
+  std::erase_if(uncoverings_, [&](const Uncovering& old) { return IsSpent(old, now); });
+  std::erase_if(covers_, [](const ShownCover& cover) { return !cover.node; });
 }
 
 void TapGuard::Await(Node& node) { awaiting_.emplace_back(&node); }
 
-bool TapGuard::Admits(const Node& node, double now) const {
-  double arrived = kLongAgo;
-  for (const Node* part = &node; part; part = part->Parent()) {
-    arrived = std::max(arrived, part->ArrivedAt(now));
+void TapGuard::NoteCover(Node& cover) {
+  const auto pending = [&](const Uncovering& uncovering) {
+    return uncovering.cover == &cover && uncovering.at == kAtNextRefresh;
+  };
+  if (cover.IsShown()) {
+    // Closed and opened again before the view was refreshed, it keeps its place and uncovered
+    // nothing.
+    if (!cover.shownAtRefresh_ || cover.coverOrder_ == 0) cover.coverOrder_ = ++coversShown_;
+    std::erase_if(uncoverings_, pending);
+    covers_.push_back({&cover, DepthOf(cover)});
+    return;
   }
+  // Its place among the covers was taken when it came: a cover being destroyed has no parent now.
+  const auto shown =
+      std::ranges::find_if(covers_, [&](const ShownCover& open) { return open.node == &cover; });
+  if (shown == covers_.end()) return;
+  if (cover.shownAtRefresh_) uncoverings_.push_back({&cover, shown->depth});
+  covers_.erase(shown);
+}
+
+bool TapGuard::Admits(const Node& node, double now) const {
+  if (CoverOver(node)) return false;
+  const Depth depth = DepthOf(node);
+  const double arrived = ArrivalOf(node, depth, now);
   const double settle = Node::SettleSeconds();
-  if (now - lastTap_ >= settle) return now - arrived >= settle;
-  return arrived < burstStart_;
+  const bool inBurst = now - lastTap_ < settle;
+  return now - arrived >= settle && (!inBurst || arrived < burstStart_);
 }
 
 void TapGuard::NoteTap(double now) {
   if (now - lastTap_ >= Node::SettleSeconds()) burstStart_ = now;
   lastTap_ = now;
+}
+
+TapGuard::Depth TapGuard::DepthOf(const Node& node) {
+  const Node* cover = node.CoverOf();
+  return {node.PlaneOf(), cover ? cover->coverOrder_ : 0};
+}
+
+const Node* TapGuard::CoverOver(const Node& node) const {
+  const Depth depth = DepthOf(node);
+  for (const ShownCover& cover : covers_) {
+    if (cover.node && cover.depth > depth && !IsWithin(node, *cover.node)) return cover.node.Get();
+  }
+  return nullptr;
+}
+
+double TapGuard::ArrivalOf(const Node& node, Depth depth, double now) const {
+  double arrived = kLongAgo;
+  for (const Node* part = &node; part; part = part->Parent()) {
+    arrived = std::max(arrived, part->ArrivedAt(now));
+  }
+  for (const Uncovering& uncovering : uncoverings_) {
+    if (uncovering.depth > depth) arrived = std::max(arrived, std::min(uncovering.at, now));
+  }
+  return arrived;
+}
+
+bool TapGuard::IsSpent(const Uncovering& uncovering, double now) const {
+  const double settle = Node::SettleSeconds();
+  const bool burstGoesOn = now - lastTap_ < settle;
+  return now - uncovering.at >= settle && (!burstGoesOn || burstStart_ > uncovering.at);
 }
 
 }  // namespace idle

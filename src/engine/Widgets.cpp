@@ -49,9 +49,9 @@ void Control::Accept(const std::function<void()>& input) {
   if (IsShown() && interactable_) Engine::Get().Guard(Path(), input);
 }
 
-void Control::AcceptTap(const std::function<void()>& input) {
+void Control::AcceptTapOn(const Node& part, const std::function<void()>& input) {
   Engine& engine = Engine::Get();
-  const bool settled = IsSettled();
+  const bool settled = part.IsSettled();
   engine.Taps().NoteTap(engine.Time());
   if (settled) Accept(input);
 }
@@ -115,6 +115,14 @@ void InputField::FinishEditing() {
   Accept([this] { OnEndEdit(std::string(GetText())); });
 }
 
+Dropdown::Dropdown(Node* parent, std::string name, std::string text)
+    : Control(parent, std::move(name), std::move(text)) {
+  list_.SetCovering(true);
+  // Its view lies above everything, as the top layer's do.
+  list_.SetAboveCovers(true);
+  list_.SetActive(false);
+}
+
 void Dropdown::SetOptions(std::vector<std::string> options) {
   Change(options_, std::move(options));
   SetValueWithoutNotify(value_);
@@ -130,8 +138,25 @@ void Dropdown::SetValueWithoutNotify(int index) {
   Change(value_, std::max(0, std::min(index, static_cast<int>(options_.size()) - 1)));
 }
 
+void Dropdown::Open() {
+  AcceptTap([this] { list_.SetActive(true); });
+}
+
 void Dropdown::Choose(int index) {
-  AcceptTap([this, index] { SetValue(index); });
+  if (!IsOpen()) return;
+  AcceptTapOn(list_, [this, index] {
+    list_.SetActive(false);
+    SetValue(index);
+  });
+}
+
+void Dropdown::Close() {
+  if (!IsOpen()) return;
+  AcceptTapOn(list_, [this] { list_.SetActive(false); });
+}
+
+void Dropdown::OnShownChanged() {
+  if (!IsShown()) list_.SetActive(false);
 }
 
 void Slider::SetRange(double min, double max) {

@@ -12,9 +12,9 @@
 
 // Widgets are plain state that a view draws. Operations named for what a player does (Tap, Type,
 // Choose, Slide, Press ...) are the input side: they do nothing on a widget that is not on show
-// or not interactable, and an exception in a handler is logged. A tap (a button's, a toggle's, a
-// choice in a dropdown, a slide, the press that begins a drag) also does nothing until the widget
-// has settled (see Node::IsSettled).
+// or not interactable, and an exception in a handler is logged. A tap (a button's, a toggle's,
+// opening a dropdown and choosing in its list, a slide, the press that begins a drag) also does
+// nothing until what it lands on has settled (see Node::IsSettled).
 namespace idle {
 
 // A node with a text (it may hold colour tags) and a colour.
@@ -73,7 +73,9 @@ class Control : public Widget {
 
  protected:
   void Accept(const std::function<void()>& input);
-  void AcceptTap(const std::function<void()>& input);
+  // A tap on the control, or on a part of it that its view draws elsewhere.
+  void AcceptTap(const std::function<void()>& input) { AcceptTapOn(*this, input); }
+  void AcceptTapOn(const Node& part, const std::function<void()>& input);
 
  private:
   bool interactable_ = true;
@@ -146,9 +148,12 @@ class InputField : public Control {
   Content content_;
 };
 
+// A box that shows the chosen option. A tap on it opens its list, "List", which covers everything
+// (see Node::SetCovering) until an option is chosen or a tap beside the list closes it. The list
+// closes too when the box leaves show.
 class Dropdown : public Control {
  public:
-  using Control::Control;
+  Dropdown(Node* parent, std::string name, std::string text = {});
 
   const std::vector<std::string>& GetOptions() const { return options_; }
   void SetOptions(std::vector<std::string> options);
@@ -157,11 +162,22 @@ class Dropdown : public Control {
   void SetValue(int index);
   void SetValueWithoutNotify(int index);
 
+  bool IsOpen() const { return list_.IsShown(); }
+  // What a tap on an option lands on.
+  const Node& List() const { return list_; }
+  // A tap on the box.
+  void Open();
+  // A tap on an option of the open list; it closes the list.
   void Choose(int index);
+  // A tap beside the open list.
+  void Close();
 
   Signal<int> OnValueChanged;
 
  private:
+  void OnShownChanged() override;
+
+  Node list_{this, "List"};
   std::vector<std::string> options_;
   int value_ = 0;
 };

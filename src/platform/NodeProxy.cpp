@@ -117,7 +117,9 @@ void NodeProxy::type(const QString& text) {
   }
 }
 void NodeProxy::finishEditing() { Send(&InputField::FinishEditing); }
+void NodeProxy::open() { Send(&Dropdown::Open); }
 void NodeProxy::choose(int index) { Send(&Dropdown::Choose, index); }
+void NodeProxy::close() { Send(&Dropdown::Close); }
 void NodeProxy::slide(double value) { Send(&Slider::Slide, value); }
 void NodeProxy::press(QPointF point) { Send(&PointerArea::Press, ToCanvas(point)); }
 void NodeProxy::move(QPointF point) { Send(&PointerArea::Move, ToCanvas(point)); }

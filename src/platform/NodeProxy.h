@@ -92,7 +92,9 @@ class NodeProxy : public QObject, private NodeObserver {
   Q_INVOKABLE void tap();
   Q_INVOKABLE void type(const QString& text);
   Q_INVOKABLE void finishEditing();
+  Q_INVOKABLE void open();
   Q_INVOKABLE void choose(int index);
+  Q_INVOKABLE void close();
   Q_INVOKABLE void slide(double value);
   // Points are relative to the canvas centre, y pointing down as in QML.
   Q_INVOKABLE void press(QPointF point);

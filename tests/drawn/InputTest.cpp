@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "drawn/DrawnTest.h"
+#include "engine/Widgets.h"
 #include "platform/NodeItem.h"
 #include "platform/NodeProxy.h"
 
@@ -56,6 +57,31 @@ TEST_F(Input, ADialogShieldsWhatLiesBelowIt) {
   Click("Btn_Cancle");
   Click("btn_Forge");
   EXPECT_TRUE(IsShown("View_Forge"));
+}
+
+TEST_F(Input, ADoubleTapOnAnOptionOfAnOpenListChoosesItAndTicksNothingBelow) {
+  Click("Btn_Setting");
+  Click("Dp_Equip_Base");
+  WaitUntilSettled("Dp_Equip_Base/List");
+  Picture();
+  const auto items = stage.VisibleItems();
+  const auto option = std::ranges::find(items, QString("option1"), &QQuickItem::objectName);
+  ASSERT_NE(option, items.end());
+  const QPoint white = (*option)->mapToScene((*option)->boundingRect().center()).toPoint();
+
+  QTest::mouseClick(&stage.Window(), Qt::LeftButton, {}, white);
+  Picture();
+  Advance(0.06);
+  QTest::mouseClick(&stage.Window(), Qt::LeftButton, {}, white);
+  Picture();
+  EXPECT_EQ(At<Dropdown>("Dp_Equip_Base").GetValue(), 1);
+  EXPECT_FALSE(At<Dropdown>("Dp_Equip_Base").IsOpen());
+  // The second tap came down on the box of 道士, which the list had covered.
+  const QPoint taoist = stage.PointOf("tran_EquipRoleList/2");
+  EXPECT_TRUE(QRect(taoist - QPoint(40, 20), QSize(80, 40)).contains(white));
+  for (const Toggle* role : At("tran_EquipRoleList").FindAll<Toggle>()) {
+    EXPECT_FALSE(role->IsOn()) << role->GetText();
+  }
 }
 
 TEST_F(Input, ANumberFieldTakesFullWidthDigitsAndShowsTheNumberThatItKeeps) {

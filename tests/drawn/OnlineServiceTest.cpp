@@ -224,6 +224,7 @@ TEST_F(OnlineService, OnlyACloudCopyThatTheGameCanPlayReplacesTheLocalSave) {
 
   Game().ServerUrl = server.Url();
   Game().Yundang = true;
+  Tap("Dialog_OfflineExp/Btn_OK");
   Tap("Btn_Setting");
   Tap("tog_Other");
   Tap("btn_Load");
@@ -425,6 +426,7 @@ TEST_F(OnlineService, OnlyAnUploadThatTheServerTookCountsAsTheLastCloudSave) {
   Quit();
   Start();
   Game().Yundang = true;
+  Tap("Dialog_OfflineExp/Btn_OK");
   Tap("Btn_Setting");
   Tap("tog_Other");
   EXPECT_EQ(lastSave(), accepted);

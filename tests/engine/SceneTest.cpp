@@ -211,17 +211,24 @@ TEST_F(Scene, EveryKindOfTapWaitsForWhatHasJustCome) {
   slider.OnValueChanged.Add([&](double) { taps.push_back("slide"); });
   auto& area = Root().Add<PointerArea>("area");
   area.OnDown.Add([&](Vector2) { taps.push_back("press"); });
-  const auto tapAll = [&](int option, double value) {
-    choice.Choose(option);
+  const auto tapAll = [&](double value) {
     slider.Slide(value);
     area.Press({});
+    choice.Open();
   };
-  tapAll(1, 0.5);
+  tapAll(0.5);
   EXPECT_THAT(taps, ElementsAre());
+  EXPECT_FALSE(choice.IsOpen());
 
   Advance(Node::kSettleSeconds);
-  tapAll(1, 0.5);
-  EXPECT_THAT(taps, ElementsAre("choose", "slide", "press"));
+  tapAll(0.5);
+  EXPECT_TRUE(choice.IsOpen());
+  // The list that has just opened takes no choice yet.
+  choice.Choose(1);
+  Advance(Node::kSettleSeconds);
+  choice.Choose(1);
+  EXPECT_THAT(taps, ElementsAre("slide", "press", "choose"));
+  EXPECT_FALSE(choice.IsOpen());
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ template <class T>
 T& Usable(std::string_view path) {
   auto& control = WidgetDriver::Shown<T>(path);
   if (!control.IsInteractable()) throw std::logic_error(fmt::format("{} is disabled", path));
+  if (const Node* cover = Engine::Get().Taps().CoverOver(control)) {
+    throw std::logic_error(fmt::format("{} lies under {}", path, cover->Path()));
+  }
   return control;
 }
 
@@ -75,8 +78,14 @@ void WidgetDriver::Type(std::string_view path, std::string text) {
 }
 
 void WidgetDriver::Choose(std::string_view path, int option) {
-  WaitUntilSettled(path);
-  Usable<Dropdown>(path).Choose(option);
+  if (!Shown<Dropdown>(path).IsOpen()) {
+    WaitUntilSettled(path);
+    Usable<Dropdown>(path).Open();
+  }
+  const Ref<const Node> list = &Shown<Dropdown>(path).List();
+  const double longest = 2 * Node::SettleSeconds();
+  if (waiting_) waiting_([&] { return !list || !list->IsShown() || list->IsSettled(); }, longest);
+  Shown<Dropdown>(path).Choose(option);
 }
 void WidgetDriver::Slide(std::string_view path, double value) {
   WaitUntilSettled(path);

@@ -15,7 +15,8 @@ namespace idle {
 // A path names a widget and as many of its ancestors as tell it apart, outermost first:
 // "Panel_Strengthen/Btn_Strengthen", "Dialog_Pet/rows/0/Btn_Forge". Ancestors in between may be
 // left out. A path without gaps wins, and then a widget on show. A path that fits none or several,
-// and input to a widget that is not on show or is disabled, throw.
+// and input to a widget that is not on show, is disabled or lies under a dialog or an open list,
+// throw.
 //
 // A tap, a choice or a slide waits, as a player looks first, until what it aims at has settled (see
 // Node::IsSettled), while the game that turns the frames lets time pass (see SetWaiting).
@@ -30,6 +31,7 @@ class WidgetDriver {
   // Lets pass the moment in which what the path names takes no tap yet, as a player looks first.
   static void WaitUntilSettled(std::string_view path);
   static void Type(std::string_view path, std::string text);
+  // Opens the dropdown's list, unless it is open, and taps the option in it.
   static void Choose(std::string_view path, int option);
   static void Slide(std::string_view path, double value);
 

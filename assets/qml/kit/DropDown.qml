@@ -2,15 +2,16 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 
-// A Dropdown. Its list opens on the canvas, above everything, below the box or over it.
+// A Dropdown. Its list, the node's "List", opens on the canvas, above everything, below the box
+// or over it.
 View {
     id: root
+    readonly property var list: node.child("List")
 
     Layout.fillWidth: true
     implicitWidth: 120
     implicitHeight: Theme.touch
     opacity: node.interactable ? 1 : 0.45
-    onVisibleChanged: menu.active = false
 
     Rectangle {
         anchors.fill: parent
@@ -30,16 +31,16 @@ View {
         color: Theme.gold
         font.pixelSize: Theme.tinySize
     }
-    MouseArea { id: box; anchors.fill: parent; enabled: root.node.interactable; onClicked: menu.active = true }
+    MouseArea { id: box; anchors.fill: parent; enabled: root.node.interactable; onClicked: root.node.open() }
 
     Loader {
         id: menu
         parent: Theme.canvas
         anchors.fill: parent
         z: Number.MAX_VALUE
-        active: false
+        active: root.list.shown
         sourceComponent: Shield {
-            onClicked: menu.active = false
+            onClicked: root.node.close()
 
             Rectangle {
                 readonly property point corner: root.mapToItem(Theme.canvas, 0, 0)
@@ -64,10 +65,11 @@ View {
                     delegate: MouseArea {
                         id: option
                         required property int index
+                        objectName: "option" + index
                         required property string modelData
                         width: options.width
                         height: Theme.touch
-                        onClicked: { root.node.choose(index); menu.active = false }
+                        onClicked: root.node.choose(index)
 
                         Face { visible: option.pressed || option.index === root.node.value; selected: true }
                         PlainText {

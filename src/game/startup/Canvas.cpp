@@ -16,6 +16,11 @@ void ScreenSizeSetting::Start() {
                          matchHeight ? "高度适配" : "宽度适配"));
 }
 
+Canvas::Canvas(Node* parent, std::string name) : Node(parent, std::move(name)) {
+  // Its windows lie above the dialogs of the others.
+  top_.SetAboveCovers(true);
+}
+
 Canvas& Canvas::Get() {
   Node& root = Engine::Get().Root();
   Node* canvas = root.Find("Canvas");

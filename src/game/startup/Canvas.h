@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Node.h"
 
 namespace idle {
@@ -24,7 +26,7 @@ class ScreenSizeSetting : public Component {
 // The root of the interface: Canvas/UIRoot/{Bottom, Center, Top}, drawn in that order.
 class Canvas : public Node {
  public:
-  using Node::Node;
+  Canvas(Node* parent, std::string name);
 
   // The canvas of the running engine, made on first use.
   static Canvas& Get();

@@ -104,6 +104,7 @@ TEST_F(Choosers, ThePlayerWhoClearsTheLastMapStaysOnItAndComesBackToIt) {
     OpenTile("AnDianItem");
     Leave("Map_AnDian");
     Restart();
+    Tap("Dialog_OfflineExp/Btn_OK");
   }
   EXPECT_EQ(Player().MapId, last);
 }
@@ -235,6 +236,7 @@ TEST_F(Choosers, AfterARebirthTheMirrorIsSettledOnceADayWithoutAFight) {
   Player().Cycle.Data = 1;
   Heard<ShowDropEvent> drops(GlobalBus());
   OpenTile("HeroPhantomItem");
+  Tap("Dialog_Drop/Btn_OK");
   OpenTile("HeroPhantomItem");
   EXPECT_EQ(drops.size(), 1);
   EXPECT_EQ(LastToast(), "今天挑战已经通关了");

@@ -47,6 +47,8 @@ class DungeonTest : public PlayTest {
   }
 
   static void Leave(const std::string& screen) {
+    // The fates on offer lie over the screen.
+    if (IsShown("Dialog_Buff")) Tap("Dialog_Buff/Btn_Close");
     Tap(screen + "/btn_Exit");
     if (IsShown("Dialog_SecondaryConfirmation")) Tap("Dialog_SecondaryConfirmation/Btn_OK");
   }

@@ -446,6 +446,7 @@ TEST_F(GrowthDialogs, AnAchievementChainIsClaimedStepByStepAndDoesNotRunIntoTheN
   EXPECT_EQ(RowCount("Dialog_Achievement/items"), 3);
 
   Restart();
+  Tap("Dialog_OfflineExp/Btn_OK");
   Tap("btn_Bag");
   Tap("Btn_Achievement");
   EXPECT_EQ(RowCount("Dialog_Achievement/items"), 1);

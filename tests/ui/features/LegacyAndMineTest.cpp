@@ -90,6 +90,14 @@ TEST_F(LegacyDialogs, EveryTapOfABurstOnTheLevelButtonBuysALevel) {
   for (int tap = 2; tap <= 10; ++tap) TapAfter(0.15, "Dialog_Legacy/Btn_Ok");
   EXPECT_EQ(Player().GetLegacyLevel(1), 10);
   EXPECT_EQ(Player().GetMaterialCount(kStone), 0);
+
+  // As fast as a finger drums, on the next piece.
+  GiveMaterial(kStone, 5 * (1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10));
+  Tap("Dialog_Legacy/items/1/toggle");
+  WaitUntilSettled("Dialog_Legacy/Btn_Ok");
+  for (int tap = 1; tap <= 10; ++tap) TapAfter(0.005, "Dialog_Legacy/Btn_Ok");
+  EXPECT_EQ(Player().GetLegacyLevel(2), 10);
+  EXPECT_EQ(Player().GetMaterialCount(kStone), 0);
 }
 
 using MineDialogs = PlayTest;

@@ -155,6 +155,7 @@ TEST_F(BagPage, OnlyATopQualityPieceShowsItsRedSet) {
   EXPECT_EQ(TextOf("tran_RedAttribute/rows/0/Txt_Name"), "一阶红装(1/1)");
   EXPECT_EQ(RichTextOf("tran_RedAttribute/rows/1/Txt_Name"),
             "<color=#CCCCCC>一阶红装(1/2)</color>");
+  Tap("Dialog_EquipDetail/Btn_Close");
   Inspect(Put(Piece(kGoldenSword, 6)));
   EXPECT_FALSE(IsShown("tran_RedAttribute"));
 }
@@ -177,6 +178,7 @@ TEST_F(BagPage, AnOrdinaryItemOffersTheActionsThatFitIt) {
   for (const auto& [item, actions] : cases) {
     Inspect(Put(item));
     EXPECT_EQ(Actions("Dialog_Detail"), actions) << item->ConfigId;
+    Tap("Dialog_Detail/Btn_Close");
   }
   GlobalBus().Raise(ShowDetailEvent{.Type = ComBoxType::Box_Ready, .boxItem = user.Bags.at(0)});
   EXPECT_THAT(Actions("Dialog_Detail"), IsEmpty());
@@ -211,13 +213,15 @@ TEST_F(BagPage, ABurstOfTapsOnRecycleAllRecyclesOneStack) {
   const auto second = Put(Stack(kHerb, 86000));
   Inspect(first);
   Tap("Dialog_Detail/Btn_Recovery_All");
-  // The dialog is gone, and the finger taps on: the cell beneath, then the new dialog's button.
+  // The dialog is gone, and the finger taps on at the cell that lay under it, which the player
+  // has not seen uncovered: it opens nothing.
   TapAfter(0.1, CellOf(second) + "/button");
-  TapAfter(0.1, "Dialog_Detail/Btn_Recovery_All");
+  EXPECT_FALSE(IsShown("Dialog_Detail"));
   EXPECT_EQ(bag.Count(ItemType::Material, kHerb), 86000);
   EXPECT_EQ(Ores(), 3 * 86000);
 
   // A player who looks before tapping recycles the second one too.
+  Inspect(second);
   Tap("Dialog_Detail/Btn_Recovery_All");
   EXPECT_EQ(bag.Count(ItemType::Material, kHerb), 0);
 }

@@ -29,6 +29,43 @@ TEST_F(Frame, ANewQuestionReplacesTheOpenOneAndAnAnswerMayAskTheNext) {
   EXPECT_FALSE(IsShown("Dialog_SecondaryConfirmation"));
 }
 
+TEST_F(Frame, WhatComesByItselfTakesNoTapOfADoubleTapBegunRightAfter) {
+  std::string answers;
+  Game().ShowSecondaryConfirmationDialog("离开副本?", true, [&] { answers += "yes"; }, {});
+  TapAfter(0.06, "Dialog_SecondaryConfirmation/Btn_OK");
+  TapAfter(0.13, "Dialog_SecondaryConfirmation/Btn_OK");
+  EXPECT_EQ(answers, "");
+  Tap("Dialog_SecondaryConfirmation/Btn_OK");
+  EXPECT_EQ(answers, "yes");
+}
+
+TEST_F(Frame, ANewQuestionTakesNoTapMeantForTheOneBefore) {
+  std::string answers;
+  const auto& ask = Game().ShowSecondaryConfirmationDialog;
+  const auto answer = [&](std::string question) {
+    return [&answers, question] { answers += question + " "; };
+  };
+  // The answer to the first asks the second, in the same dialog, and the finger taps on.
+  ask("first", true,
+      [&] {
+        ask("second", true, answer("second"), {});
+        answers += "first ";
+      },
+      {});
+  Tap("Dialog_SecondaryConfirmation/Btn_OK");
+  TapAfter(0.06, "Dialog_SecondaryConfirmation/Btn_OK");
+  EXPECT_EQ(answers, "first ");
+  EXPECT_EQ(TextOf("Dialog_SecondaryConfirmation/txt_Msg"), "second");
+
+  // The third replaces the second as the player is about to say yes to that.
+  WaitUntilSettled("Dialog_SecondaryConfirmation/Btn_OK");
+  ask("third", true, answer("third"), {});
+  TapAfter(0.06, "Dialog_SecondaryConfirmation/Btn_OK");
+  EXPECT_EQ(answers, "first ");
+  Tap("Dialog_SecondaryConfirmation/Btn_OK");
+  EXPECT_EQ(answers, "first third ");
+}
+
 TEST_F(Frame, OnlyAnEventClosesANotice) {
   Game().ShowSecondaryConfirmationDialog("notice", false, {}, {});
   EXPECT_FALSE(IsShown("Dialog_SecondaryConfirmation/Btn_Close"));

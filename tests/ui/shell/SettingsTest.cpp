@@ -95,6 +95,7 @@ TEST_F(Settings, ANameInAnyScriptIsKeptAsItWasTyped) {
     Restart();
     EXPECT_EQ(Player().Name, typed);
     EXPECT_EQ(TextOf("View_TopStatu/tmp_Name"), typed);
+    Tap("Dialog_OfflineExp/Btn_OK");
     Tap("Btn_Setting");
   }
 }
@@ -160,6 +161,18 @@ TEST_F(Settings, TheRulesShowWhatIsInForceEachTimeAndOnlyDoneStoresAndAppliesThe
   EXPECT_FALSE(IsShown("Dialog_Settings"));
 }
 
+TEST_F(Settings, ADoubleTapOnAnOptionChoosesItAndTicksNothingThatTheListCovered) {
+  Choose("Dp_Equip_Base", 1);
+  // The list is gone, and the finger comes down again where 白色 was, on the box of 道士.
+  TapAfter(0.06, "tran_EquipRoleList/2");
+  EXPECT_EQ(At<Dropdown>("Dp_Equip_Base").GetOptions().at(1), "白色");
+  EXPECT_EQ(At<Dropdown>("Dp_Equip_Base").GetValue(), 1);
+  EXPECT_FALSE(IsOn("tran_EquipRoleList/2"));
+  Tap("com_Recovery/btn_Done");
+  EXPECT_EQ(Player().RecoveryNew.EquipQualityRecovery, 1);
+  EXPECT_EQ(json::Serialize(Player().RecoveryNew.EquipRole), R"({"1":false,"2":false,"3":false})");
+}
+
 TEST_F(Settings, EveryRuleHasAWidgetThatShowsItAgainAfterARestart) {
   Node& panels = At("com_Recovery/Panels");
   for (auto* input : panels.FindAll<InputField>()) input->SetText("7");
@@ -170,6 +183,7 @@ TEST_F(Settings, EveryRuleHasAWidgetThatShowsItAgainAfterARestart) {
   EXPECT_THAT(stored, testing::Not(testing::ContainsRegex(":0|false")));
 
   Restart();
+  Tap("Dialog_OfflineExp/Btn_OK");
   Tap("Btn_Setting");
   Tap("com_Recovery/btn_Done");
   EXPECT_EQ(json::Serialize(Player().RecoveryNew), stored);
@@ -194,6 +208,7 @@ TEST_F(Settings, ARuleNumberTakesDigitsOnlyAndShowsWhatIsStored) {
   Type("if_Lucky", "１２");
   Tap("com_Recovery/btn_Done");
   Restart();
+  Tap("Dialog_OfflineExp/Btn_OK");
   Tap("Btn_Setting");
   EXPECT_EQ(TextOf("if_Lucky"), "12");
 }

@@ -239,6 +239,7 @@ TEST_F(DivineStages, RestoringNeedsTheFeeAndTenFreeCells) {
     EXPECT_EQ(LastToast(), refusal);
     EXPECT_EQ(skill.GetDivineItemLevel(1), 2);
     EXPECT_TRUE(IsShown("Dialog_Divine/Btn_Restore")) << refusal;
+    Tap("Dialog_Divine/Btn_Close");
   }
 }
 

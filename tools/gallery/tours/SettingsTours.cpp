@@ -18,6 +18,9 @@ const Tour recycling("settings-recycling", Tour::Middle, [](Gallery& game) {
     game.Tap("Panel_Toggles/" + std::to_string(tab++));
     game.Shoot(name);
   }
+  game.Tap("Panel_Toggles/0");
+  game.Shown<Dropdown>("Dp_Equip_Base").Open();
+  game.Shoot("quality-list");
 });
 
 const Tour account("settings-account", Tour::Middle, [](Gallery& game) {

@@ -100,12 +100,13 @@ bool Finger::TakesInput(const Control& control) {
 void Finger::Look() {
   seen_.clear();
   dungeon_ = nullptr;
+  openList_ = nullptr;
   std::erase_if(dialogs_,
                 [](const OpenDialog& open) { return !open.node || !open.node->IsShown(); });
   for (const UILayer layer : {UILayer::Bottom, UILayer::Center, UILayer::Top}) {
     Look(Canvas::Get().Layer(layer), {.inTopLayer = layer == UILayer::Top});
   }
-  std::erase_if(seen_, [this](const Sighting& seen) { return !Reaches(seen.place); });
+  std::erase_if(seen_, [this](const Sighting& seen) { return !Reaches(seen); });
 }
 
 void Finger::Look(Node& node, Place place) {
@@ -122,6 +123,9 @@ void Finger::Look(Node& node, Place place) {
     Checks::Readable(*widget);
     auto* control = dynamic_cast<Control*>(widget);
     if (control && TakesInput(*control)) seen_.push_back({control, place});
+    if (const auto* list = dynamic_cast<const Dropdown*>(widget); list && list->IsOpen()) {
+      openList_ = list;
+    }
   }
 
   const std::vector<Node*>& children = node.Children();
@@ -143,7 +147,9 @@ void Finger::NoteDialog(Node& dialog, bool inTopLayer) {
   dialogs_.insert(place, {&dialog, inTopLayer});
 }
 
-bool Finger::Reaches(const Place& place) const {
+bool Finger::Reaches(const Sighting& seen) const {
+  if (openList_) return seen.control == openList_;
+  const Place& place = seen.place;
   if (dialogs_.empty()) return place.Floats() || place.cover == dungeon_;
   const OpenDialog& top = dialogs_.back();
   return top.node == place.cover || (place.Floats() && !top.inTopLayer);
@@ -179,11 +185,7 @@ double Finger::Appeal(const Place& place) {
 void Finger::Work(Control& control) {
   if (auto* field = dynamic_cast<InputField*>(&control)) return Type(*field);
   if (auto* area = dynamic_cast<PointerArea*>(&control)) return Drag(*area);
-  if (auto* list = dynamic_cast<Dropdown*>(&control)) {
-    const int option = dice_.Range(0, static_cast<int>(list->GetOptions().size()));
-    trail_.Add(fmt::format("choose {} in {}", option, list->Path()));
-    return list->Choose(option);
-  }
+  if (auto* list = dynamic_cast<Dropdown*>(&control)) return ChooseIn(*list);
   if (auto* slider = dynamic_cast<Slider*>(&control)) {
     const double share = dice_.Pick(std::array{0.0, 1.0, dice_.NextDouble()});
     trail_.Add(fmt::format("slide {} to {:.2f}", slider->Path(), share));
@@ -192,6 +194,22 @@ void Finger::Work(Control& control) {
   trail_.Add("tap " + control.Path());
   if (auto* toggle = dynamic_cast<Toggle*>(&control)) return toggle->Tap();
   dynamic_cast<Button&>(control).Tap();
+}
+
+// A tap beside an open list closes it now and then, as a player who changes their mind does.
+void Finger::ChooseIn(Dropdown& list) {
+  constexpr int kClosedWithoutChoosingOneIn = 8;
+  if (!list.IsOpen()) {
+    trail_.Add("open " + list.Path());
+    return list.Open();
+  }
+  if (dice_.OneIn(kClosedWithoutChoosingOneIn)) {
+    trail_.Add("close " + list.Path());
+    return list.Close();
+  }
+  const int option = dice_.Range(0, static_cast<int>(list.GetOptions().size()));
+  trail_.Add(fmt::format("choose {} in {}", option, list.Path()));
+  list.Choose(option);
 }
 
 void Finger::Type(InputField& field) {

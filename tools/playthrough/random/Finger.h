@@ -11,9 +11,10 @@
 
 namespace idle {
 
-// Chooses controls and works them. It reaches what a real finger does: the dialog on top, or else
-// the floating menu and the dungeon screen or page. It prefers what it has worked least and what
-// has just appeared, which draws it past the navigation and into the depths of each screen.
+// Chooses controls and works them. It reaches what a real finger does: an open list, the dialog on
+// top, or else the floating menu and the dungeon screen or page. It prefers what it has worked
+// least and what has just appeared, which draws it past the navigation and into the depths of each
+// screen.
 class Finger {
  public:
   Finger(Dice& dice, Trail& trail) : dice_(dice), trail_(trail) {}
@@ -59,10 +60,11 @@ class Finger {
   void Look();
   void Look(Node& node, Place place);
   void NoteDialog(Node& dialog, bool inTopLayer);
-  bool Reaches(const Place& place) const;
+  bool Reaches(const Sighting& seen) const;
   const Sighting* Pick();
   double Appeal(const Place& place);
 
+  void ChooseIn(Dropdown& list);
   void Type(InputField& field);
   void Drag(PointerArea& area);
 
@@ -71,6 +73,8 @@ class Finger {
   std::vector<Sighting> seen_;
   std::vector<OpenDialog> dialogs_;  // The last lies on top.
   const Node* dungeon_ = nullptr;
+  // The dropdown whose list is open, which lies over everything.
+  const Dropdown* openList_ = nullptr;
   std::unordered_map<std::uint64_t, Habit> habits_;
   int looks_ = 0;
   Ref<Control> last_;

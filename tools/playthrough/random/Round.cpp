@@ -97,7 +97,9 @@ void Round::Tap() {
 // A player looks before tapping, until what the finger goes for has settled. Says whether it is
 // still there to tap.
 bool Round::LookAt(const Control& control) {
-  const Ref<const Control> aimed = &control;
+  const auto* list = dynamic_cast<const Dropdown*>(&control);
+  // An open list is tapped on one of its options.
+  const Ref<const Node> aimed = list && list->IsOpen() ? &list->List() : &control;
   for (int frame = 0; frame < kLongestLook && aimed && !aimed->IsSettled(); ++frame) Wait(1);
   return aimed && aimed->IsShown();
 }

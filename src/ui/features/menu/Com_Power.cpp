@@ -23,6 +23,7 @@ const char* GetWeekStr(int dayOfWeek) {
 
 Com_Power::Com_Power(Node* parent, std::string name) : Component(parent, std::move(name)) {
   View = "features/menu/Com_Power";
+  SetCovering(true);
   SetActive(false);
   Slider.OnValueChanged.Add([this](double value) {
     if (value >= Slider.GetMax()) SetActive(false);

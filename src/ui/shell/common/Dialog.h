@@ -8,7 +8,8 @@
 namespace idle {
 
 // The base of every dialog: hidden at first, drawn over the whole canvas wherever it hangs in the
-// tree, and closed by hiding. Those opened later lie on top.
+// tree, and closed by hiding. Those opened later lie on top. It covers what lies below it, so that
+// no tap reaches that while it is open, nor from the burst that closes it (see Node::SetCovering).
 class Dialog : public Component, public IBattleLife {
  public:
   // `view` is the path of its QML file under assets/qml, without the extension.

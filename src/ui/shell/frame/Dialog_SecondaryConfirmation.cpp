@@ -23,6 +23,9 @@ void Dialog_SecondaryConfirmation::OnBattleStart() {
 void Dialog_SecondaryConfirmation::OnShow(const std::string& msg, bool showButton, Action done,
                                           Action cancle) {
   SetActive(true);
+  // Asked in place of the last question, or right after it was answered, a new question is new
+  // to the player: the tap that answered the last must not answer this one.
+  ComeAnew();
   txt_Msg.SetText(msg);
   doneAction = std::move(done);
   cancleAction = std::move(cancle);
