@@ -12,6 +12,7 @@
 #include "game/save/UserData.h"
 #include "playthrough/random/Checks.h"
 #include "playthrough/random/Starts.h"
+#include "playthrough/random/Zone.h"
 #include "profile/User.h"
 
 namespace idle {
@@ -59,6 +60,7 @@ Round::Round(std::uint64_t seed, Trail& trail, Tally& tally)
 void Round::Play(std::int64_t taps) {
   // Any day of a year, so that the weekends and the festivals come up.
   game_.Clock().Move(dice_.NextDouble() * 365 * kDay);
+  if (const auto zone = PutInTheZoneOfTheRounds(game_, dice_)) trail_.Add(*zone);
   trail_.Add("start as " + StartAsSamplePlayer(game_, seed_));
   Checks::LoadedTheSave(game_.Logged());
   game_.Logged().Lines.clear();
