@@ -33,6 +33,11 @@ chrono::sys_days LocalWeekOf(std::int64_t seconds) {
   return day + chrono::days(1 - static_cast<int>(chrono::weekday(day).c_encoding()));
 }
 
+// The offset of the time zone of now at that instant: the one every local date is read with.
+int UtcOffsetAt(std::int64_t seconds) {
+  return Engine::Get().Clock().UtcOffsetSecondsAt(chrono::sys_seconds(chrono::seconds(seconds)));
+}
+
 int SeedOf(std::int64_t dayTicks) {
   return WrapSeed((dayTicks - TimeHelper::epoch) / TimeHelper::kTicksPerSecond);
 }
@@ -82,17 +87,17 @@ DateTime SecondsToDate(std::int64_t seconds) {
 }
 
 std::int64_t NowTicks() {
-  const auto offset = chrono::seconds(Engine::Get().Clock().UtcOffsetSeconds());
+  const auto offset = chrono::seconds(UtcOffsetAt(ClientNowSeconds()));
   return epoch + TickSpan(chrono::milliseconds(ClientNow()) + offset).count();
 }
 
 DateTime LocalTimeOf(std::int64_t seconds) {
-  return SecondsToDate(
-      SaturatingAdd(seconds, std::int64_t{Engine::Get().Clock().UtcOffsetSeconds()}));
+  return SecondsToDate(SaturatingAdd(seconds, std::int64_t{UtcOffsetAt(seconds)}));
 }
 
 std::int64_t SecondsOfLocalTicks(std::int64_t ticks) {
-  return (ticks - epoch) / kTicksPerSecond - Engine::Get().Clock().UtcOffsetSeconds();
+  const chrono::local_seconds local(chrono::seconds((ticks - epoch) / kTicksPerSecond));
+  return InstantOfLocal(Engine::Get().Clock(), local).time_since_epoch().count();
 }
 
 DateTime LocalNow() { return DateTime::FromTicks(NowTicks()); }

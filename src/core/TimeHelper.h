@@ -28,8 +28,9 @@ struct DateTime {
 };
 
 // The game's one source of dates and times, all of them read from the game's clock (GameClock),
-// never from the device's: a stamp is an instant, and a date is worked out from it in the time zone
-// of now.
+// never from the device's: a stamp is an instant, and its local date is worked out in the time zone
+// of now, with the offset from UTC that this zone has at that instant (summer time or not). So a
+// stamp keeps its date across a change of the clocks, and the game's clock is read as any stamp.
 namespace TimeHelper {
 
 inline constexpr std::int64_t kSecondsPerDay = 86'400;
@@ -46,10 +47,10 @@ std::int64_t ClientNowSeconds();
 // The UTC date and time of a stamp in seconds.
 DateTime SecondsToDate(std::int64_t seconds);
 
-// The local calendar, in the time zone of now. The week of a Sunday is the one that begins the next
-// day.
+// The local calendar of the game's clock. The week of a Sunday is the one that begins the next day.
 DateTime LocalNow();
-// The local date and time of a stamp in seconds, and back.
+// The local date and time of a stamp in seconds, and back; of an hour that the clocks skip or
+// repeat, back gives one of the instants about it.
 DateTime LocalTimeOf(std::int64_t seconds);
 std::int64_t SecondsOfLocalTicks(std::int64_t ticks);
 std::int64_t NowTicks();
@@ -58,8 +59,9 @@ std::int64_t WeekTicks();
 
 // The one rule of every day and week mark, the daily reset's among them. A mark is the instant, in
 // seconds, at which it was last renewed; it is due again once the local date of now is later than
-// that of the mark, or its week (which a Monday begins) is, both taken in the time zone of now. So
-// a move east or west neither renews a mark twice on one local day nor skips one.
+// that of the mark, or its week (which a Monday begins) is, both read in the time zone of now, each
+// with the offset that zone has at its own instant. So the night the clocks change renews once, as
+// any other, and a move east or west neither renews a mark twice on one local day nor skips one.
 bool IsLaterDay(std::int64_t markSeconds);
 bool IsLaterWeek(std::int64_t markSeconds);
 // Earlier releases kept these marks in local ticks, which for any date since 1902 are above this,

@@ -25,13 +25,24 @@ struct WallClock {
 };
 using WallTime = WallClock::time_point;
 
+// The device's clock and time zone.
 class IClock {
  public:
   virtual ~IClock() = default;
   virtual WallTime Now() const = 0;
-  // How far local time is ahead of UTC now.
-  virtual int UtcOffsetSeconds() const = 0;
+  // How far local time is ahead of UTC at an instant, by the rules of the device's time zone:
+  // summer time where the zone keeps it then. It reads the zone only, never the clock.
+  virtual int UtcOffsetSecondsAt(std::chrono::sys_seconds instant) const = 0;
 };
+
+// The instant at which the clock's zone reads that local time. Of an hour that the clocks skip
+// or repeat, one of the instants about it.
+inline std::chrono::sys_seconds InstantOfLocal(const IClock& clock,
+                                               std::chrono::local_seconds local) {
+  const std::chrono::sys_seconds asUtc(local.time_since_epoch());
+  const std::chrono::seconds nearOffset(clock.UtcOffsetSecondsAt(asUtc));
+  return asUtc - std::chrono::seconds(clock.UtcOffsetSecondsAt(asUtc - nearOffset));
+}
 
 // Every operation throws when it fails.
 class IFileSystem {

@@ -100,6 +100,30 @@ TEST_F(Calendar, FestiveWeeksCountTowardsZero) {
   }
 }
 
+// Each pair lies across the night that the clocks change.
+TEST_F(Calendar, ALocalTimeNamesItsInstantOnTheDaysTheClocksChange) {
+  struct Case {
+    const char* zone;
+    DateTime before, after;
+    std::int64_t secondsBetween;
+  };
+  const Case cases[] = {
+      {"America/New_York", {2027, 3, 13, 23, 30}, {2027, 3, 14, 3, 30}, 3 * 3600},
+      {"America/New_York", {2027, 11, 7, 0, 30}, {2027, 11, 7, 3, 0}, 7 * 1800},
+      {"Europe/London", {2027, 3, 27, 23, 30}, {2027, 3, 28, 3, 30}, 3 * 3600},
+      {"Europe/London", {2027, 10, 31, 0, 30}, {2027, 10, 31, 3, 0}, 7 * 1800},
+      {"Asia/Shanghai", {2027, 3, 13, 23, 30}, {2027, 3, 14, 3, 30}, 4 * 3600},
+  };
+  for (const Case& c : cases) {
+    Clock().SetZone(c.zone);
+    const std::int64_t before = SecondsOfLocalTicks(c.before.Ticks());
+    const std::int64_t after = SecondsOfLocalTicks(c.after.Ticks());
+    EXPECT_EQ(after - before, c.secondsBetween) << c.zone << " " << c.after.DateText();
+    EXPECT_EQ(LocalTimeOf(before), c.before) << c.zone;
+    EXPECT_EQ(LocalTimeOf(after), c.after) << c.zone;
+  }
+}
+
 TEST_F(Calendar, DatesAndTicksConvert) {
   EXPECT_EQ(DateTime{}.Ticks(), 0);
   const auto date = SecondsToDate(1'709'210'096);

@@ -23,10 +23,14 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
+constexpr double kHour = 3600;
 constexpr double kDay = TimeHelper::kSecondsPerDay;
 constexpr double kYear = 365 * kDay;
 constexpr int kKiritimati = 14 * 3600;
 constexpr int kPagoPago = -11 * 3600;
+constexpr const char* kNewYork = "America/New_York";
+constexpr const char* kLondon = "Europe/London";
+constexpr const char* kShanghai = "Asia/Shanghai";
 constexpr const char* kClockBehind = "设备时间早于上次游戏时间，离线收益将在时间追上后恢复";
 
 // The game begins at noon on Wednesday 2025-06-11 in China.
@@ -91,6 +95,19 @@ class TheClock : public PlayTest {
   }
   static double GoldEachFiveSeconds() {
     return std::trunc(Player().AttributeBonus.GetTotalAttrDouble(AttributeEnum::SecondGold));
+  }
+  // Plays from that local time in the zone, as a game that has always run there, until the day
+  // is renewed, then uses it up.
+  void SpendTheDayFrom(const char* zone, const DateTime& local) {
+    Clock().SetZone(zone);
+    Clock().SetLocalTime(local);
+    StartThisDay();
+    SpendTheDay();
+  }
+  // The local date and hour of the game's clock: "2027-03-14 03h".
+  static std::string LocalHour() {
+    const DateTime now = TimeHelper::LocalNow();
+    return now.DateText() + " " + now.TimeText().substr(0, 2) + "h";
   }
   static int IncomeLines(const std::vector<BattleMsgEvent>& lines) {
     return static_cast<int>(std::ranges::count_if(lines, [](const BattleMsgEvent& line) {
@@ -214,6 +231,109 @@ TEST_F(TheClock, AFlightEastAcrossMidnightRightAfterALateResetRenewsNothingUntil
   Advance(60 * 60);
   PlayOnAndRestart();
   EXPECT_THAT(Renewed(), IsEmpty());
+}
+
+// Where the clocks go forward in 2027, and when: each the Saturday before, late.
+struct SpringNight {
+  const char* zone;
+  DateTime saturday;
+  std::string sunday;
+  std::string monday;
+};
+const SpringNight kSpringNights[] = {
+    {kNewYork, {2027, 3, 13, 23, 30}, "2027-03-14", "2027-03-15"},
+    {kLondon, {2027, 3, 27, 23, 30}, "2027-03-28", "2027-03-29"},
+};
+
+// And where they go back, at half past midnight on that Sunday: the last hour of summer time
+// but one.
+const std::pair<const char*, DateTime> kAutumnNights[] = {
+    {kLondon, {2027, 10, 31, 0, 30}},
+    {kNewYork, {2027, 11, 7, 0, 30}},
+};
+
+// Played late on the Saturday, and again at half past three on the Sunday, three hours later.
+TEST_F(TheClock, TheSundayTheClocksGoForwardRenewsTheAllowancesOnce) {
+  for (const SpringNight& night : kSpringNights) {
+    SpendTheDayFrom(night.zone, night.saturday);
+    Clock().Move(3 * kHour);
+    PlayOnAndRestart();
+    ASSERT_EQ(LocalHour(), night.sunday + " 03h");
+    EXPECT_THAT(Renewed(), testing::SizeIs(6)) << night.zone;
+
+    SpendTheDay();
+    Clock().Move(18 * kHour);
+    PlayOnAndRestart();
+    ASSERT_EQ(LocalHour(), night.sunday + " 21h");
+    EXPECT_THAT(Renewed(), IsEmpty()) << night.zone;
+  }
+}
+
+TEST_F(TheClock, TheSundayTheClocksGoBackRenewsNothingASecondTime) {
+  for (const auto& [zone, sunday] : kAutumnNights) {
+    SpendTheDayFrom(zone, sunday);
+    Restart(3.5 * kHour);
+    PlayOnAndRestart();
+    ASSERT_EQ(LocalHour(), sunday.DateText() + " 03h");
+    EXPECT_THAT(Renewed(), IsEmpty()) << zone;
+
+    Step(kDay);
+    Advance(1);
+    EXPECT_THAT(Renewed(), testing::SizeIs(6)) << zone;
+  }
+}
+
+TEST_F(TheClock, AGameLeftOpenWhileTheClocksGoBackRenewsNothingASecondTime) {
+  for (const auto& [zone, sunday] : kAutumnNights) {
+    SpendTheDayFrom(zone, sunday);
+    Step(2 * kHour);
+    Advance(1);
+    ASSERT_EQ(LocalHour(), sunday.DateText() + " 01h");
+    EXPECT_THAT(Renewed(), IsEmpty()) << zone;
+  }
+}
+
+// The week of 神话之路 begun late on the Saturday ends with the Sunday, summer time or not.
+TEST_F(TheClock, AWeekBegunTheSaturdayBeforeTheClocksGoForwardEndsOnTheMonday) {
+  Player().Cycle.Data = 1;
+  const auto shownWeek = [this] {
+    Tap("btn_Battle");
+    Tap("btn_Tower");
+    Advance(1);
+    return TextOf("View_More/MythItem/Txt_Progress");
+  };
+  for (const SpringNight& night : kSpringNights) {
+    SpendTheDayFrom(night.zone, night.saturday);
+    Player().MythData.SetOver(1);
+    ASSERT_THAT(shownWeek(), StartsWith("本周 1/")) << night.zone;
+
+    Clock().Move(kDay + 12 * kHour);
+    Restart();
+    ASSERT_EQ(LocalHour(), night.monday + " 12h");
+    EXPECT_THAT(shownWeek(), StartsWith("本周 0/")) << night.zone;
+  }
+}
+
+// The device's clock set back two days, to before the change, while the game's runs on after it.
+TEST_F(TheClock, AGameClockAheadOfTheDeviceBeginsItsDayAtItsOwnMidnight) {
+  SpendTheDayFrom(kNewYork, {2027, 3, 14, 23, 30});
+  Clock().Move(-2 * kDay);
+  Step(40 * 60);
+  Advance(1);
+  EXPECT_EQ(LocalHour(), "2027-03-15 00h");
+  EXPECT_THAT(Renewed(), testing::SizeIs(6));
+}
+
+// China keeps no summer time: its day turns at midnight the year round, as it always has.
+TEST_F(TheClock, AZoneWithoutSummerTimeRenewsAtEachMidnight) {
+  SpendTheDayFrom(kShanghai, {2027, 3, 13, 23, 30});
+  for (const auto& [hours, renews] :
+       {std::pair{0.4, false}, {0.2, true}, {23.5, false}, {0.5, true}}) {
+    Clock().Move(hours * kHour);
+    PlayOnAndRestart();
+    EXPECT_THAT(Renewed(), testing::SizeIs(renews ? 6 : 0)) << hours;
+    SpendTheDay();
+  }
 }
 
 TEST_F(TheClock, ThePlayerOfTheLastReleaseKeepsTodaysSpentAllowancesSpentUntilTheNextLocalDay) {

@@ -3,25 +3,56 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
 #include "core/TimeHelper.h"
+#include "engine/system/SystemClock.h"
 
 namespace idle {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr const char* kZoneFolder = "/usr/share/zoneinfo";
+
+}  // namespace
+
 WallTime ManualClock::Now() const {
   return WallTime(WallClock::duration(startSeconds_ * 1000 + std::llround(movedSeconds_ * 1000)));
 }
 
+int ManualClock::UtcOffsetSecondsAt(std::chrono::sys_seconds instant) const {
+  return zone_.empty() ? utcOffsetSeconds_ : SystemClock().UtcOffsetSecondsAt(instant);
+}
+
 void ManualClock::SetLocalTime(const DateTime& local) {
-  startSeconds_ =
-      (local.Ticks() - TimeHelper::epoch) / TimeHelper::kTicksPerSecond - utcOffsetSeconds_;
+  const std::chrono::local_seconds seconds(
+      std::chrono::seconds((local.Ticks() - TimeHelper::epoch) / TimeHelper::kTicksPerSecond));
+  startSeconds_ = InstantOfLocal(*this, seconds).time_since_epoch().count();
   movedSeconds_ = 0;
   if (AfterSetLocalTime) AfterSetLocalTime();
+}
+
+void ManualClock::SetUtcOffset(int seconds) {
+  utcOffsetSeconds_ = seconds;
+  zone_.clear();
+}
+
+// The system's zones are files in its zone folder; an unknown name would silently be read as UTC.
+bool ManualClock::KnowsZone(const std::string& name) {
+  const char* folder = std::getenv("TZDIR");
+  return !name.empty() && fs::is_regular_file(fs::path(folder ? folder : kZoneFolder) / name);
+}
+
+void ManualClock::SetZone(const std::string& name) {
+  if (!KnowsZone(name)) throw std::invalid_argument("the system knows no time zone " + name);
+  setenv("TZ", name.c_str(), 1);
+  tzset();
+  zone_ = name;
 }
 
 TemporaryFolder::TemporaryFolder() : path_(fs::temp_directory_path() / "idle-tower-XXXXXX") {

@@ -2,6 +2,7 @@
 
 // The outside world of a game without a display, under the control of whoever runs it.
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <string>
@@ -19,14 +20,21 @@ struct DateTime;
 class ManualClock final : public IClock {
  public:
   WallTime Now() const override;
-  int UtcOffsetSeconds() const override { return utcOffsetSeconds_; }
+  int UtcOffsetSecondsAt(std::chrono::sys_seconds instant) const override;
 
   // The player turning the device's clock: negative seconds set it back.
   void Move(double seconds) { movedSeconds_ += seconds; }
   // Where a test sets the scene: the game's clock is put there too, later or earlier, as if the
   // game had always run at that date.
   void SetLocalTime(const DateTime& local);
-  void SetUtcOffset(int seconds) { utcOffsetSeconds_ = seconds; }
+
+  // The device's time zone, which the player may change at any moment: one without summer time,
+  // or one of the system's by name ("America/New_York"), with all its changes of the clocks. A zone
+  // by name becomes the process's (TZ), so one clock at a time may have one. Throws for a name that
+  // the system does not know.
+  void SetUtcOffset(int seconds);
+  void SetZone(const std::string& name);
+  static bool KnowsZone(const std::string& name);
 
   std::function<void()> AfterSetLocalTime;
 
@@ -34,6 +42,8 @@ class ManualClock final : public IClock {
   std::int64_t startSeconds_ = 1'749'614'400;
   double movedSeconds_ = 0;
   int utcOffsetSeconds_ = 8 * 3600;
+  // Empty for a fixed offset.
+  std::string zone_;
 };
 
 // A new folder that is deleted with this object.

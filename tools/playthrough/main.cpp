@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "headless/FakeServices.h"
 #include "options/CommandLine.h"
 #include "playthrough/Milestones.h"
 #include "playthrough/Playthrough.h"
@@ -22,6 +23,15 @@ struct Options {
   std::string csvPath;
   bool check = false;
 };
+
+// A zone that the system does not know would fail each game as it starts, as if the game were at
+// fault.
+const CLI::Validator kKnownZone(
+    [](const std::string& input) -> std::string {
+      if (ManualClock::KnowsZone(input)) return {};
+      return input + " is no time zone that this system knows, such as Europe/London";
+    },
+    "ZONE");
 
 // Returns whether all were met.
 bool ReportTargets(const Playthrough& game) {
@@ -100,6 +110,11 @@ int main(int argc, char** argv) try {
       ->check(idle::kCount)
       ->needs(taps)
       ->capture_default_str();
+  app.add_option("--zone", random.zone,
+                 "Play the random taps in this time zone of the system (America/New_York), each "
+                 "game from shortly before its clocks change, not at China's time")
+      ->check(idle::kKnownZone)
+      ->needs(taps);
   app.add_flag("--list-unworked", random.listUnworked, "Name the controls that those never reach")
       ->needs(taps);
   if (const auto stop = idle::ParseCommandLine(app, argc, argv)) return *stop;

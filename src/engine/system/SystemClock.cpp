@@ -10,10 +10,10 @@ WallTime SystemClock::Now() const {
   return WallTime(std::chrono::duration_cast<WallClock::duration>(now));
 }
 
-int SystemClock::UtcOffsetSeconds() const {
-  const std::time_t now = std::time(nullptr);
+int SystemClock::UtcOffsetSecondsAt(std::chrono::sys_seconds instant) const {
+  const std::time_t at = instant.time_since_epoch().count();
   std::tm local{};
-  return localtime_r(&now, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
+  return localtime_r(&at, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
 }
 
 }  // namespace idle

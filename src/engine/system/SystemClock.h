@@ -8,7 +8,7 @@ namespace idle {
 class SystemClock final : public IClock {
  public:
   WallTime Now() const override;
-  int UtcOffsetSeconds() const override;
+  int UtcOffsetSecondsAt(std::chrono::sys_seconds instant) const override;
 };
 
 }  // namespace idle

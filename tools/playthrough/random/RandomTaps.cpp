@@ -12,17 +12,18 @@ namespace idle {
 namespace {
 
 // The command line that plays the round again, alone.
-std::string RepeatWith(std::uint64_t seed, std::int64_t taps) {
-  if (taps <= RandomTapOptions::kTapsPerGame) {
-    return fmt::format("--random-taps {} --seed {}", taps, seed);
-  }
-  return fmt::format("--random-taps {0} --taps-per-game {0} --seed {1}", taps, seed);
+std::string RepeatWith(std::uint64_t seed, std::int64_t taps, const std::string& zone) {
+  std::string line = fmt::format("--random-taps {} --seed {}", taps, seed);
+  if (taps > RandomTapOptions::kTapsPerGame) line += fmt::format(" --taps-per-game {}", taps);
+  if (!zone.empty()) line += " --zone " + zone;
+  return line;
 }
 
-bool PlayRound(std::uint64_t seed, std::int64_t taps, Tally& tally, std::ostream& out) {
-  Trail trail(RepeatWith(seed, taps));
+bool PlayRound(std::uint64_t seed, std::int64_t taps, const std::string& zone, Tally& tally,
+               std::ostream& out) {
+  Trail trail(RepeatWith(seed, taps, zone));
   try {
-    Round(seed, trail, tally).Play(taps);
+    Round(seed, zone, trail, tally).Play(taps);
     return true;
   } catch (const std::exception& fault) {
     out << "FAULT: " << fault.what() << '\n' << trail.Text() << std::endl;
@@ -44,7 +45,7 @@ bool TapAtRandom(const RandomTapOptions& options, std::ostream& out) {
   int faults = 0;
   std::uint64_t seed = options.seed;
   for (std::int64_t left = options.taps; left > 0; left -= options.tapsPerGame) {
-    if (!PlayRound(seed++, std::min(left, options.tapsPerGame), tally, out)) ++faults;
+    if (!PlayRound(seed++, std::min(left, options.tapsPerGame), options.zone, tally, out)) ++faults;
     out << fmt::format("{} taps, {} controls", tally.taps, tally.worked.size()) << std::endl;
   }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 
 namespace idle {
 
@@ -15,6 +16,9 @@ struct RandomTapOptions {
   std::int64_t tapsPerGame = kTapsPerGame;
   // Of the first round; each further round takes the next number.
   std::uint64_t seed = 1;
+  // A time zone of the system, where each round plays from shortly before its clocks change; empty
+  // for China's time, which has no summer time.
+  std::string zone;
   // Also name the controls that were never worked.
   bool listUnworked = false;
 };

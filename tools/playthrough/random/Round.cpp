@@ -12,6 +12,7 @@
 #include "game/save/UserData.h"
 #include "playthrough/random/Checks.h"
 #include "playthrough/random/Starts.h"
+#include "playthrough/random/Zone.h"
 #include "profile/User.h"
 
 namespace idle {
@@ -51,14 +52,15 @@ constexpr std::array kReplies{
 
 }  // namespace
 
-Round::Round(std::uint64_t seed, Trail& trail, Tally& tally)
-    : seed_(seed), trail_(trail), tally_(tally), dice_(~seed), game_(seed) {
+Round::Round(std::uint64_t seed, std::string zone, Trail& trail, Tally& tally)
+    : seed_(seed), zone_(std::move(zone)), trail_(trail), tally_(tally), dice_(~seed), game_(seed) {
   game_.FrameSeconds = kFrameSeconds;
 }
 
 void Round::Play(std::int64_t taps) {
   // Any day of a year, so that the weekends and the festivals come up.
   game_.Clock().Move(dice_.NextDouble() * 365 * kDay);
+  if (const auto zone = PutInTheZoneOfTheRound(game_, dice_, zone_)) trail_.Add(*zone);
   trail_.Add("start as " + StartAsSamplePlayer(game_, seed_));
   Checks::LoadedTheSave(game_.Logged());
   game_.Logged().Lines.clear();

@@ -28,7 +28,8 @@ struct Tally {
 // server's replies, restarts. The seed decides everything.
 class Round {
  public:
-  Round(std::uint64_t seed, Trail& trail, Tally& tally);
+  // An empty zone plays at China's time.
+  Round(std::uint64_t seed, std::string zone, Trail& trail, Tally& tally);
 
   // Throws at the first fault.
   void Play(std::int64_t taps);
@@ -49,6 +50,7 @@ class Round {
   void ListControls();
 
   std::uint64_t seed_;
+  std::string zone_;
   Trail& trail_;
   Tally& tally_;
   Dice dice_;
