@@ -297,6 +297,8 @@ TEST_F(TheClock, AGameLeftOpenWhileTheClocksGoBackRenewsNothingASecondTime) {
 TEST_F(TheClock, AWeekBegunTheSaturdayBeforeTheClocksGoForwardEndsOnTheMonday) {
   Player().Cycle.Data = 1;
   const auto shownWeek = [this] {
+    // The account of the time away comes first, over the pages.
+    if (IsShown("Dialog_OfflineExp")) Tap("Dialog_OfflineExp/Btn_OK");
     Tap("btn_Battle");
     Tap("btn_Tower");
     Advance(1);
