@@ -1,6 +1,7 @@
 #include "game/save/UserData.h"
 
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -356,6 +357,17 @@ TEST_F(SaveStore, WhatTheRulesReachIsPlayedAsItWasSaved) {
   }
 }
 
+// Earlier releases wrote a purse that had grown past the largest number as Infinity.
+TEST_F(SaveStore, APurseSavedAsInfinityLoadsAsTheLargestNumber) {
+  PlantDocument(R"({"Name":"rich","MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":1},)"
+                R"("MagicGold":{"Data":Infinity}})");
+  KillAndStart();
+  EXPECT_EQ(Player().Name, "rich");
+  EXPECT_EQ(Player().MagicGold.Data, std::numeric_limits<double>::max());
+  EXPECT_THAT(Toasts(), IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(MainPath() + ".unreadable1"));
+}
+
 TEST_F(SaveStore, AFloorPastTheTopOfTheTowerIsBroughtDownToIt) {
   const std::int64_t top = ConfigHelper::Max_Floor;
   Player().MagicTowerFloor.Data = top + 5;
@@ -406,6 +418,21 @@ TEST_F(SaveStore, ADamagedSaveThatCannotBeMovedIsNotOverwritten) {
   SaveAs("new");
   EXPECT_EQ(Files().Read(MainPath() + ".unreadable1"), "rubbish");
   EXPECT_EQ(UserData::Load()->Name, "new");
+}
+
+// A late upload may bring a purse near the largest number, and play adds to it from there.
+using VastPurse = PlayTest;
+
+TEST_F(VastPurse, APursePlayedPastTheLargestNumberStaysThereAndLoadsAsItWasSaved) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  Player().Name = "rich";
+  Player().MagicGold.Data = 1.7e308;
+  for (int gain = 0; gain < 20; ++gain) GiveGold(1e307);
+  EXPECT_EQ(Player().MagicGold.Data, kLargest);
+  Restart();
+  EXPECT_EQ(Player().Name, "rich");
+  EXPECT_EQ(Player().MagicGold.Data, kLargest);
+  EXPECT_THAT(Toasts(), IsEmpty());
 }
 
 }  // namespace
