@@ -1,5 +1,6 @@
 #include "game/save/UserData.h"
 
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "config/tables/combat/MapTables.h"
 #include "core/AppHelper.h"
 #include "core/EncryptionHelper.h"
+#include "core/TimeHelper.h"
 #include "items/ExclusiveItem.h"
 #include "items/ItemHelper.h"
 #include "items/ItemJson.h"
@@ -433,6 +435,31 @@ TEST_F(VastPurse, APursePlayedPastTheLargestNumberStaysThereAndLoadsAsItWasSaved
   EXPECT_EQ(Player().Name, "rich");
   EXPECT_EQ(Player().MagicGold.Data, kLargest);
   EXPECT_THAT(Toasts(), IsEmpty());
+}
+
+// A time of the game's clock lies between 1970 and the end of the calendar; any other in a save was
+// made by no clock.
+using SavedTimes = PlayTest;
+
+TEST_F(SavedTimes, AClockTimePastTheCalendarIsTakenAsAbsentAndTheGameStartsAtTheWallClock) {
+  for (const std::int64_t saved : {std::int64_t{9'000'000'000'000'000}, INT64_MAX}) {
+    SCOPED_TRACE(saved);
+    Player().InfiniteData.GetCurrentRecord()->Count.Data = 1;
+    Player().GameClockTime = saved;
+    Player().InfiniteData.Ticket = saved;
+    UserData::Save();
+    Kill();
+    Start();
+    const auto wall = std::chrono::floor<std::chrono::seconds>(Clock().Now());
+    EXPECT_EQ(TimeHelper::ClientNowSeconds(), wall.time_since_epoch().count());
+    EXPECT_EQ(TimeHelper::LocalNow().Year, 2025);
+    // The infinite mode's lives were last renewed at no time, so the day gives them back.
+    EXPECT_GT(Player().InfiniteData.GetCurrentRecord()->Count.Data, 1);
+    for (const char* time : {"GameClockTime", "InfiniteData.Ticket"}) {
+      EXPECT_TRUE(Logged().Has(
+          fmt::format("{} {} lies outside the calendar: taken as absent", time, saved)));
+    }
+  }
 }
 
 }  // namespace
