@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -37,6 +38,13 @@ constexpr std::int64_t SaturatingMultiply(std::int64_t a, std::int64_t b) {
   std::int64_t product = 0;
   if (!__builtin_mul_overflow(a, b, &product)) return product;
   return (a > 0) == (b > 0) ? INT64_MAX : INT64_MIN;
+}
+
+// For amounts that play adds to, such as gold and experience: a sum stops at the largest finite
+// number, as an infinity is no amount that a save can hold.
+constexpr double SaturatingSum(double a, double b) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  return std::clamp(a + b, -kLargest, kLargest);
 }
 
 // The low 32 bits, for seeds: work out the seed in 64 bits and wrap it here.

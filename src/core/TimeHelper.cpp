@@ -16,6 +16,7 @@ namespace chrono = std::chrono;
 using TickSpan = chrono::duration<std::int64_t, std::ratio<1, TimeHelper::kTicksPerSecond>>;
 
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
+constexpr std::int64_t kTicksPerMillisecond = TimeHelper::kTicksPerSecond / kMillisecondsPerSecond;
 constexpr DateTime kFirstFestiveWeek{.Year = 2025, .Month = 4, .Day = 28};
 constexpr DateTime kLastDate{.Year = 9999, .Month = 12, .Day = 31};
 
@@ -86,9 +87,12 @@ DateTime SecondsToDate(std::int64_t seconds) {
   return DateTime::FromTicks(std::min(ticks, kLastDate.Ticks()));
 }
 
+// Stops at the last day of the calendar, as SecondsToDate does.
 std::int64_t NowTicks() {
-  const auto offset = chrono::seconds(UtcOffsetAt(ClientNowSeconds()));
-  return epoch + TickSpan(chrono::milliseconds(ClientNow()) + offset).count();
+  const std::int64_t offset = UtcOffsetAt(ClientNowSeconds());
+  const auto local = SaturatingAdd(ClientNow(), SaturatingMultiply(offset, kMillisecondsPerSecond));
+  const auto ticks = SaturatingAdd(epoch, SaturatingMultiply(local, kTicksPerMillisecond));
+  return std::min(ticks, kLastDate.Ticks());
 }
 
 DateTime LocalTimeOf(std::int64_t seconds) {

@@ -39,6 +39,9 @@ inline constexpr std::int64_t kTicksPerDay = kSecondsPerDay * kTicksPerSecond;
 inline constexpr std::int64_t kTicksPerWeek = 7 * kTicksPerDay;
 // The ticks of 1970-01-01 00:00.
 inline constexpr std::int64_t epoch = 621'355'968'000'000'000;
+// The calendar ends with 9999-12-31: its last second since 1970, and its last tick.
+inline constexpr std::int64_t kLastSecond = 253'402'300'799;
+inline constexpr std::int64_t kLastTicks = epoch + (kLastSecond + 1) * kTicksPerSecond - 1;
 
 // The game's clock, counted from 1970-01-01 UTC. The first two are in milliseconds.
 std::int64_t ClientNow();

@@ -13,6 +13,7 @@
 #include "core/GameClock.h"
 #include "core/IBattleLife.h"
 #include "core/Log.h"
+#include "core/Numeric.h"
 #include "core/TimeHelper.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/PlayerEvents.h"
@@ -35,6 +36,7 @@ namespace idle {
 namespace {
 
 constexpr int kForcedExitSeconds = 5;
+constexpr std::int64_t kMillisecondsPerSecond = 1000;
 // A wall clock that reads up to this much before the saved game's clock was most likely corrected
 // over the network rather than set back, and the player is not told of it.
 constexpr std::chrono::minutes kUntoldDrift{10};
@@ -56,7 +58,8 @@ Routine CountDownToQuit(std::string reason) {
 bool ResumeClock(const User& user) {
   const std::int64_t saved = user.GameClockTime > 0 ? user.GameClockTime : user.SecondExpTick;
   if (saved <= 0) return false;
-  const auto behind = GameClock::Get().CatchUp(GameClock::Instant(std::chrono::seconds(saved)));
+  const std::chrono::milliseconds reached(SaturatingMultiply(saved, kMillisecondsPerSecond));
+  const auto behind = GameClock::Get().CatchUp(GameClock::Instant(reached));
   return behind > kUntoldDrift;
 }
 

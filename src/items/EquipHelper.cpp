@@ -36,7 +36,7 @@ EquipPtr Finish(int configId, int runeId, int suitId, int quality, int seed) {
 std::optional<int> CountPity(LootOwner& owner, RuleType ruleType) {
   DropData& pity = owner.PityRecord(AppHelper::EquipHundun_MaxDropId);
   if (pity.Number <= AppHelper::EquipHundun_MaxCount) {
-    if (ruleType != RuleType::BossFamily) pity.Number += kPityPerPiece;
+    if (ruleType != RuleType::BossFamily) pity.Number = SaturatingSum(pity.Number, kPityPerPiece);
     return std::nullopt;
   }
   if (!RandomHelper::RandomResult(AppHelper::EquipHundun_MinRate)) return std::nullopt;

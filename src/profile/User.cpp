@@ -70,8 +70,10 @@ void User::HeroUseSkillBook(const HeroUseSkillBookEvent& event) {
 void User::UserAttrChange(const UserAttrChangeEvent& /*event*/) { SetAttr(); }
 
 void User::AddExpAndGold(double exp, double gold) {
-  if (exp > 0) MagicExp.Data = MagicLevel.Data < GetMaxLevel() ? MagicExp.Data + exp : 0;
-  if (gold > 0) MagicGold.Data += gold;
+  if (exp > 0) {
+    MagicExp.Data = MagicLevel.Data < GetMaxLevel() ? SaturatingSum(MagicExp.Data, exp) : 0;
+  }
+  if (gold > 0) MagicGold.Data = SaturatingSum(MagicGold.Data, gold);
   EventCenter.Raise(UserInfoUpdateEvent{});
   // Each gain starts one more routine, so a great store of experience is spent ever faster.
   if (MagicExp.Data >= MagicUpExp.Data) StartLevelUp(*this);

@@ -148,7 +148,10 @@ void User::SaveRecordData(int type, int data) { RecordData[type] = data; }
 
 double User::GetKillRecord(int dropId) { return KillRecord[dropId]; }
 
-void User::SaveKillRecord(int dropId, double kc) { KillRecord[dropId] += kc; }
+void User::SaveKillRecord(int dropId, double kc) {
+  double& kills = KillRecord[dropId];
+  kills = SaturatingSum(kills, kc);
+}
 
 int User::GetFestiveCount(int id) { return FestiveData_1002[id]; }
 

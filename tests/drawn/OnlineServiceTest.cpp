@@ -203,7 +203,7 @@ TEST_F(OnlineService, OnlyACloudCopyThatTheGameCanPlayReplacesTheLocalSave) {
   const std::string sound = R"("MagicLevel":{"Data":5},"MagicTowerFloor":{"Data":1})";
   for (const std::string& unplayable : {
            sound + R"(,"MagicGold":{"Data":NaN})",
-           sound + R"(,"MagicExp":{"Data":Infinity})",
+           sound + R"(,"MagicExp":{"Data":-Infinity})",
            sound + R"(,"SkillPanelIndex":7)",
            sound + R"(,"RingData":{"404":{"Data":1}})",
            std::string(R"("MagicLevel":{"Data":0},"MagicTowerFloor":{"Data":1})"),

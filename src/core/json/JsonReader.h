@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -72,6 +73,15 @@ T Narrow(std::int64_t number) {
     Expect(std::in_range<T>(number), "a number within range");
     return static_cast<T>(number);
   }
+}
+
+// The writer writes no infinity, but earlier releases wrote one for a sum that had grown past the
+// largest number. It is read as that number, where the sums now stop. Any other number that is not
+// finite is left for the reader's caller to judge.
+template <class T>
+T ReadReal(double number) {
+  if (number == std::numeric_limits<double>::infinity()) return std::numeric_limits<T>::max();
+  return static_cast<T>(number);
 }
 
 template <class Key>
@@ -156,7 +166,7 @@ void Read(const Value& value, T& target) {
     target = Narrow<T>(value.GetInt64());
   } else if constexpr (std::is_floating_point_v<T>) {
     Expect(value.IsNumber(), "a number");
-    target = static_cast<T>(value.GetDouble());
+    target = ReadReal<T>(value.GetDouble());
   } else if constexpr (std::is_same_v<T, std::string>) {
     target = TextOf(value);
   } else if constexpr (Optional<T>) {

@@ -2,7 +2,16 @@
 
 #include <rapidjson/memorystream.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace idle::json {
+
+double Writer::Finite(double number) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  return std::isnan(number) ? 0 : std::clamp(number, -kLargest, kLargest);
+}
 
 void Writer::WriteText(std::string_view text) {
   constexpr std::string_view kReplacement = "\uFFFD";

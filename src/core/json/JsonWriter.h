@@ -33,7 +33,7 @@ class Writer {
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
       out_.Int64(static_cast<std::int64_t>(value));
     } else if constexpr (std::is_floating_point_v<T>) {
-      out_.Double(value);
+      out_.Double(Finite(value));
     } else if constexpr (std::is_same_v<T, std::string>) {
       WriteText(value);
     } else if constexpr (Optional<T> || Pointer<T>) {
@@ -50,6 +50,10 @@ class Writer {
   }
 
  private:
+  // A document holds no infinity and no NaN, which no reader of JSON is bound to take: an infinity
+  // is written as the largest finite number of its sign, where the game's sums stop, and a NaN,
+  // which is no amount at all, as 0.
+  static double Finite(double number);
   // For names known to be well-formed text.
   void PlainText(std::string_view text) {
     out_.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
@@ -119,9 +123,7 @@ class Writer {
   }
 
   rapidjson::StringBuffer buffer_;
-  rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>,
-                    rapidjson::CrtAllocator, rapidjson::kWriteNanAndInfFlag>
-      out_{buffer_};
+  rapidjson::Writer<rapidjson::StringBuffer> out_{buffer_};
 };
 
 template <class T>

@@ -1,17 +1,44 @@
 #include "core/text/Escapes.h"
 
 #include <fmt/format.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <cstdint>
 
 #include "core/text/Utf8.h"
 
 namespace idle::Escapes {
+namespace {
+
+// The longest well-formed sequence of one code point.
+constexpr std::size_t kLongestSequence = 4;
+
+// The code point of a character that is exactly one well-formed sequence: no overlong form, no
+// surrogate and nothing past U+10FFFF. Negative for anything else.
+UChar32 CodePointOf(std::string_view character) {
+  if (character.empty() || character.size() > kLongestSequence) return -1;
+  const auto length = static_cast<std::int32_t>(character.size());
+  std::int32_t end = 0;
+  UChar32 codePoint = 0;
+  U8_NEXT(character.data(), end, length, codePoint);
+  return end == length ? codePoint : -1;
+}
+
+// Controls move the cursor or end the line; the separators end it for any reader that keeps to
+// Unicode; the direction marks reorder what follows them, so that a line can show other text
+// than it holds.
+bool Hides(UChar32 codePoint) {
+  const auto kind = static_cast<UCharCategory>(u_charType(codePoint));
+  return codePoint == '\\' || kind == U_CONTROL_CHAR || kind == U_LINE_SEPARATOR ||
+         kind == U_PARAGRAPH_SEPARATOR || u_hasBinaryProperty(codePoint, UCHAR_BIDI_CONTROL);
+}
+
+}  // namespace
 
 bool IsPlain(std::string_view character) {
-  const auto lead = static_cast<unsigned char>(character.front());
-  if (character.size() == 1) return lead >= 0x20 && lead < 0x7f && lead != '\\';
-  const std::size_t expected = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
-  const bool c1Control = lead == 0xc2 && static_cast<unsigned char>(character[1]) < 0xa0;
-  return lead >= 0xc2 && lead <= 0xf4 && character.size() == expected && !c1Control;
+  const UChar32 codePoint = CodePointOf(character);
+  return codePoint >= 0 && !Hides(codePoint);
 }
 
 std::string Escaped(std::string_view character) {

@@ -7,8 +7,9 @@
 // cannot pass for a line of the game's own.
 namespace idle::Escapes {
 
-// Whether a character, as Utf8::Characters gives it, shows as itself: it is no control character,
-// no backslash and no broken sequence.
+// Whether a character, as Utf8::Characters gives it, shows as itself: it is one well-formed UTF-8
+// sequence, and no control character, backslash, line or paragraph separator, or mark that turns
+// the direction of the text around it.
 bool IsPlain(std::string_view character);
 // How a character that is not plain is written: \n, \r, \t, \\, or else each byte as \xHH.
 std::string Escaped(std::string_view character);

@@ -2,7 +2,7 @@
 // over every member is heavy to compile, so it is instantiated here alone.
 //
 // What the game's own rules can reach is played as it is, whatever its sign or size: the pill
-// modes run their time into debt, and the purse grows without bound late in a long game. Only what
+// modes run their time into debt, and the purse grows up to the largest number. Only what
 // would stop the game from starting or playing is refused, and what can be played once brought
 // within the tables is brought there, with a line in the log.
 

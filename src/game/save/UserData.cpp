@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "config/ConfigHelper.h"
 #include "core/AppHelper.h"
 #include "core/Log.h"
+#include "core/Numeric.h"
 #include "core/TimeHelper.h"
 #include "engine/Engine.h"
 #include "engine/Services.h"
@@ -205,11 +207,50 @@ void PrepareLegacyQueues(LegacyData& legacy) {
   for (int role = 1; role <= ConfigHelper::kRoleCount; ++role) legacy.GetDropLayer(role, 1);
 }
 
-void AdoptEarlierMark(std::int64_t& mark) { mark = TimeHelper::SecondsOfMark(mark); }
+// Every time of a save is a second of the game's clock, which no clock has made before 1970 or
+// past the end of the calendar; counting from such a time could overflow. It is taken as absent.
+bool IsOnTheCalendar(std::int64_t seconds) {
+  return seconds >= 0 && seconds <= TimeHelper::kLastSecond;
+}
+
+void TakeAsAbsent(std::int64_t& time, std::string_view name) {
+  Log::Warning(fmt::format("{} {} lies outside the calendar: taken as absent", name, time));
+  time = 0;
+}
+
+void ForgetClockTimesOffTheCalendar(User& user) {
+  for (const auto& [name, time] : std::initializer_list<std::pair<const char*, std::int64_t*>>{
+           {"GameClockTime", &user.GameClockTime},
+           {"SecondExpTick", &user.SecondExpTick},
+           {"LastResetTime", &user.LastResetTime},
+           {"First_Create_Time", &user.First_Create_Time},
+           {"SaveTicketTime", &user.SaveTicketTime},
+           {"SaveTickeTimeHand", &user.SaveTickeTimeHand},
+           {"LoadTicketTime", &user.LoadTicketTime},
+           {"CloudSaveTime", &user.CloudSaveTime},
+           {"CopyTicketTime", &user.CopyTicketTime},
+           {"LegacyTicketTime", &user.LegacyTicketTime},
+           {"MinerTime", &user.MinerTime},
+           {"AdLastTime", &user.AdLastTime}}) {
+    if (!IsOnTheCalendar(*time)) TakeAsAbsent(*time, name);
+  }
+  if (user.DataDate < 0 || user.DataDate > TimeHelper::kLastTicks) {
+    TakeAsAbsent(user.DataDate, "DataDate");
+  }
+}
+
+void AdoptEarlierMark(std::int64_t& mark, std::string_view name) {
+  const std::int64_t seconds = TimeHelper::SecondsOfMark(mark);
+  if (IsOnTheCalendar(seconds)) {
+    mark = seconds;
+  } else {
+    TakeAsAbsent(mark, name);
+  }
+}
 
 void AdoptEarlierMarks(const EquipPlan& plan) {
   for (auto& [slot, equip] : plan) {
-    if (equip) AdoptEarlierMark(equip->RefreshDate);
+    if (equip) AdoptEarlierMark(equip->RefreshDate, "RefreshDate");
   }
 }
 
@@ -217,18 +258,22 @@ void AdoptEarlierMarks(const EquipPlan& plan) {
 // DataDate, in the time zone of the first start after the update, each gives that start the day
 // the earlier release saw, so that an allowance spent then stays spent until the next local day.
 void AdoptEarlierMarks(User& user) {
-  for (std::int64_t* mark :
-       {&user.DefendData.Ticket, &user.InfiniteData.Ticket, &user.HeroPhatomData.Ticket,
-        &user.MythData.Ticket, &user.PillTime.Ticket, &user.ADShowData.LastTicket}) {
-    AdoptEarlierMark(*mark);
+  for (const auto& [name, mark] : std::initializer_list<std::pair<const char*, std::int64_t*>>{
+           {"DefendData.Ticket", &user.DefendData.Ticket},
+           {"InfiniteData.Ticket", &user.InfiniteData.Ticket},
+           {"HeroPhatomData.Ticket", &user.HeroPhatomData.Ticket},
+           {"MythData.Ticket", &user.MythData.Ticket},
+           {"PillTime.Ticket", &user.PillTime.Ticket},
+           {"ADShowData.LastTicket", &user.ADShowData.LastTicket}}) {
+    AdoptEarlierMark(*mark, name);
   }
   for (auto clear = user.MythData.Record.begin(); clear != user.MythData.Record.end(); ++clear) {
-    const auto clearedAt = static_cast<std::int64_t>(clear->second);
+    const auto clearedAt = Saturate<std::int64_t>(clear->second);
     clear.value() = static_cast<double>(TimeHelper::SecondsOfMark(clearedAt));
   }
   for (const BoxItemPtr& entry : user.Bags) {
     if (const auto equip = std::dynamic_pointer_cast<Equip>(entry->Item)) {
-      AdoptEarlierMark(equip->RefreshDate);
+      AdoptEarlierMark(equip->RefreshDate, "RefreshDate");
     }
   }
   for (const auto* plans : {&user.EquipPanelList, &user.EquipPanelGoldenList,
@@ -312,6 +357,7 @@ std::unique_ptr<User> PlayableFromJson(std::string_view json) {
 }
 
 void Repair(User& user) {
+  ForgetClockTimesOffTheCalendar(user);
   AdoptEarlierMarks(user);
   AddMissingPlans(user.EquipPanelList);
   AddMissingPlans(user.EquipPanelGoldenList);

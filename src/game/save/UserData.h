@@ -56,7 +56,8 @@ std::unique_ptr<User> PlayableFromJson(std::string_view json);
 // map past the last, is brought back to it, and the log says so. One rule for the saves and the
 // cloud copy.
 void CheckPlayable(User& user);
-// Adds what a fresh or an older document lacks.
+// Adds what a fresh or an older document lacks, and takes a time that lies outside the calendar
+// as absent, with a line in the log.
 void Repair(User& user);
 
 }  // namespace UserData

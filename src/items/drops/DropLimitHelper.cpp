@@ -29,7 +29,8 @@ constexpr int kSunday = 0;
 // Adds a kill's points and gives the row's chance, one in that many; none while it may not roll.
 std::optional<double> CountKill(const DropLimitConfig& row, DropData& pity, double points,
                                 double rateRise) {
-  if (row.StartRate > 0 || row.EndRate > 0 || row.MinRate > 0) pity.Number += points;
+  if (row.StartRate > 0 || row.EndRate > 0 || row.MinRate > 0)
+    pity.Number = SaturatingSum(pity.Number, points);
   if (pity.Number < row.StartRate) return std::nullopt;
   if (row.MinRate > 0 && pity.Number >= row.Rate) return row.MinRate;
   if (row.EndRate > 0 && pity.Number >= row.EndRate) return 1;

@@ -65,7 +65,8 @@ void CashTickets(User& user, int ticketId, std::int64_t count) {
   } else if (ticketId == ItemHelper::SpecialId_Legacy_Ticket) {
     user.LegacyTikerCount.Data = SaturatingAdd(user.LegacyTikerCount.Data, count);
   } else if (ticketId == ItemHelper::SpecialId_Pill_Ticket) {
-    user.PillTime.Time.Data += static_cast<double>(count) * ConfigHelper::PillDefaultTime;
+    double& seconds = user.PillTime.Time.Data;
+    seconds = SaturatingSum(seconds, static_cast<double>(count) * ConfigHelper::PillDefaultTime);
   }
 }
 

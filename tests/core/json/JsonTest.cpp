@@ -52,16 +52,29 @@ TEST(Json, ATextReadAndWrittenAgainIsTheSame) {
   EXPECT_EQ(json::Serialize(Parsed(text)), text);
 }
 
-TEST(Json, EveryDoubleComesBackExactly) {
+TEST(Json, EveryFiniteDoubleComesBackExactly) {
   using Limits = std::numeric_limits<double>;
-  std::vector values{0.1, Limits::max(), Limits::denorm_min(), Limits::infinity(),
-                     -Limits::infinity()};
+  std::vector values{0.1, Limits::max(), Limits::denorm_min(), Limits::lowest()};
   for (RandomSource random(1); values.size() < 20'000;) {
     const auto value = std::bit_cast<double>(random.NextBits());
-    if (!std::isnan(value)) values.push_back(value);
+    if (std::isfinite(value)) values.push_back(value);
   }
   EXPECT_TRUE(Parsed<std::vector<double>>(json::Serialize(values)) == values);
-  EXPECT_TRUE(std::isnan(Parsed(json::Serialize(Sample{.Real = std::nan("")})).Real));
+}
+
+// A document holds only numbers that every reader takes. An infinity that an earlier release wrote
+// reads as the largest number; what else is not finite is for the caller to judge.
+TEST(Json, ANumberThatIsNotFiniteIsWrittenAsTheNearestThatIs) {
+  using Limits = std::numeric_limits<double>;
+  const std::string text = json::Serialize(
+      std::vector{Limits::infinity(), -Limits::infinity(), std::nan(""), 1e307 * 20});
+  EXPECT_THAT(text, testing::Not(testing::ContainsRegex("Inf|NaN")));
+  EXPECT_THAT(Parsed<std::vector<double>>(text),
+              testing::ElementsAre(Limits::max(), Limits::lowest(), 0, Limits::max()));
+
+  EXPECT_EQ(Parsed(R"({"Real":Infinity})").Real, Limits::max());
+  EXPECT_EQ(Parsed(R"({"Real":-Infinity})").Real, -Limits::infinity());
+  EXPECT_TRUE(std::isnan(Parsed(R"({"Real":NaN})").Real));
 }
 
 TEST(Json, AbsentNullUnknownAndReorderedMembersAreTolerated) {

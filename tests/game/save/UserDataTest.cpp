@@ -1,6 +1,8 @@
 #include "game/save/UserData.h"
 
+#include <chrono>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -9,6 +11,7 @@
 #include "config/tables/combat/MapTables.h"
 #include "core/AppHelper.h"
 #include "core/EncryptionHelper.h"
+#include "core/TimeHelper.h"
 #include "items/ExclusiveItem.h"
 #include "items/ItemHelper.h"
 #include "items/ItemJson.h"
@@ -356,6 +359,17 @@ TEST_F(SaveStore, WhatTheRulesReachIsPlayedAsItWasSaved) {
   }
 }
 
+// Earlier releases wrote a purse that had grown past the largest number as Infinity.
+TEST_F(SaveStore, APurseSavedAsInfinityLoadsAsTheLargestNumber) {
+  PlantDocument(R"({"Name":"rich","MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":1},)"
+                R"("MagicGold":{"Data":Infinity}})");
+  KillAndStart();
+  EXPECT_EQ(Player().Name, "rich");
+  EXPECT_EQ(Player().MagicGold.Data, std::numeric_limits<double>::max());
+  EXPECT_THAT(Toasts(), IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(MainPath() + ".unreadable1"));
+}
+
 TEST_F(SaveStore, AFloorPastTheTopOfTheTowerIsBroughtDownToIt) {
   const std::int64_t top = ConfigHelper::Max_Floor;
   Player().MagicTowerFloor.Data = top + 5;
@@ -406,6 +420,46 @@ TEST_F(SaveStore, ADamagedSaveThatCannotBeMovedIsNotOverwritten) {
   SaveAs("new");
   EXPECT_EQ(Files().Read(MainPath() + ".unreadable1"), "rubbish");
   EXPECT_EQ(UserData::Load()->Name, "new");
+}
+
+// A late upload may bring a purse near the largest number, and play adds to it from there.
+using VastPurse = PlayTest;
+
+TEST_F(VastPurse, APursePlayedPastTheLargestNumberStaysThereAndLoadsAsItWasSaved) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  Player().Name = "rich";
+  Player().MagicGold.Data = 1.7e308;
+  for (int gain = 0; gain < 20; ++gain) GiveGold(1e307);
+  EXPECT_EQ(Player().MagicGold.Data, kLargest);
+  Restart();
+  EXPECT_EQ(Player().Name, "rich");
+  EXPECT_EQ(Player().MagicGold.Data, kLargest);
+  EXPECT_THAT(Toasts(), IsEmpty());
+}
+
+// A time of the game's clock lies between 1970 and the end of the calendar; any other in a save was
+// made by no clock.
+using SavedTimes = PlayTest;
+
+TEST_F(SavedTimes, AClockTimePastTheCalendarIsTakenAsAbsentAndTheGameStartsAtTheWallClock) {
+  for (const std::int64_t saved : {std::int64_t{9'000'000'000'000'000}, INT64_MAX}) {
+    SCOPED_TRACE(saved);
+    Player().InfiniteData.GetCurrentRecord()->Count.Data = 1;
+    Player().GameClockTime = saved;
+    Player().InfiniteData.Ticket = saved;
+    UserData::Save();
+    Kill();
+    Start();
+    const auto wall = std::chrono::floor<std::chrono::seconds>(Clock().Now());
+    EXPECT_EQ(TimeHelper::ClientNowSeconds(), wall.time_since_epoch().count());
+    EXPECT_EQ(TimeHelper::LocalNow().Year, 2025);
+    // The infinite mode's lives were last renewed at no time, so the day gives them back.
+    EXPECT_GT(Player().InfiniteData.GetCurrentRecord()->Count.Data, 1);
+    for (const char* time : {"GameClockTime", "InfiniteData.Ticket"}) {
+      EXPECT_TRUE(Logged().Has(
+          fmt::format("{} {} lies outside the calendar: taken as absent", time, saved)));
+    }
+  }
 }
 
 }  // namespace

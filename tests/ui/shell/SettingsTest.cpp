@@ -271,6 +271,15 @@ TEST_F(CloudSave, UnfitCredentialsAreNotSent) {
   EXPECT_TRUE(Http().Requests.empty());
 }
 
+TEST_F(CloudSave, AnAccountBoundByANewPlayerOutlivesAKillAtOnce) {
+  Bind();
+  Reply();
+  ASSERT_EQ(Player().Account, "qingyun");
+  Kill();
+  Start();
+  EXPECT_EQ(Player().Account, "qingyun");
+}
+
 TEST_F(CloudSave, AnUploadCoolsDownForMoreThanHalfAnHourUnlessItFailed) {
   Bind();
   Reply();

@@ -156,7 +156,8 @@ void Com_Other::OnBindReply(const std::string& account, const WebResultWrapper& 
   if (!reply.IsOk()) return;
   If_Pwd.SetText("");
   Player().Account = account;
-  if (!Player().MagicEquipRefine.empty()) Game().SaveData();
+  // The server now knows the account; a game closed before the next periodic save would not.
+  Game().SaveNow();
   ShowAccount();
 }
 
