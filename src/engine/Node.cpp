@@ -149,6 +149,14 @@ const Node* Node::CoverOf() const {
   return cover;
 }
 
+bool Node::LeavesUncovered(const Node& node) const {
+  const Node* free = uncovered_.Get();
+  for (const Node* part = &node; free && part; part = part->parent_) {
+    if (part == free) return true;
+  }
+  return false;
+}
+
 int Node::PlaneOf() const {
   int plane = 0;
   for (const Node* part = this; part; part = part->parent_) plane += part->aboveCovers_ ? 1 : 0;

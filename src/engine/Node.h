@@ -129,6 +129,12 @@ class Node : public Tracked {
   // cover leaves show, what it covered comes anew.
   void SetCovering(bool covering) { covering_ = covering; }
   bool IsCovering() const { return covering_; }
+  // The cover's view leaves this part of the tree free, as a screen between the bars leaves the
+  // top bar: the part takes taps while the cover is open, and nothing in it comes anew as it
+  // closes.
+  void LeaveUncovered(const Node& part) { uncovered_ = &part; }
+  // Whether the node lies in the part of the tree that this cover leaves free.
+  bool LeavesUncovered(const Node& node) const;
   // This part of the tree lies above every cover outside it, as the top layer of the interface
   // lies above the dialogs of the others.
   void SetAboveCovers(bool above) { aboveCovers_ = above; }
@@ -212,6 +218,7 @@ class Node : public Tracked {
   bool renewed_ = false;
   bool covering_ = false;
   bool aboveCovers_ = false;
+  Ref<const Node> uncovered_;
   // For a cover, when it came on show among the covers: a later one lies over it.
   std::uint64_t coverOrder_ = 0;
   static inline std::uint64_t shownChanges_ = 0;

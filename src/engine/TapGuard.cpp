@@ -70,7 +70,10 @@ TapGuard::Depth TapGuard::DepthOf(const Node& node) {
 const Node* TapGuard::CoverOver(const Node& node) const {
   const Depth depth = DepthOf(node);
   for (const ShownCover& cover : covers_) {
-    if (cover.node && cover.depth > depth && !IsWithin(node, *cover.node)) return cover.node.Get();
+    if (cover.node && cover.depth > depth && !IsWithin(node, *cover.node) &&
+        !cover.node->LeavesUncovered(node)) {
+      return cover.node.Get();
+    }
   }
   return nullptr;
 }
@@ -81,7 +84,10 @@ double TapGuard::ArrivalOf(const Node& node, Depth depth, double now) const {
     arrived = std::max(arrived, part->ArrivedAt(now));
   }
   for (const Uncovering& uncovering : uncoverings_) {
-    if (uncovering.depth > depth) arrived = std::max(arrived, std::min(uncovering.at, now));
+    const Node* cover = uncovering.cover.Get();
+    if (uncovering.depth > depth && !(cover && cover->LeavesUncovered(node))) {
+      arrived = std::max(arrived, std::min(uncovering.at, now));
+    }
   }
   return arrived;
 }

@@ -273,6 +273,20 @@ TEST_P(EveryMode, TheExitButtonLeadsBackToTheTower) {
   EXPECT_EQ(ends.size(), 1);
 }
 
+// The exit button lies over the bar's 锻造, which the screen hid from the player all along.
+TEST_P(EveryMode, ADoubleTapOnExitOpensNothingThatTheScreenCovered) {
+  Enter();
+  Advance(0.5);
+  // The top bar stays free over the screen.
+  if (IsShown("Dialog_Buff")) Tap("Dialog_Buff/Btn_Close");
+  Tap("View_TopStatu/Btn_Setting");
+  Tap("Dialog_Settings/Btn_Close");
+  Leave(mode.screen);
+  TapAfter(0.06, "View_BottomNavBar/btn_Forge");
+  EXPECT_FALSE(IsShown("View_Forge"));
+  ExpectOnlyTheTowerRemains();
+}
+
 // The day's attempts are in the records that the turn of the day clears.
 TEST_P(EveryMode, ARunPastMidnightKeepsItsDayAndTheDayTurnsOnceItIsOver) {
   Clock().SetLocalTime(DateTime{2025, 6, 11, 23, 59, 0});

@@ -8,6 +8,7 @@
 #include "game/startup/Canvas.h"
 #include "ui/features/dungeons/ModeInfo.h"
 #include "ui/shell/battle/ViewBattleProcessor.h"
+#include "ui/shell/frame/TopNav.h"
 
 namespace idle {
 namespace {
@@ -28,12 +29,15 @@ DungeonScreen::DungeonScreen(Node* parent, std::string name, RuleType mode)
   Emblem.SetSprite(mode_.Emblem());
   Txt_Title.SetText(std::string(mode_.title));
   btn_Exit.OnClick.Add([this] { OnClick_Exit(); });
+  // It hides the page and the bottom bar, so that a tap that leaves it reaches neither.
+  SetCovering(true);
 }
 
 void DungeonScreen::OnBattleStart() {
   GlobalBus().AddListener(this, &DungeonScreen::OnBattleMsgEvent);
   GlobalBus().AddListener(this, &DungeonScreen::OnBattleLoseEvent);
   Subscribe();
+  if (const Node* bar = Canvas::Get().FindFirst<TopNav>()) LeaveUncovered(*bar);
   SetActive(false);
 }
 

@@ -16,6 +16,7 @@ struct BattleMsgEvent;
 struct ModeInfo;
 
 // The screen on which a dungeon mode is fought: its field, its log and the way back to the tower.
+// It covers the page and the bottom bar, and leaves the top bar free (see Node::SetCovering).
 //
 // A mode's own screen answers the mode's start event with Load, and hangs its progress lines under
 // Status and its extra buttons under Actions. All share one view.
