@@ -48,6 +48,20 @@ FolderRefusal Unwritable(const std::string& folder, std::error_code reason) {
   return {.cause = FolderRefusal::Cause::Unwritable, .path = folder, .reason = reason};
 }
 
+// The game keeps its saves and backups in folders of their own inside the data folder; one that
+// cannot be written would let the player play on with nothing saved. The first such folder, if any.
+std::optional<FolderRefusal> UnwritableInside(const std::string& folder) {
+  std::error_code listed;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, listed)) {
+    std::error_code kind;
+    if (!entry.is_directory(kind)) continue;
+    const std::string inner = entry.path().string();
+    if (const std::error_code reason = WhyUnwritable(inner)) return Unwritable(inner, reason);
+  }
+  if (listed) return Unwritable(folder, listed);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<FolderRefusal> ClaimDataFolder(const QString& dataFolder, QLockFile& lock) {
@@ -56,7 +70,7 @@ std::optional<FolderRefusal> ClaimDataFolder(const QString& dataFolder, QLockFil
   std::error_code made;
   std::filesystem::create_directories(folder, made);
   if (made) return Unwritable(folder, made);
-  if (lock.tryLock()) return std::nullopt;
+  if (lock.tryLock()) return UnwritableInside(folder);
   if (lock.error() != QLockFile::LockFailedError) return Unwritable(folder, WhyUnwritable(folder));
 
   const std::string lockPath = lock.fileName().toStdString();
@@ -65,7 +79,7 @@ std::optional<FolderRefusal> ClaimDataFolder(const QString& dataFolder, QLockFil
   QString app;
   // An empty or unreadable lock was left by no run of the game.
   if (!lock.getLockInfo(&pid, &host, &app)) {
-    if (lock.removeStaleLockFile() && lock.tryLock()) return std::nullopt;
+    if (lock.removeStaleLockFile() && lock.tryLock()) return UnwritableInside(folder);
     std::error_code reason = WhyUnreadable(lockPath);
     if (!reason) reason = WhyUnwritable(folder);
     return FolderRefusal{

@@ -215,6 +215,28 @@ TEST_F(Program, AFolderThatThePlayerMayOnlyReadIsNamedOnTheLoadingScreenWithWhy)
   EXPECT_TRUE(fs::is_empty(readOnly.toStdString()));
 }
 
+// The folder of the saves is made by the game, but the disk may take it away later: a game that
+// started then would play on with nothing saved.
+TEST_F(Program, AFolderOfTheSavesThatThePlayerMayOnlyReadIsNamedOnTheLoadingScreen) {
+  QProcess first;
+  Launch(first);
+  AwaitPlayer(first);
+  EndWindow(first);
+  ASSERT_EQ(first.exitCode(), 0);
+  const std::string saves = folder.filePath("user").toStdString();
+  fs::permissions(saves, fs::perms::owner_read | fs::perms::owner_exec);
+  const auto before = Contents();
+
+  QProcess game;
+  LaunchAsPlayer(game);
+  const std::string output = AwaitOutput(game, kShownEnd);
+  EXPECT_THAT(output, HasSubstr(kShown + "存档文件夹无法写入（没有权限）：" + saves +
+                                "\n请让游戏有权读写它后重新启动"));
+  EndWindow(game);
+  EXPECT_NE(game.exitCode(), 0);
+  EXPECT_TRUE(Contents() == before) << testing::PrintToString(NamesOf(Contents()));
+}
+
 // The disk keeps the game from the player, but the game may be whole: the start stops before
 // anything gives way to a backup or a new game.
 TEST_F(Program, AMainSaveThatCannotBeReadStopsTheStartAndNothingIsWritten) {

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "headless/FakeServices.h"
 #include "options/CommandLine.h"
@@ -54,13 +57,18 @@ void KeepTheSave(Playthrough& game, const std::string& folder) {
 }
 
 int Play(const Options& options) {
-  Playthrough game(options.seed);
   std::ofstream csv;
   if (!options.csvPath.empty()) {
-    csv.exceptions(std::ios::failbit);
+    // Refused before the days are played, in words that name the option.
     csv.open(options.csvPath);
+    if (!csv.is_open()) {
+      throw std::runtime_error(
+          fmt::format("--csv: {} cannot be written: {}", options.csvPath, std::strerror(errno)));
+    }
+    csv.exceptions(std::ios::failbit);
     csv << Standing::CsvHeader() << '\n';
   }
+  Playthrough game(options.seed);
   for (int day = 1; day <= options.days; ++day) {
     const Standing& standing = game.PlayDay();
     std::cout << standing.Text() << std::endl;
