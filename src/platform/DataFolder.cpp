@@ -48,17 +48,18 @@ FolderRefusal Unwritable(const std::string& folder, std::error_code reason) {
   return {.cause = FolderRefusal::Cause::Unwritable, .path = folder, .reason = reason};
 }
 
-// The game keeps its saves and backups in folders of their own inside the data folder; one that
-// cannot be written would let the player play on with nothing saved. The first such folder, if any.
+// The folders that the save store keeps the save and its backups in, inside the data folder.
+constexpr std::array kSaveFolders{"user", "back"};
+
+// A folder of the saves that cannot be written would let the player play on with nothing saved.
+// The first such folder, if any; one that is not there yet is made when the game first saves.
 std::optional<FolderRefusal> UnwritableInside(const std::string& folder) {
-  std::error_code listed;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, listed)) {
+  for (const char* name : kSaveFolders) {
+    const std::string inner = (std::filesystem::path(folder) / name).string();
     std::error_code kind;
-    if (!entry.is_directory(kind)) continue;
-    const std::string inner = entry.path().string();
+    if (!std::filesystem::is_directory(inner, kind)) continue;
     if (const std::error_code reason = WhyUnwritable(inner)) return Unwritable(inner, reason);
   }
-  if (listed) return Unwritable(folder, listed);
   return std::nullopt;
 }
 
