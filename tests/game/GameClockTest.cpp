@@ -356,5 +356,25 @@ TEST_F(TheClock, ThePlayerOfTheLastReleaseKeepsTodaysSpentAllowancesSpentUntilTh
   EXPECT_THAT(Renewed(), testing::SizeIs(6));
 }
 
+// Cuba and Chile move their clocks on at midnight, so the local midnight that the last release
+// kept as the mark of such a Sunday is an hour that never was.
+TEST_F(TheClock, ThePlayerOfTheLastReleaseKeepsTheAllowancesSpentOnASundayThatBeganAtOneOClock) {
+  const std::pair<const char*, DateTime> kSundays[] = {
+      {"America/Havana", {2027, 3, 14, 10}},
+      {"America/Santiago", {2027, 9, 5, 10}},
+  };
+  for (const auto& [zone, sunday] : kSundays) {
+    SpendTheDayFrom(zone, sunday);
+    User& user = Player();
+    user.LastResetTime = 0;
+    user.DataDate = TimeHelper::NowTicks();
+    user.ADShowData.LastTicket = TimeHelper::TodayTicks();
+    user.InfiniteData.Ticket = TimeHelper::TodayTicks();
+    Weapon().RefreshDate = TimeHelper::TodayTicks();
+    PlayOnAndRestart();
+    EXPECT_THAT(Renewed(), IsEmpty()) << zone;
+  }
+}
+
 }  // namespace
 }  // namespace idle
