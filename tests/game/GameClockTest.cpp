@@ -233,7 +233,7 @@ TEST_F(TheClock, AFlightEastAcrossMidnightRightAfterALateResetRenewsNothingUntil
   EXPECT_THAT(Renewed(), IsEmpty());
 }
 
-// Where the clocks go forward in 2027, and when: each the Saturday before, late.
+// Where the clocks go forward, and when: each the Saturday before, late, in time order.
 struct SpringNight {
   const char* zone;
   DateTime saturday;
@@ -243,6 +243,8 @@ struct SpringNight {
 const SpringNight kSpringNights[] = {
     {kNewYork, {2027, 3, 13, 23, 30}, "2027-03-14", "2027-03-15"},
     {kLondon, {2027, 3, 27, 23, 30}, "2027-03-28", "2027-03-29"},
+    {"Australia/Sydney", {2027, 10, 2, 23, 30}, "2027-10-03", "2027-10-04"},
+    {"Australia/Lord_Howe", {2028, 9, 30, 23, 30}, "2028-10-01", "2028-10-02"},
 };
 
 // And where they go back, at half past midnight on that Sunday: the last hour of summer time
