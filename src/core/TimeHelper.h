@@ -52,8 +52,8 @@ DateTime SecondsToDate(std::int64_t seconds);
 
 // The local calendar of the game's clock. The week of a Sunday is the one that begins the next day.
 DateTime LocalNow();
-// The local date and time of a stamp in seconds, and back; of an hour that the clocks skip or
-// repeat, back gives one of the instants about it.
+// The local date and time of a stamp in seconds, and back; of an hour that the clocks repeat,
+// back gives one of its two instants, and of one they skip, the instant after the skip.
 DateTime LocalTimeOf(std::int64_t seconds);
 std::int64_t SecondsOfLocalTicks(std::int64_t ticks);
 std::int64_t NowTicks();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -35,13 +36,19 @@ class IClock {
   virtual int UtcOffsetSecondsAt(std::chrono::sys_seconds instant) const = 0;
 };
 
-// The instant at which the clock's zone reads that local time. Of an hour that the clocks skip
-// or repeat, one of the instants about it.
+// The instant at which the clock's zone reads that local time; of an hour that the clocks repeat,
+// one of the two. A time that the clocks skip names the instant as far past the skip as the time
+// lies past its start, read with the offset from before it: so the midnight that a zone skips (as
+// Cuba's and Chile's do) names the first instant of its own day, not the evening before.
 inline std::chrono::sys_seconds InstantOfLocal(const IClock& clock,
                                                std::chrono::local_seconds local) {
+  using std::chrono::seconds;
   const std::chrono::sys_seconds asUtc(local.time_since_epoch());
-  const std::chrono::seconds nearOffset(clock.UtcOffsetSecondsAt(asUtc));
-  return asUtc - std::chrono::seconds(clock.UtcOffsetSecondsAt(asUtc - nearOffset));
+  const seconds nearOffset(clock.UtcOffsetSecondsAt(asUtc));
+  const seconds offset(clock.UtcOffsetSecondsAt(asUtc - nearOffset));
+  const seconds offsetThere(clock.UtcOffsetSecondsAt(asUtc - offset));
+  if (offsetThere == offset) return asUtc - offset;
+  return asUtc - std::min(offset, offsetThere);
 }
 
 // Every operation throws when it fails.

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "core/AppHelper.h"
 #include "core/BuildSettings.h"
 #include "core/EncryptionHelper.h"
@@ -121,6 +123,22 @@ TEST_F(Calendar, ALocalTimeNamesItsInstantOnTheDaysTheClocksChange) {
     EXPECT_EQ(after - before, c.secondsBetween) << c.zone << " " << c.after.DateText();
     EXPECT_EQ(LocalTimeOf(before), c.before) << c.zone;
     EXPECT_EQ(LocalTimeOf(after), c.after) << c.zone;
+  }
+}
+
+// Where the clocks move on at midnight, or by half an hour, a local time that the clocks skip
+// names the instant they skip to, so that it keeps its date.
+TEST_F(Calendar, ALocalTimeTheClocksSkipNamesTheInstantAfterTheSkip) {
+  const std::tuple<const char*, DateTime, DateTime> cases[] = {
+      {"America/Havana", {2027, 3, 14}, {2027, 3, 14, 1}},
+      {"America/Santiago", {2027, 9, 5}, {2027, 9, 5, 1}},
+      {"Asia/Beirut", {2027, 3, 28}, {2027, 3, 28, 1}},
+      {"America/New_York", {2027, 3, 14, 2, 30}, {2027, 3, 14, 3, 30}},
+      {"Australia/Lord_Howe", {2027, 10, 3, 2, 15}, {2027, 10, 3, 2, 45}},
+  };
+  for (const auto& [zone, skipped, shown] : cases) {
+    Clock().SetZone(zone);
+    EXPECT_EQ(LocalTimeOf(SecondsOfLocalTicks(skipped.Ticks())), shown) << zone;
   }
 }
 

@@ -233,7 +233,7 @@ TEST_F(TheClock, AFlightEastAcrossMidnightRightAfterALateResetRenewsNothingUntil
   EXPECT_THAT(Renewed(), IsEmpty());
 }
 
-// Where the clocks go forward in 2027, and when: each the Saturday before, late.
+// Where the clocks go forward, and when: each the Saturday before, late, in time order.
 struct SpringNight {
   const char* zone;
   DateTime saturday;
@@ -243,6 +243,8 @@ struct SpringNight {
 const SpringNight kSpringNights[] = {
     {kNewYork, {2027, 3, 13, 23, 30}, "2027-03-14", "2027-03-15"},
     {kLondon, {2027, 3, 27, 23, 30}, "2027-03-28", "2027-03-29"},
+    {"Australia/Sydney", {2027, 10, 2, 23, 30}, "2027-10-03", "2027-10-04"},
+    {"Australia/Lord_Howe", {2028, 9, 30, 23, 30}, "2028-10-01", "2028-10-02"},
 };
 
 // And where they go back, at half past midnight on that Sunday: the last hour of summer time
@@ -354,6 +356,26 @@ TEST_F(TheClock, ThePlayerOfTheLastReleaseKeepsTodaysSpentAllowancesSpentUntilTh
   Step(kDay);
   Advance(1);
   EXPECT_THAT(Renewed(), testing::SizeIs(6));
+}
+
+// Cuba and Chile move their clocks on at midnight, so the local midnight that the last release
+// kept as the mark of such a Sunday is an hour that never was.
+TEST_F(TheClock, ThePlayerOfTheLastReleaseKeepsTheAllowancesSpentOnASundayThatBeganAtOneOClock) {
+  const std::pair<const char*, DateTime> kSundays[] = {
+      {"America/Havana", {2027, 3, 14, 10}},
+      {"America/Santiago", {2027, 9, 5, 10}},
+  };
+  for (const auto& [zone, sunday] : kSundays) {
+    SpendTheDayFrom(zone, sunday);
+    User& user = Player();
+    user.LastResetTime = 0;
+    user.DataDate = TimeHelper::NowTicks();
+    user.ADShowData.LastTicket = TimeHelper::TodayTicks();
+    user.InfiniteData.Ticket = TimeHelper::TodayTicks();
+    Weapon().RefreshDate = TimeHelper::TodayTicks();
+    PlayOnAndRestart();
+    EXPECT_THAT(Renewed(), IsEmpty()) << zone;
+  }
 }
 
 }  // namespace

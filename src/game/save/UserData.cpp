@@ -22,6 +22,7 @@
 #include "game/save/SaveSlot.h"
 #include "items/BoxItem.h"
 #include "items/Equip.h"
+#include "items/Pet.h"
 #include "profile/User.h"
 #include "profile/bag/Wearing.h"
 
@@ -231,8 +232,12 @@ void ForgetClockTimesOffTheCalendar(User& user) {
            {"CopyTicketTime", &user.CopyTicketTime},
            {"LegacyTicketTime", &user.LegacyTicketTime},
            {"MinerTime", &user.MinerTime},
-           {"AdLastTime", &user.AdLastTime}}) {
+           {"AdLastTime", &user.AdLastTime},
+           {"WorldData.Ticket", &user.WorldData.Ticket}}) {
     if (!IsOnTheCalendar(*time)) TakeAsAbsent(*time, name);
+  }
+  for (const PetPtr& pet : user.PetList) {
+    if (pet && !IsOnTheCalendar(pet->RunTime)) TakeAsAbsent(pet->RunTime, "PetList.RunTime");
   }
   if (user.DataDate < 0 || user.DataDate > TimeHelper::kLastTicks) {
     TakeAsAbsent(user.DataDate, "DataDate");

@@ -16,6 +16,7 @@
 #include "items/ItemHelper.h"
 #include "items/ItemJson.h"
 #include "items/LootTest.h"
+#include "items/Pet.h"
 
 namespace idle {
 namespace {
@@ -456,6 +457,29 @@ TEST_F(SavedTimes, AClockTimePastTheCalendarIsTakenAsAbsentAndTheGameStartsAtThe
     // The infinite mode's lives were last renewed at no time, so the day gives them back.
     EXPECT_GT(Player().InfiniteData.GetCurrentRecord()->Count.Data, 1);
     for (const char* time : {"GameClockTime", "InfiniteData.Ticket"}) {
+      EXPECT_TRUE(Logged().Has(
+          fmt::format("{} {} lies outside the calendar: taken as absent", time, saved)));
+    }
+  }
+}
+
+// A pet's journey and the cycle of the worlds each began at a time of the game's clock too.
+TEST_F(SavedTimes, APetsJourneyAndTheWorldsCycleBegunOffTheCalendarAreTakenAsAbsent) {
+  for (const std::int64_t saved : {INT64_MIN, std::int64_t{-1}, INT64_MAX}) {
+    SCOPED_TRACE(saved);
+    const PetPtr pet = Pet::Roll(5);
+    pet->RunMapId = 1000;
+    pet->RunTime = saved;
+    Player().PetList = {pet};
+    Player().WorldData.Ticket = saved;
+    UserData::Save();
+    Kill();
+    Start();
+    EXPECT_EQ(Player().PetList.at(0)->RunTime, 0);
+    // The worlds' next look begins a cycle of ten days from now.
+    Player().WorldData.Check();
+    EXPECT_EQ(Player().WorldData.CycleStart(), TimeHelper::ClientNowSeconds());
+    for (const char* time : {"PetList.RunTime", "WorldData.Ticket"}) {
       EXPECT_TRUE(Logged().Has(
           fmt::format("{} {} lies outside the calendar: taken as absent", time, saved)));
     }
