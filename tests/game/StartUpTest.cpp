@@ -128,75 +128,53 @@ class StartUpOnASave : public StartUp {
     Finish();
   }
 
+  // Makes the file unreadable in each way the disk can: the start stops and names it on the loading
+  // screen, shows no toast and writes nothing. Put back, the file starts the game it holds.
+  void ExpectEachWayOfBeingUnreadableToStopTheStart(const std::string& path) {
+    const std::string bytes = Files().Read(path);
+    const std::pair<std::function<void()>, std::string> unreadable[] = {
+        {[&] {
+           fs::remove(path);
+           fs::create_directories(path + "/inside");
+         },
+         "存档文件无法读取（此处是文件夹）：" + path + "\n请移走该文件夹后重新启动"},
+        // Permissions stop no reads of the superuser; the program's test runs this as another
+        // user.
+        {[&] { fs::permissions(path, fs::perms::none); },
+         "存档文件无法读取（没有权限）：" + path + "\n请让游戏有权读写它后重新启动"}};
+
+    for (const auto& [makeUnreadable, shown] : unreadable) {
+      if (geteuid() == 0 && shown.find("没有权限") != std::string::npos) continue;
+      makeUnreadable();
+      const auto before = Folder();
+      StartAndWait();
+      EXPECT_EQ(init_->GetStage(), Init::Stage::Failed);
+      EXPECT_EQ(TextOf("Loading/Txt_Error"), shown);
+      ExpectError("cannot read " + path);
+      Advance(60);
+      Quit();
+      EXPECT_THAT(Toasts(), testing::IsEmpty());
+      EXPECT_EQ(Folder(), before);
+
+      fs::remove_all(path);
+      Files().Write(path, bytes);
+      StartAndWait();
+      EXPECT_EQ(Player().Name, "late");
+      EXPECT_THAT(Toasts(), testing::IsEmpty());
+    }
+  }
+
   const std::string prefs_ = Files().DataFolder() + "/prefs.json";
 };
 
 TEST_F(StartUpOnASave, AKeyFileThatCannotBeReadIsNamedAndNoSaveIsTouched) {
-  const std::string keys = Files().Read(prefs_);
-  std::vector<std::function<void()>> unreadable{[&] {
-    fs::remove(prefs_);
-    fs::create_directory(prefs_);
-  }};
-  // Permissions stop no reads of the superuser.
-  if (geteuid() != 0) unreadable.emplace_back([&] { fs::permissions(prefs_, fs::perms::none); });
-
-  for (const auto& makeUnreadable : unreadable) {
-    makeUnreadable();
-    const auto before = Folder();
-    StartAndWait();
-    EXPECT_EQ(init_->GetStage(), Init::Stage::Failed);
-    EXPECT_THAT(TextOf("Loading/Txt_Error"),
-                testing::AnyOf(
-                    "存档文件无法读取（此处是文件夹）：" + prefs_ + "\n请移走该文件夹后重新启动",
-                    "存档文件无法读取（没有权限）：" + prefs_ + "\n请让游戏有权读写它后重新启动"));
-    ExpectError("cannot read " + prefs_);
-    Advance(60);
-    Quit();
-    EXPECT_THAT(Toasts(), testing::IsEmpty());
-    EXPECT_EQ(Folder(), before);
-
-    fs::remove_all(prefs_);
-    Files().Write(prefs_, keys);
-    StartAndWait();
-    EXPECT_EQ(Player().Name, "late");
-    EXPECT_THAT(Toasts(), testing::IsEmpty());
-  }
+  ExpectEachWayOfBeingUnreadableToStopTheStart(prefs_);
 }
 
 // The disk keeps the game from the player, but the game may be whole: nothing may give way to a
 // backup or a new game, nor be kept aside.
 TEST_F(StartUpOnASave, AMainSaveThatCannotBeReadIsNamedAndNothingIsWritten) {
-  const std::string save = Files().DataFolder() + "/user/data.json";
-  const std::string game = Files().Read(save);
-  const std::pair<std::function<void()>, std::string> unreadable[] = {
-      {[&] {
-         fs::remove(save);
-         fs::create_directories(save + "/inside");
-       },
-       "存档文件无法读取（此处是文件夹）：" + save + "\n请移走该文件夹后重新启动"},
-      // Permissions stop no reads of the superuser; the program's test runs this as another user.
-      {[&] { fs::permissions(save, fs::perms::none); },
-       "存档文件无法读取（没有权限）：" + save + "\n请让游戏有权读写它后重新启动"}};
-
-  for (const auto& [makeUnreadable, shown] : unreadable) {
-    if (geteuid() == 0 && shown.find("没有权限") != std::string::npos) continue;
-    makeUnreadable();
-    const auto before = Folder();
-    StartAndWait();
-    EXPECT_EQ(init_->GetStage(), Init::Stage::Failed);
-    EXPECT_EQ(TextOf("Loading/Txt_Error"), shown);
-    ExpectError("cannot read " + save);
-    Advance(60);
-    Quit();
-    EXPECT_THAT(Toasts(), testing::IsEmpty());
-    EXPECT_EQ(Folder(), before);
-
-    fs::remove_all(save);
-    Files().Write(save, game);
-    StartAndWait();
-    EXPECT_EQ(Player().Name, "late");
-    EXPECT_THAT(Toasts(), testing::IsEmpty());
-  }
+  ExpectEachWayOfBeingUnreadableToStopTheStart(Files().DataFolder() + "/user/data.json");
 }
 
 // What the claim on the data folder found, as the program hands it over. A full disk cannot be
