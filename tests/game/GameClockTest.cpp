@@ -58,6 +58,15 @@ class TheClock : public PlayTest {
     user.ADShowData.GetADShowStatus(ADTypeEnum::GoldCount)->CurrentShowCount = 6;
     user.InfiniteData.GetCurrentRecord()->Count.Data = 1;
   }
+  // How the last release kept the day's marks: the local ticks of the day it began.
+  static void KeepTheMarksAsTheLastReleaseDid() {
+    User& user = Player();
+    user.LastResetTime = 0;
+    user.DataDate = TimeHelper::NowTicks();
+    user.ADShowData.LastTicket = TimeHelper::TodayTicks();
+    user.InfiniteData.Ticket = TimeHelper::TodayTicks();
+    Weapon().RefreshDate = TimeHelper::TodayTicks();
+  }
   // Which of them a new day has given back.
   static std::vector<std::string> Renewed() {
     User& user = Player();
@@ -343,13 +352,7 @@ TEST_F(TheClock, AZoneWithoutSummerTimeRenewsAtEachMidnight) {
 TEST_F(TheClock, ThePlayerOfTheLastReleaseKeepsTodaysSpentAllowancesSpentUntilTheNextLocalDay) {
   StartThisDay();
   SpendTheDay();
-  // How the last release kept the day's marks: the local ticks of the day it began.
-  User& user = Player();
-  user.LastResetTime = 0;
-  user.DataDate = TimeHelper::NowTicks();
-  user.ADShowData.LastTicket = TimeHelper::TodayTicks();
-  user.InfiniteData.Ticket = TimeHelper::TodayTicks();
-  Weapon().RefreshDate = TimeHelper::TodayTicks();
+  KeepTheMarksAsTheLastReleaseDid();
   PlayOnAndRestart();
   EXPECT_THAT(Renewed(), IsEmpty());
 
@@ -367,12 +370,7 @@ TEST_F(TheClock, ThePlayerOfTheLastReleaseKeepsTheAllowancesSpentOnASundayThatBe
   };
   for (const auto& [zone, sunday] : kSundays) {
     SpendTheDayFrom(zone, sunday);
-    User& user = Player();
-    user.LastResetTime = 0;
-    user.DataDate = TimeHelper::NowTicks();
-    user.ADShowData.LastTicket = TimeHelper::TodayTicks();
-    user.InfiniteData.Ticket = TimeHelper::TodayTicks();
-    Weapon().RefreshDate = TimeHelper::TodayTicks();
+    KeepTheMarksAsTheLastReleaseDid();
     PlayOnAndRestart();
     EXPECT_THAT(Renewed(), IsEmpty()) << zone;
   }

@@ -115,6 +115,14 @@ class InfiniteMode : public Modes {
   }
 
   static InfiniteRecord* Record() { return Player().InfiniteData.GetCurrentRecord(); }
+  // Below a best of 3000, so that a quick clear skips ahead; a second into the wave.
+  void BeginTheWaveAfter100() {
+    Best(AchievementSourceType::Infinite) = 3000;
+    Record()->Progress.Data = 100;
+    Player().InfiniteData.DropList = {std::vector(5000, 9)};
+    Enter(RuleType::Infinite);
+    Rounds(5);
+  }
   void Clear(int wave, int rounds) {
     Record()->Progress.Data = wave;
     Enter(RuleType::Infinite);
@@ -148,12 +156,8 @@ TEST_F(InfiniteMode, AQuickWaveBelowTheBestSkipsAheadAndPaysEveryWave) {
 }
 
 TEST_F(InfiniteMode, AClockSetBackDuringAWaveMakesNoSlowClearFast) {
-  Best(AchievementSourceType::Infinite) = 3000;
-  Record()->Progress.Data = 100;
-  Player().InfiniteData.DropList = {std::vector(5000, 9)};
   const Heard<ShowInfiniteInfoEvent> shown(GlobalBus());
-  Enter(RuleType::Infinite);
-  Rounds(5);
+  BeginTheWaveAfter100();
   Clock().Move(-86'400);
   Rounds(80);
   ClearField();
@@ -164,12 +168,8 @@ TEST_F(InfiniteMode, AClockSetBackDuringAWaveMakesNoSlowClearFast) {
 }
 
 TEST_F(InfiniteMode, AClockMovedAnHourAheadDuringAWaveKeepsItsSecondsToSkip) {
-  Best(AchievementSourceType::Infinite) = 3000;
-  Record()->Progress.Data = 100;
-  Player().InfiniteData.DropList = {std::vector(5000, 9)};
   const Heard<ShowInfiniteInfoEvent> shown(GlobalBus());
-  Enter(RuleType::Infinite);
-  Rounds(5);
+  BeginTheWaveAfter100();
   Clock().Move(3600);
   Rounds(20);
   ASSERT_THAT(shown, testing::Not(IsEmpty()));
