@@ -232,6 +232,31 @@ TEST_F(Choosers, AnUnansweredBuffIsTakenAtTheNextOfferAndUsedUpBuffsAreLeftOut) 
   EXPECT_FALSE(IsShown("Dialog_Buff"));
 }
 
+TEST_F(Choosers, OffersDrawnInPlaceTakeNoTapMeantForTheOffersBefore) {
+  const int attack = static_cast<int>(AttributeEnum::PhyAtt);
+  UseRows<DefendBuffConfigCategory>(
+      {{.Id = 1, .StartCycle = 1, .EndCycle = 1, .MaxCount = 1, .AttrId = attack},
+       {.Id = 2, .StartCycle = 1, .EndCycle = 1, .MaxCount = 1, .AttrId = attack},
+       {.Id = 3, .StartCycle = 1, .EndCycle = 1, .MaxCount = 1, .AttrId = attack}});
+  Player().DefendData.BuildCurrent();
+  AppHelper::DefendLevel = 1;
+  GlobalBus().Raise(DefendBuffSelectEvent{.Level = 1, .Index = 1});
+  WaitUntilSettled("Dialog_Buff/btn_Ok");
+  Tap("Dialog_Buff/ItemList/1/toggle");
+  // The next slot's offers come as the finger goes on to 确定.
+  GlobalBus().Raise(DefendBuffSelectEvent{.Level = 1, .Index = 2});
+  TapAfter(0.06, "Dialog_Buff/btn_Ok");
+  EXPECT_TRUE(IsShown("Dialog_Buff"));
+  EXPECT_EQ(TextOf("Dialog_Buff/Txt_Progress"), "命运2层");
+  const DefendRecord* record = Player().DefendData.GetCurrentRecord(1);
+  ASSERT_NE(record, nullptr);
+  EXPECT_THAT(record->BuffDict, testing::SizeIs(1));
+
+  Tap("Dialog_Buff/btn_Ok");
+  EXPECT_FALSE(IsShown("Dialog_Buff"));
+  EXPECT_THAT(record->BuffDict, testing::SizeIs(2));
+}
+
 TEST_F(Choosers, AfterARebirthTheMirrorIsSettledOnceADayWithoutAFight) {
   Player().Cycle.Data = 1;
   Heard<ShowDropEvent> drops(GlobalBus());

@@ -49,6 +49,9 @@ void Dialog_Buff::OnShow(const DefendBuffSelectEvent& event) {
     Progress = event.Index;
     Txt_Progress.SetText(fmt::format("命运{0}层", Progress));
     DrawOffers();
+    // Offers drawn in place of those the player was choosing among are a new question: the tap
+    // meant for the last must not choose among these.
+    ComeAnew();
   }
   SetActive(!ItemList.empty());
 }
