@@ -1,3 +1,5 @@
+#include <curl/curl.h>
+
 #include <QSslCertificate>
 #include <QTest>
 #include <QTimer>
@@ -253,6 +255,21 @@ TEST_F(OnlineService, ThePasswordGoesOnlyToAServerWithATrustedCertificate) {
   AskToBind();
   Deliver(Server::Silence());
   EXPECT_EQ(Player().Account, "qingyun");
+}
+
+// A server's certificate is checked against the authorities that the system trusts, which come in
+// a package of their own: without them every HTTPS request fails, a server of one's own included.
+TEST(Https, TheSystemsAuthoritiesAreThereToCheckAServer) {
+  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(),
+                                                                 curl_easy_cleanup);
+  ASSERT_TRUE(easy);
+  char* authorities = nullptr;
+  ASSERT_EQ(curl_easy_getinfo(easy.get(), CURLINFO_CAINFO, &authorities), CURLE_OK);
+  ASSERT_NE(authorities, nullptr);
+  std::ifstream file(authorities);
+  const std::string text(std::istreambuf_iterator<char>(file), {});
+  EXPECT_NE(text.find("-----BEGIN CERTIFICATE-----"), std::string::npos)
+      << authorities << " holds no certificate: is ca-certificates installed?";
 }
 
 // A server whose name the network never finds, as on a Wi-Fi without internet: the lookup takes
