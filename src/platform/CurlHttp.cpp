@@ -159,6 +159,10 @@ struct CurlHttp::Transfer {
         // system names.
         curl_easy_setopt(handle, CURLOPT_PROXY, ""),
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L),
+        // A name lookup may take minutes where the network never answers. Without this, a
+        // transfer that ends or is taken away while its lookup is under way waits for the lookup
+        // on this thread, the window's; with it, the lookup ends on its own thread, unheard.
+        curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L),
         curl_easy_setopt(handle, CURLOPT_POST, 1L),
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data()),
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,

@@ -15,7 +15,9 @@ namespace idle {
 // HTTP and HTTPS, driven by Qt's event loop on the thread that posts, which is the only one that
 // ever reads a reply. Certificates are checked, redirects are not followed, replies are asked for
 // uncompressed and refused compressed, and a reply is counted as it arrives and cut off as soon as
-// it passes the request's limit, so that no more of it is ever held.
+// it passes the request's limit, so that no more of it is ever held. Nothing here waits on the
+// network: a request fails at its time even while its server's name is still being looked up, and
+// letting the client go with requests under way is done at once.
 class CurlHttp : public IHttp {
  public:
   // `alsoTrusted` holds certificates, in PEM, that are trusted besides the system's: those of a

@@ -1,5 +1,9 @@
+#include <curl/curl.h>
+
 #include <QSslCertificate>
 #include <QTest>
+#include <QTimer>
+#include <chrono>
 #include <fstream>
 
 #include "core/AppHelper.h"
@@ -8,6 +12,7 @@
 #include "core/text/Utf8.h"
 #include "drawn/DrawnTest.h"
 #include "drawn/LoopbackServer.h"
+#include "drawn/SlowLookup.h"
 #include "game/online/NetworkHelper.h"
 #include "platform/CurlHttp.h"
 #include "ui/shell/settings/Com_Other.h"
@@ -250,6 +255,105 @@ TEST_F(OnlineService, ThePasswordGoesOnlyToAServerWithATrustedCertificate) {
   AskToBind();
   Deliver(Server::Silence());
   EXPECT_EQ(Player().Account, "qingyun");
+}
+
+// A server's certificate is checked against the authorities that the system trusts, which come in
+// a package of their own: without them every HTTPS request fails, a server of one's own included.
+TEST(Https, TheSystemsAuthoritiesAreThereToCheckAServer) {
+  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(),
+                                                                 curl_easy_cleanup);
+  ASSERT_TRUE(easy);
+  char* authorities = nullptr;
+  ASSERT_EQ(curl_easy_getinfo(easy.get(), CURLINFO_CAINFO, &authorities), CURLE_OK);
+  ASSERT_NE(authorities, nullptr);
+  std::ifstream file(authorities);
+  const std::string text(std::istreambuf_iterator<char>(file), {});
+  EXPECT_NE(text.find("-----BEGIN CERTIFICATE-----"), std::string::npos)
+      << authorities << " holds no certificate: is ca-certificates installed?";
+}
+
+// A server whose name the network never finds, as on a Wi-Fi without internet: the lookup takes
+// far longer than any request waits.
+class UnfoundServer : public OnlineService {
+ protected:
+  using Clock = std::chrono::steady_clock;
+
+  // Far shorter than the lookup, and far longer than a frame of the game takes here.
+  static constexpr int kStallMilliseconds = 1000;
+  static constexpr std::chrono::milliseconds kStall{kStallMilliseconds};
+  static constexpr std::chrono::milliseconds kLookup = 6 * kStall;
+  static constexpr double kShortWaitSeconds = 0.3;
+  static constexpr int kFrameMilliseconds = 33;
+
+  UnfoundServer() { Game().ServerUrl = std::string("https://") + kHost; }
+
+  // Turns the game's frames as the program does, from a timer on the window's thread, and notes
+  // the longest pause between two of them.
+  void StartFrames() {
+    frames_.callOnTimeout([this] {
+      const auto now = Clock::now();
+      if (frameCount_ > 0) longestPause_ = std::max(longestPause_, now - lastFrame_);
+      lastFrame_ = now;
+      ++frameCount_;
+      Step();
+      stage.DrawFrame();
+    });
+    frames_.start(kFrameMilliseconds);
+  }
+  // As the program does when the game asks to quit.
+  void StopFrames() { frames_.stop(); }
+
+  std::chrono::milliseconds LongestPause() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(longestPause_);
+  }
+  // Since `start`, in whole milliseconds, as a failure prints it.
+  static std::chrono::milliseconds Since(Clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+  }
+  int FrameCount() const { return frameCount_; }
+
+  static constexpr const char* kHost = "unfound.test";
+  SlowLookup lookup{kHost, kLookup};
+
+ private:
+  QTimer frames_;
+  int frameCount_ = 0;
+  Clock::time_point lastFrame_;
+  Clock::duration longestPause_{};
+};
+
+TEST_F(UnfoundServer, ABindFailsAtItsTimeWhileTheWindowGoesOnDrawing) {
+  AskToBind();
+  StartFrames();
+  const auto asked = Clock::now();
+  Send(kShortWaitSeconds);
+  const auto failedAfter = Since(asked);
+  EXPECT_EQ(Status(), "网络错误.");
+  EXPECT_TRUE(Logged().Has("Resolving timed out after"));
+  EXPECT_EQ(Player().Account, "");
+  EXPECT_GE(failedAfter, std::chrono::duration<double>(kShortWaitSeconds));
+  EXPECT_LT(failedAfter, kStall) << "the failure waited for the lookup";
+
+  const int framesAtFailure = FrameCount();
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return FrameCount() > framesAtFailure + 3; }, kStallMilliseconds));
+  EXPECT_LT(LongestPause(), kStall) << "the window stood still";
+  EXPECT_EQ(lookup.Begun(), 1);
+}
+
+TEST_F(UnfoundServer, TheGameQuitsAtOnceWithABindUnderWay) {
+  AskToBind();
+  http->Post(Http().Requests.back(),
+             [this](HttpResponse response) { Http().Reply(std::move(response)); });
+  StartFrames();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lookup.Begun() == 1; }, kStallMilliseconds));
+
+  StopFrames();
+  const auto quitting = Clock::now();
+  Quit();
+  http.reset();
+  EXPECT_LT(Since(quitting), kStall) << "quitting waited for the lookup";
+  EXPECT_EQ(Http().OpenCount(), 1u) << "the bind was answered after the client was gone";
 }
 
 TEST_F(OnlineService, AReplyLongerThanItsLimitFailsBeforeItIsReadWhole) {
