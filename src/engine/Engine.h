@@ -53,9 +53,17 @@ class Engine {
   // The source of every roll that has no seed of its own.
   RandomSource& Random() { return random_; }
 
-  // Runs one frame: first the view of the one before counts as refreshed, then posted calls,
-  // updates, routines, and last it frees what was destroyed.
+  // Runs one frame: posted calls, updates, routines, and last it frees what was destroyed. Unless
+  // the owner reports its drawing, the view of the frame before first counts as drawn.
   void Step(double seconds);
+  // What the view shows arrives for taps when it is drawn (see TapGuard). Under a clock turned by
+  // hand no time passes within a frame, and each counts as drawn as it ends. An owner that draws
+  // in real time reports each drawing instead: a frame that takes long, as the one that loads the
+  // player does, shows what it raised only once it is over.
+  void SetDrawingReported(bool reported) { drawingReported_ = reported; }
+  // The view was drawn, that long after the last frame began: what came on show, moved or came
+  // anew since it was last drawn arrives then.
+  void NoteDrawn(double secondsIntoFrame);
   // Seconds since the start and since the last frame. Game time runs as fast as real time.
   double Time() const { return time_; }
   SteadyTime SteadyNow() const { return SteadyTime(FrameClock::duration(time_)); }
@@ -110,6 +118,7 @@ class Engine {
   std::uint64_t frameCount_ = 0;
   std::uint64_t runNumber_ = 0;
   bool hurried_ = false;
+  bool drawingReported_ = false;
   bool quitRequested_ = false;
   bool quit_ = false;
 };

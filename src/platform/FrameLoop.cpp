@@ -18,10 +18,17 @@ constexpr double kLongestFrameSeconds = 1.0 / 3;
 }  // namespace
 
 FrameLoop::FrameLoop(Engine& engine, Stage& stage) : engine_(engine), stage_(stage) {
+  engine_.SetDrawingReported(true);
+  stage_.SetOnRefreshed([this] { engine_.NoteDrawn(SecondsIntoFrame()); });
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.callOnTimeout([this] { RunFrame(); });
   timer_.start(0);
   sinceLastFrame_.start();
+}
+
+FrameLoop::~FrameLoop() {
+  stage_.SetOnRefreshed({});
+  engine_.SetDrawingReported(false);
 }
 
 void FrameLoop::ShowWindow() {
@@ -35,15 +42,25 @@ void FrameLoop::ShowWindow() {
 }
 
 void FrameLoop::RunFrame() {
-  const double seconds = static_cast<double>(sinceLastFrame_.nsecsElapsed()) / 1e9;
+  const double seconds = SecondsIntoFrame();
   sinceLastFrame_.start();
-  engine_.Step(std::min(seconds, kLongestFrameSeconds));
+  engine_.Step(seconds);
   if (engine_.IsQuitRequested()) return QCoreApplication::exit();
-  if (stage_.Window().visibility() != QWindow::Minimized) stage_.Refresh();
+  if (stage_.Window().visibility() != QWindow::Minimized) {
+    stage_.Refresh();
+  } else {
+    // A minimised window takes no tap; what came counts as drawn, so that none of it waits on.
+    engine_.NoteDrawn(SecondsIntoFrame());
+  }
   if (!engine_.IsHurried() && !stage_.IsEmpty()) stage_.CompileAhead();
 
   const int interval = engine_.IsHurried() ? 0 : kFrameMilliseconds;
   if (timer_.interval() != interval) timer_.setInterval(interval);
+}
+
+double FrameLoop::SecondsIntoFrame() const {
+  const double seconds = static_cast<double>(sinceLastFrame_.nsecsElapsed()) / 1e9;
+  return std::min(seconds, kLongestFrameSeconds);
 }
 
 }  // namespace idle

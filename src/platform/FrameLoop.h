@@ -9,10 +9,14 @@ class Engine;
 class Stage;
 
 // Turns the engine's frames from Qt's event loop, and ends that loop when the game asks to quit.
-// A timer drives it, not the display, so the game goes on while the window is minimised.
+// A timer drives it, not the display, so the game goes on while the window is minimised. What the
+// window shows arrives for taps when the stage draws it, however long the frame that raised it.
 class FrameLoop {
  public:
   FrameLoop(Engine& engine, Stage& stage);
+  FrameLoop(const FrameLoop&) = delete;
+  FrameLoop& operator=(const FrameLoop&) = delete;
+  ~FrameLoop();
 
   // Runs frames until there is something to draw, shows the window, and lets it draw that before
   // the loading goes on, so that it does not stand blank.
@@ -20,6 +24,8 @@ class FrameLoop {
 
  private:
   void RunFrame();
+  // Since the last frame began, as the engine counts it.
+  double SecondsIntoFrame() const;
 
   Engine& engine_;
   Stage& stage_;

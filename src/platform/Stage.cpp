@@ -69,10 +69,12 @@ void Stage::Refresh() {
   const bool reshown = shownChanges != arrangedAt_;
   if (reshown) PutAwayClosedWindows();
   proxies_.Publish();
-  if (!reshown || !Engine::Exists()) return;
-  arrangedAt_ = shownChanges;
-  int treeOrder = 0;
-  Arrange(Engine::Get().Root(), false, treeOrder);
+  if (reshown && Engine::Exists()) {
+    arrangedAt_ = shownChanges;
+    int treeOrder = 0;
+    Arrange(Engine::Get().Root(), false, treeOrder);
+  }
+  if (onRefreshed_) onRefreshed_();
 }
 
 bool Stage::CompileAhead() {

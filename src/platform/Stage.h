@@ -3,10 +3,12 @@
 #include <QQmlComponent>
 #include <QQuickView>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Node.h"
@@ -28,6 +30,8 @@ class Stage : public QObject {
   QQuickView& Window() { return *window_; }
   // Brings the picture up to date with the running engine's scene.
   void Refresh();
+  // Called after each refresh, whether a frame or an input asked for it.
+  void SetOnRefreshed(std::function<void()> onRefreshed) { onRefreshed_ = std::move(onRefreshed); }
   bool IsEmpty() const { return windows_.empty(); }
   // Has Qt's loader thread compile one more of the scene's views, so that its first showing need
   // not. Call it now and then; it returns false once all are ready.
@@ -63,6 +67,7 @@ class Stage : public QObject {
   std::string loggedViews_;
   // The count of changes on show when the windows were last arranged.
   std::optional<std::uint64_t> arrangedAt_;
+  std::function<void()> onRefreshed_;
 };
 
 }  // namespace idle
