@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -129,7 +130,8 @@ class StartUpOnASave : public StartUp {
   }
 
   // Makes the file unreadable in each way the disk can: the start stops and names it on the loading
-  // screen, shows no toast and writes nothing. Put back, the file starts the game it holds.
+  // screen, shows no toast and writes nothing. Put back, the file starts the game it holds. A pipe
+  // would keep the start waiting for a writer, and a device would give what it likes.
   void ExpectEachWayOfBeingUnreadableToStopTheStart(const std::string& path) {
     const std::string bytes = Files().Read(path);
     const std::pair<std::function<void()>, std::string> unreadable[] = {
@@ -138,6 +140,16 @@ class StartUpOnASave : public StartUp {
            fs::create_directories(path + "/inside");
          },
          "存档文件无法读取（此处是文件夹）：" + path + "\n请移走该文件夹后重新启动"},
+        {[&] {
+           fs::remove(path);
+           ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
+         },
+         "存档文件无法读取（此处不是普通文件）：" + path + "\n请移走它后重新启动"},
+        {[&] {
+           fs::remove(path);
+           fs::create_symlink("/dev/null", path);
+         },
+         "存档文件无法读取（此处不是普通文件）：" + path + "\n请移走它后重新启动"},
         // Permissions stop no reads of the superuser; the program's test runs this as another
         // user.
         {[&] { fs::permissions(path, fs::perms::none); },
@@ -203,8 +215,14 @@ TEST_F(StartUp, EveryRefusalOfTheDataFolderIsToldInChineseWithWhatToDo) {
       {{Unwritable, folder, {}}, "存档文件夹无法写入：" + folder + "\n请检查后重新启动"},
       {{StuckLock, lock, code(EISDIR)},
        "存档文件夹的锁文件无法读取或删除（此处是文件夹）：请删除 " + lock + " 后重新启动"},
+      {{StuckLock, lock, code(EACCES)},
+       "存档文件夹的锁文件无法读取或删除（没有权限）：请删除 " + lock + " 后重新启动"},
       {{StuckLock, lock, code(EROFS)},
        "存档文件夹的锁文件无法读取或删除（没有权限）：请删除 " + lock + " 后重新启动"},
+      {{StuckLock, lock, NotARegularFile()},
+       "存档文件夹的锁文件无法读取或删除（此处不是普通文件）：请删除 " + lock + " 后重新启动"},
+      {{HeldHere, folder},
+       "游戏已在这个存档文件夹上运行：" + folder + "\n请使用已打开的游戏窗口，或关闭它后重新启动"},
       {{LockOfAnotherComputer, lock, {}, "laptop2"},
        "存档正在另一台电脑（laptop2）上使用：若那里没有运行游戏，请删除 " + lock + " 后重新启动"}};
 
@@ -219,6 +237,19 @@ TEST_F(StartUp, EveryRefusalOfTheDataFolderIsToldInChineseWithWhatToDo) {
     Quit();
     EXPECT_FALSE(Files().Exists(Files().DataFolder() + "/user"));
   }
+}
+
+// Some three minutes in, the game looks for a backup that it can read: one that is no file is
+// passed over, never waited on, and the first backup of this run takes its place.
+TEST_F(StartUpOnASave, ABackupThatIsNoFileIsPassedOverWithoutWaitingForIt) {
+  const std::string backup = Files().DataFolder() + "/back/back1.json";
+  fs::remove(backup);
+  ASSERT_EQ(mkfifo(backup.c_str(), S_IRUSR | S_IWUSR), 0);
+  StartAndWait();
+  Advance(200);
+  EXPECT_EQ(init_->GetStage(), Init::Stage::Playing);
+  EXPECT_EQ(Player().Name, "late");
+  EXPECT_TRUE(fs::is_regular_file(backup));
 }
 
 TEST_F(StartUpOnASave, ASaveThatCannotStartGivesWayToItsBackup) {

@@ -21,6 +21,7 @@ struct Trouble {
 
 Trouble TroubleOf(std::error_code code) {
   if (!code) return {"", "请检查后重新启动"};
+  if (code == NotARegularFile()) return {"此处不是普通文件", "请移走它后重新启动"};
   switch (code.default_error_condition().value()) {
     case ENOSPC:
     case EDQUOT:
@@ -77,6 +78,10 @@ std::string Of(const FolderRefusal& refusal) {
     case FolderRefusal::Cause::StuckLock:
       return fmt::format("存档文件夹的锁文件无法读取或删除{}：请删除 {} 后重新启动",
                          Because(TroubleOf(refusal.reason)), refusal.path);
+    case FolderRefusal::Cause::HeldHere:
+      return fmt::format(
+          "游戏已在这个存档文件夹上运行：{}\n请使用已打开的游戏窗口，或关闭它后重新启动",
+          refusal.path);
     case FolderRefusal::Cause::LockOfAnotherComputer:
       return fmt::format("存档正在另一台电脑（{}）上使用：若那里没有运行游戏，请删除 {} 后重新启动",
                          refusal.host, refusal.path);
