@@ -93,7 +93,8 @@ TEST_F(StartUp, AScreenThatCannotBeWiredIsReported) {
   Begin({Window<Unwirable>(Center, "Window/Broken", "shell/Broken")});
   Finish();
   ExpectError("no such row");
-  EXPECT_EQ(TextOf("Loading/Txt_Error"), "游戏无法启动：请重新启动；若仍无法启动，请重新安装游戏");
+  EXPECT_EQ(TextOf("Loading/Txt_Error"),
+            "游戏无法启动：请重新启动；若仍无法启动，请更新游戏，但不要卸载，以免删除存档");
   EXPECT_EQ(init_->GetStage(), Init::Stage::Failed);
 }
 
@@ -206,7 +207,7 @@ TEST_F(StartUp, EveryRefusalOfTheDataFolderIsToldInChineseWithWhatToDo) {
       {{Unwritable, folder, code(EPERM)},
        "存档文件夹无法写入（没有权限）：" + folder + "\n请让游戏有权读写它后重新启动"},
       {{Unwritable, folder, code(EROFS)},
-       "存档文件夹无法写入（没有权限）：" + folder + "\n请让游戏有权读写它后重新启动"},
+       "存档文件夹无法写入（磁盘只读）：" + folder + "\n请让磁盘可写或另选存档文件夹后重新启动"},
       {{Unwritable, folder, code(ENOTDIR)},
        "存档文件夹无法写入（路径上有同名文件）：" + folder +
            "\n请移走该文件或另选存档文件夹后重新启动"},
@@ -218,7 +219,7 @@ TEST_F(StartUp, EveryRefusalOfTheDataFolderIsToldInChineseWithWhatToDo) {
       {{StuckLock, lock, code(EACCES)},
        "存档文件夹的锁文件无法读取或删除（没有权限）：请删除 " + lock + " 后重新启动"},
       {{StuckLock, lock, code(EROFS)},
-       "存档文件夹的锁文件无法读取或删除（没有权限）：请删除 " + lock + " 后重新启动"},
+       "存档文件夹的锁文件无法读取或删除（磁盘只读）：请删除 " + lock + " 后重新启动"},
       {{StuckLock, lock, NotARegularFile()},
        "存档文件夹的锁文件无法读取或删除（此处不是普通文件）：请删除 " + lock + " 后重新启动"},
       {{HeldHere, folder},

@@ -28,8 +28,9 @@ Trouble TroubleOf(std::error_code code) {
       return {"磁盘已满", "请腾出磁盘空间后重新启动"};
     case EACCES:
     case EPERM:
-    case EROFS:
       return {"没有权限", "请让游戏有权读写它后重新启动"};
+    case EROFS:
+      return {"磁盘只读", "请让磁盘可写或另选存档文件夹后重新启动"};
     case EISDIR:
       return {"此处是文件夹", "请移走该文件夹后重新启动"};
     case ENOTDIR:
@@ -50,7 +51,9 @@ std::string Refused(std::string_view what, const std::string& path, std::error_c
   return fmt::format("{}{}：{}\n{}", what, Because(trouble), path, trouble.remedy);
 }
 
-constexpr std::string_view kAnyFailure = "游戏无法启动：请重新启动；若仍无法启动，请重新安装游戏";
+// Reinstalling would delete the save on a phone, along with the app.
+constexpr std::string_view kAnyFailure =
+    "游戏无法启动：请重新启动；若仍无法启动，请更新游戏，但不要卸载，以免删除存档";
 
 // The path and the reason of a failure that the disk refused, as the engine's files and the
 // standard library's throw them.
