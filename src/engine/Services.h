@@ -105,6 +105,19 @@ class FileError : public std::system_error {
   std::string path_;
 };
 
+// The reason a file system gives for a path that holds neither a file nor a folder (a pipe, a
+// device, a socket), for which the system has no code of its own. Such a thing is never read or
+// written as a file: a pipe would wait for a writer for good.
+inline std::error_code NotARegularFile() {
+  class Category : public std::error_category {
+   public:
+    const char* name() const noexcept override { return "file kind"; }
+    std::string message(int /*code*/) const override { return "Not a regular file"; }
+  };
+  static const Category category;
+  return {1, category};
+}
+
 // What a store throws when the place that holds its texts cannot be read. It tells nothing about
 // any one text: a caller must not take it for a missing value.
 class UnreadableStore : public std::runtime_error {

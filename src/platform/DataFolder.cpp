@@ -1,6 +1,7 @@
 #include "platform/DataFolder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QLockFile>
@@ -8,8 +9,9 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
+
+#include "engine/system/DiskFileSystem.h"
 
 namespace idle {
 namespace {
@@ -35,13 +37,25 @@ std::error_code WhyUnwritable(const std::string& folder) {
 
 // Why the file cannot be read; empty when it can.
 std::error_code WhyUnreadable(const std::string& path) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) return LastError();
   char byte = 0;
   std::error_code reason;
   if (read(descriptor, &byte, 1) < 0) reason = LastError();
   close(descriptor);
   return reason;
+}
+
+// The lock is read by its name, and a pipe there would keep the start waiting for a writer for
+// good, before any window: what is there must be a file. Empty when it is, or when there is none.
+std::error_code WhyNoLockFile(const std::string& path) {
+  struct stat kind {};
+  if (stat(path.c_str(), &kind) != 0) return errno == ENOENT ? std::error_code() : LastError();
+  return WhyNotAFile(kind.st_mode);
+}
+
+FolderRefusal StuckLock(const std::string& lock, std::error_code reason) {
+  return {.cause = FolderRefusal::Cause::StuckLock, .path = lock, .reason = reason};
 }
 
 FolderRefusal Unwritable(const std::string& folder, std::error_code reason) {
@@ -51,13 +65,19 @@ FolderRefusal Unwritable(const std::string& folder, std::error_code reason) {
 // The folders that the save store keeps the save and its backups in, inside the data folder.
 constexpr std::array kSaveFolders{"user", "back"};
 
-// A folder of the saves that cannot be written would let the player play on with nothing saved.
-// The first such folder, if any; one that is not there yet is made when the game first saves.
+// A folder of the saves that cannot be written would let the player play on with nothing saved,
+// and so would a file in its place. The first such folder, if any; one that is not there yet is
+// made when the game first saves.
 std::optional<FolderRefusal> UnwritableInside(const std::string& folder) {
   for (const char* name : kSaveFolders) {
     const std::string inner = (std::filesystem::path(folder) / name).string();
-    std::error_code kind;
-    if (!std::filesystem::is_directory(inner, kind)) continue;
+    std::error_code unknown;
+    const auto kind = std::filesystem::status(inner, unknown);
+    if (kind.type() == std::filesystem::file_type::not_found) continue;
+    if (unknown) return Unwritable(inner, unknown);
+    if (!std::filesystem::is_directory(kind)) {
+      return Unwritable(inner, std::make_error_code(std::errc::not_a_directory));
+    }
     if (const std::error_code reason = WhyUnwritable(inner)) return Unwritable(inner, reason);
   }
   return std::nullopt;
@@ -71,10 +91,11 @@ std::optional<FolderRefusal> ClaimDataFolder(const QString& dataFolder, QLockFil
   std::error_code made;
   std::filesystem::create_directories(folder, made);
   if (made) return Unwritable(folder, made);
+  const std::string lockPath = lock.fileName().toStdString();
+  if (const std::error_code reason = WhyNoLockFile(lockPath)) return StuckLock(lockPath, reason);
   if (lock.tryLock()) return UnwritableInside(folder);
   if (lock.error() != QLockFile::LockFailedError) return Unwritable(folder, WhyUnwritable(folder));
 
-  const std::string lockPath = lock.fileName().toStdString();
   qint64 pid = 0;
   QString host;
   QString app;
@@ -83,8 +104,7 @@ std::optional<FolderRefusal> ClaimDataFolder(const QString& dataFolder, QLockFil
     if (lock.removeStaleLockFile() && lock.tryLock()) return UnwritableInside(folder);
     std::error_code reason = WhyUnreadable(lockPath);
     if (!reason) reason = WhyUnwritable(folder);
-    return FolderRefusal{
-        .cause = FolderRefusal::Cause::StuckLock, .path = lockPath, .reason = reason};
+    return StuckLock(lockPath, reason);
   }
   // A folder copied from another computer brings that computer's lock.
   if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
@@ -92,7 +112,7 @@ std::optional<FolderRefusal> ClaimDataFolder(const QString& dataFolder, QLockFil
                          .path = lockPath,
                          .host = host.toStdString()};
   }
-  throw std::runtime_error("the game is already running on " + folder);
+  return FolderRefusal{.cause = FolderRefusal::Cause::HeldHere, .path = folder};
 }
 
 }  // namespace idle

@@ -12,9 +12,9 @@ namespace idle {
 // Two games on one folder would overwrite each other's saves, so a run claims its data folder with
 // the lock before anything is read. Makes the folder when it is missing. Returns why this run
 // cannot use the folder, or the folders of the saves inside it, for the loading screen; none when
-// the folder is now this run's, held by the lock until it is destroyed. A run of the game that
-// holds the folder on this computer has a window already, so that refusal throws, to end the start
-// at once. The lock's age tells nothing: a game may run for weeks.
+// the folder is now this run's, held by the lock until it is destroyed. The lock of a run that
+// holds the folder, here or on another computer, is kept. The lock's age tells nothing: a game may
+// run for weeks.
 std::optional<FolderRefusal> ClaimDataFolder(const QString& dataFolder, QLockFile& lock);
 
 }  // namespace idle

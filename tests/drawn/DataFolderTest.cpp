@@ -1,10 +1,13 @@
 #include "platform/DataFolder.h"
 
+#include <sys/stat.h>
+
 #include <QLockFile>
 #include <QQuickItem>
 #include <QQuickView>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -80,14 +83,56 @@ TEST_F(DataFolderClaim, ALockOfAnotherComputerIsNamedInChineseAndKept) {
   EXPECT_EQ(Content(lock), planted);
 }
 
-// A folder in the lock's place is not read, and cannot be removed as a stale lock is.
+// A folder or a pipe in the lock's place is not read, and cannot be removed as a stale lock is. A
+// pipe would keep the start waiting for a writer, before any window.
 TEST_F(DataFolderClaim, ALockThatCannotBeReadOrRemovedIsNamedWithWhy) {
-  const std::string lock = root_ + "/lock";
-  fs::create_directories(lock + "/inside");
-  StartOn(root_);
-  EXPECT_EQ(Shown(),
-            "存档文件夹的锁文件无法读取或删除（此处是文件夹）：请删除 " + lock + " 后重新启动");
-  EXPECT_TRUE(fs::is_directory(lock + "/inside"));
+  const std::pair<std::function<void(const std::string&)>, std::string> cases[] = {
+      {[](const std::string& lock) { fs::create_directories(lock + "/inside"); }, "此处是文件夹"},
+      {[](const std::string& lock) { ASSERT_EQ(mkfifo(lock.c_str(), S_IRUSR | S_IWUSR), 0); },
+       "此处不是普通文件"}};
+  for (const auto& [plantInTheLocksPlace, why] : cases) {
+    SCOPED_TRACE(why);
+    const std::string folder = root_ + "/" + why;
+    const std::string lock = folder + "/lock";
+    fs::create_directories(folder);
+    plantInTheLocksPlace(lock);
+    const fs::file_type planted = fs::status(lock).type();
+    StartOn(folder);
+    EXPECT_EQ(Shown(),
+              "存档文件夹的锁文件无法读取或删除（" + why + "）：请删除 " + lock + " 后重新启动");
+    EXPECT_EQ(fs::status(lock).type(), planted);
+  }
+}
+
+// A player who starts the game twice: the second window says where the first one plays, and leaves
+// the first one's lock to it.
+TEST_F(DataFolderClaim, ASecondCopyOnTheFolderSaysThatTheGameRunsThereAndKeepsTheLock) {
+  const std::string folder = root_ + "/青云的存档";
+  fs::create_directories(folder);
+  QLockFile first(QString::fromStdString(folder + "/lock"));
+  ASSERT_TRUE(first.tryLock());
+  const std::string held = Content(folder + "/lock");
+  StartOn(folder);
+  EXPECT_EQ(Shown(), "游戏已在这个存档文件夹上运行：" + folder +
+                         "\n请使用已打开的游戏窗口，或关闭它后重新启动");
+  EXPECT_TRUE(first.isLocked());
+  EXPECT_EQ(Content(folder + "/lock"), held);
+}
+
+// Every save would fail there, and the game would quit unsaved.
+TEST_F(DataFolderClaim, AFileInThePlaceOfAFolderOfTheSavesIsNamedAndKept) {
+  for (const char* name : {"user", "back"}) {
+    SCOPED_TRACE(name);
+    const std::string folder = root_ + "/" + name + "-is-a-file";
+    const std::string inner = folder + "/" + name;
+    fs::create_directories(folder);
+    Plant(inner, "a note");
+    StartOn(folder);
+    EXPECT_EQ(Shown(), "存档文件夹无法写入（路径上有同名文件）：" + inner +
+                           "\n请移走该文件或另选存档文件夹后重新启动");
+    EXPECT_EQ(Content(inner), "a note");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+  }
 }
 
 TEST_F(DataFolderClaim, AFolderThatCannotBeMadeIsNamedWithWhy) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -57,15 +59,29 @@ class Program : public testing::Test {
 
   static QString Executable() { return QCoreApplication::applicationDirPath() + "/idle-tower"; }
 
-  // Every file and folder in the test's folder, with the bytes of each file.
+  // Every file and folder in the test's folder, with the bytes of each file. Nothing else is
+  // opened: a pipe would wait for a writer.
   std::map<std::string, std::string> Contents() const {
     std::map<std::string, std::string> contents;
     for (const auto& entry : fs::recursive_directory_iterator(folder.path().toStdString())) {
-      std::ifstream file(entry.path(), std::ios::binary);
-      contents[entry.path()] =
-          entry.is_regular_file() ? std::string(std::istreambuf_iterator<char>(file), {}) : "/";
+      contents[entry.path()] = entry.is_regular_file() ? Bytes(entry.path()) : "/";
     }
     return contents;
+  }
+
+  static std::string Bytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+  // A game played and ended, which leaves its save and its keys.
+  void PlayOnce() {
+    QProcess first;
+    Launch(first);
+    AwaitPlayer(first);
+    EndWindow(first);
+    ASSERT_EQ(first.exitCode(), 0);
+    ASSERT_GT(QFileInfo(save).size(), 0);
   }
 
   // The save store makes its file as it loads the player.
@@ -127,17 +143,32 @@ TEST_F(Program, SavesWhenASignalEndsIt) {
   }
 }
 
-TEST_F(Program, RefusesAFolderThatAnotherCopyIsUsing) {
+// A player who starts the game twice sees the second window say so, and the first plays on. The
+// first is held still meanwhile, so that its own saves change nothing.
+TEST_F(Program, ASecondCopyOnTheFolderSaysOnItsLoadingScreenThatTheGameRunsThere) {
   QProcess first;
   Launch(first);
   AwaitPlayer(first);
+  const auto firstPid = static_cast<pid_t>(first.processId());
+  ASSERT_EQ(kill(firstPid, SIGSTOP), 0);
+  const auto before = Contents();
+
   QProcess second;
   Launch(second);
-  ASSERT_TRUE(second.waitForFinished());
+  const std::string output = AwaitOutput(second, kShownEnd);
+  EXPECT_THAT(output,
+              HasSubstr("启动失败：the game is already running on " + folder.path().toStdString()));
+  EXPECT_THAT(output,
+              HasSubstr(kShown + "游戏已在这个存档文件夹上运行：" + folder.path().toStdString() +
+                        "\n请使用已打开的游戏窗口，或关闭它后重新启动"));
+  EXPECT_EQ(second.state(), QProcess::Running);
+  EndWindow(second);
   EXPECT_NE(second.exitCode(), 0);
-  EXPECT_THAT(second.readAll().toStdString(), HasSubstr("already running"));
-  first.terminate();
-  EXPECT_TRUE(first.waitForFinished());
+  EXPECT_TRUE(Contents() == before) << testing::PrintToString(NamesOf(Contents()));
+
+  ASSERT_EQ(kill(firstPid, SIGCONT), 0);
+  EndWindow(first);
+  EXPECT_EQ(first.exitCode(), 0);
 }
 
 // A lock that no run of the game on this computer holds.
@@ -215,53 +246,89 @@ TEST_F(Program, AFolderThatThePlayerMayOnlyReadIsNamedOnTheLoadingScreenWithWhy)
   EXPECT_TRUE(fs::is_empty(readOnly.toStdString()));
 }
 
-// The folder of the saves is made by the game, but the disk may take it away later: a game that
-// started then would play on with nothing saved.
-TEST_F(Program, AFolderOfTheSavesThatThePlayerMayOnlyReadIsNamedOnTheLoadingScreen) {
-  QProcess first;
-  Launch(first);
-  AwaitPlayer(first);
-  EndWindow(first);
-  ASSERT_EQ(first.exitCode(), 0);
-  const std::string saves = folder.filePath("user").toStdString();
-  fs::permissions(saves, fs::perms::owner_read | fs::perms::owner_exec);
-  const auto before = Contents();
+// The folders of the saves are made by the game, but the disk may take one away later, or a file
+// may come in its place: a game that started then would play on with nothing saved.
+TEST_F(Program, AFolderOfTheSavesThatCannotBeWrittenIsNamedOnTheLoadingScreen) {
+  PlayOnce();
+  const std::string user = folder.filePath("user").toStdString();
+  const std::string back = folder.filePath("back").toStdString();
+  const std::string keptSave = Bytes(user + "/data.json");
+  const auto replaceByAFile = [](const std::string& path) {
+    fs::remove_all(path);
+    std::ofstream(path) << "a note";
+  };
+  const std::string inTheWay = "（路径上有同名文件）：";
+  const std::string moveIt = "\n请移走该文件或另选存档文件夹后重新启动";
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { fs::permissions(user, fs::perms::owner_read | fs::perms::owner_exec); },
+       "（没有权限）：" + user + "\n请让游戏有权读写它后重新启动"},
+      {[&] { replaceByAFile(user); }, inTheWay + user + moveIt},
+      {[&] { replaceByAFile(back); }, inTheWay + back + moveIt}};
 
-  QProcess game;
-  LaunchAsPlayer(game);
-  const std::string output = AwaitOutput(game, kShownEnd);
-  EXPECT_THAT(output, HasSubstr(kShown + "存档文件夹无法写入（没有权限）：" + saves +
-                                "\n请让游戏有权读写它后重新启动"));
-  EndWindow(game);
-  EXPECT_NE(game.exitCode(), 0);
-  EXPECT_TRUE(Contents() == before) << testing::PrintToString(NamesOf(Contents()));
+  for (const auto& [makeUnwritable, shown] : cases) {
+    SCOPED_TRACE(shown);
+    makeUnwritable();
+    const auto before = Contents();
+    QProcess game;
+    LaunchAsPlayer(game);
+    const std::string output = AwaitOutput(game, kShownEnd);
+    EXPECT_THAT(output, HasSubstr(kShown + "存档文件夹无法写入" + shown));
+    EndWindow(game);
+    EXPECT_NE(game.exitCode(), 0);
+    EXPECT_TRUE(Contents() == before) << testing::PrintToString(NamesOf(Contents()));
+
+    if (fs::is_directory(user)) fs::permissions(user, fs::perms::owner_all);
+    for (const auto& path : {user, back}) fs::remove_all(path);
+    fs::create_directories(user);
+    std::ofstream(user + "/data.json", std::ios::binary) << keptSave;
+  }
 }
 
 // The disk keeps the game from the player, but the game may be whole: the start stops before
-// anything gives way to a backup or a new game.
-TEST_F(Program, AMainSaveThatCannotBeReadStopsTheStartAndNothingIsWritten) {
-  QProcess first;
-  Launch(first);
-  AwaitPlayer(first);
-  EndWindow(first);
-  ASSERT_EQ(first.exitCode(), 0);
-  ASSERT_GT(QFileInfo(save).size(), 0);
-  fs::permissions(save.toStdString(), fs::perms::none);
-  const auto before = Contents();
+// anything gives way to a backup or a new game. A pipe would keep the start waiting for a writer,
+// deaf to the signal that ends the game.
+TEST_F(Program, ASaveThatCannotBeReadStopsTheStartAndNothingIsWritten) {
+  PlayOnce();
+  const std::string data = save.toStdString();
+  const std::string prefs = folder.filePath("prefs.json").toStdString();
+  const auto replaceByAPipe = [](const std::string& path) {
+    fs::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
+  };
+  const std::string notAFile = ": Not a regular file";
+  const std::string moveIt = "\n请移走它后重新启动";
+  const struct {
+    std::string path;
+    std::function<void()> makeUnreadable;
+    std::string logged;
+    std::string shown;
+  } cases[] = {
+      {data, [&] { fs::permissions(data, fs::perms::none); }, ": Permission denied",
+       "（没有权限）：" + data + "\n请让游戏有权读写它后重新启动"},
+      {data, [&] { replaceByAPipe(data); }, notAFile, "（此处不是普通文件）：" + data + moveIt},
+      {prefs, [&] { replaceByAPipe(prefs); }, notAFile, "（此处不是普通文件）：" + prefs + moveIt}};
 
-  QProcess game;
-  LaunchAsPlayer(game);
-  const std::string output = AwaitOutput(game, kShownEnd);
-  EXPECT_THAT(output,
-              HasSubstr("启动失败：cannot read " + save.toStdString() + ": Permission denied"));
-  EXPECT_THAT(output, HasSubstr(kShown + "存档文件无法读取（没有权限）：" + save.toStdString() +
-                                "\n请让游戏有权读写它后重新启动"));
-  EXPECT_EQ(game.state(), QProcess::Running);
-  EndWindow(game);
-  EXPECT_NE(game.exitCode(), 0);
-  const auto after = Contents();
-  // Not printed whole: the save alone is many kilobytes.
-  EXPECT_TRUE(after == before) << "the folder now holds " << testing::PrintToString(NamesOf(after));
+  for (const auto& [path, makeUnreadable, logged, shown] : cases) {
+    SCOPED_TRACE(shown);
+    const std::string bytes = Bytes(path);
+    makeUnreadable();
+    const auto before = Contents();
+    QProcess game;
+    LaunchAsPlayer(game);
+    const std::string output = AwaitOutput(game, kShownEnd);
+    EXPECT_THAT(output, HasSubstr("启动失败：cannot read " + path + logged));
+    EXPECT_THAT(output, HasSubstr(kShown + "存档文件无法读取" + shown));
+    EXPECT_EQ(game.state(), QProcess::Running);
+    EndWindow(game);
+    EXPECT_NE(game.exitCode(), 0);
+    const auto after = Contents();
+    // Not printed whole: the save alone is many kilobytes.
+    EXPECT_TRUE(after == before) << "the folder now holds "
+                                 << testing::PrintToString(NamesOf(after));
+
+    fs::remove(path);
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
 }
 
 TEST_F(Program, RefusesAServerThatIsNoWebAddressAndAnEmptyFolder) {

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -92,7 +93,8 @@ TEST_F(StartUp, AScreenThatCannotBeWiredIsReported) {
   Begin({Window<Unwirable>(Center, "Window/Broken", "shell/Broken")});
   Finish();
   ExpectError("no such row");
-  EXPECT_EQ(TextOf("Loading/Txt_Error"), "游戏无法启动：请重新启动；若仍无法启动，请重新安装游戏");
+  EXPECT_EQ(TextOf("Loading/Txt_Error"),
+            "游戏无法启动：请重新启动；若仍无法启动，请更新游戏，但不要卸载，以免删除存档");
   EXPECT_EQ(init_->GetStage(), Init::Stage::Failed);
 }
 
@@ -129,7 +131,8 @@ class StartUpOnASave : public StartUp {
   }
 
   // Makes the file unreadable in each way the disk can: the start stops and names it on the loading
-  // screen, shows no toast and writes nothing. Put back, the file starts the game it holds.
+  // screen, shows no toast and writes nothing. Put back, the file starts the game it holds. A pipe
+  // would keep the start waiting for a writer, and a device would give what it likes.
   void ExpectEachWayOfBeingUnreadableToStopTheStart(const std::string& path) {
     const std::string bytes = Files().Read(path);
     const std::pair<std::function<void()>, std::string> unreadable[] = {
@@ -138,6 +141,16 @@ class StartUpOnASave : public StartUp {
            fs::create_directories(path + "/inside");
          },
          "存档文件无法读取（此处是文件夹）：" + path + "\n请移走该文件夹后重新启动"},
+        {[&] {
+           fs::remove(path);
+           ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
+         },
+         "存档文件无法读取（此处不是普通文件）：" + path + "\n请移走它后重新启动"},
+        {[&] {
+           fs::remove(path);
+           fs::create_symlink("/dev/null", path);
+         },
+         "存档文件无法读取（此处不是普通文件）：" + path + "\n请移走它后重新启动"},
         // Permissions stop no reads of the superuser; the program's test runs this as another
         // user.
         {[&] { fs::permissions(path, fs::perms::none); },
@@ -194,7 +207,7 @@ TEST_F(StartUp, EveryRefusalOfTheDataFolderIsToldInChineseWithWhatToDo) {
       {{Unwritable, folder, code(EPERM)},
        "存档文件夹无法写入（没有权限）：" + folder + "\n请让游戏有权读写它后重新启动"},
       {{Unwritable, folder, code(EROFS)},
-       "存档文件夹无法写入（没有权限）：" + folder + "\n请让游戏有权读写它后重新启动"},
+       "存档文件夹无法写入（磁盘只读）：" + folder + "\n请让磁盘可写或另选存档文件夹后重新启动"},
       {{Unwritable, folder, code(ENOTDIR)},
        "存档文件夹无法写入（路径上有同名文件）：" + folder +
            "\n请移走该文件或另选存档文件夹后重新启动"},
@@ -203,8 +216,14 @@ TEST_F(StartUp, EveryRefusalOfTheDataFolderIsToldInChineseWithWhatToDo) {
       {{Unwritable, folder, {}}, "存档文件夹无法写入：" + folder + "\n请检查后重新启动"},
       {{StuckLock, lock, code(EISDIR)},
        "存档文件夹的锁文件无法读取或删除（此处是文件夹）：请删除 " + lock + " 后重新启动"},
-      {{StuckLock, lock, code(EROFS)},
+      {{StuckLock, lock, code(EACCES)},
        "存档文件夹的锁文件无法读取或删除（没有权限）：请删除 " + lock + " 后重新启动"},
+      {{StuckLock, lock, code(EROFS)},
+       "存档文件夹的锁文件无法读取或删除（磁盘只读）：请删除 " + lock + " 后重新启动"},
+      {{StuckLock, lock, NotARegularFile()},
+       "存档文件夹的锁文件无法读取或删除（此处不是普通文件）：请删除 " + lock + " 后重新启动"},
+      {{HeldHere, folder},
+       "游戏已在这个存档文件夹上运行：" + folder + "\n请使用已打开的游戏窗口，或关闭它后重新启动"},
       {{LockOfAnotherComputer, lock, {}, "laptop2"},
        "存档正在另一台电脑（laptop2）上使用：若那里没有运行游戏，请删除 " + lock + " 后重新启动"}};
 
@@ -219,6 +238,19 @@ TEST_F(StartUp, EveryRefusalOfTheDataFolderIsToldInChineseWithWhatToDo) {
     Quit();
     EXPECT_FALSE(Files().Exists(Files().DataFolder() + "/user"));
   }
+}
+
+// Some three minutes in, the game looks for a backup that it can read: one that is no file is
+// passed over, never waited on, and the first backup of this run takes its place.
+TEST_F(StartUpOnASave, ABackupThatIsNoFileIsPassedOverWithoutWaitingForIt) {
+  const std::string backup = Files().DataFolder() + "/back/back1.json";
+  fs::remove(backup);
+  ASSERT_EQ(mkfifo(backup.c_str(), S_IRUSR | S_IWUSR), 0);
+  StartAndWait();
+  Advance(200);
+  EXPECT_EQ(init_->GetStage(), Init::Stage::Playing);
+  EXPECT_EQ(Player().Name, "late");
+  EXPECT_TRUE(fs::is_regular_file(backup));
 }
 
 TEST_F(StartUpOnASave, ASaveThatCannotStartGivesWayToItsBackup) {

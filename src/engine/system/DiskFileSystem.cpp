@@ -15,11 +15,7 @@ namespace fs = std::filesystem;
 
 class OpenFile {
  public:
-  OpenFile(std::string path, int flags)
-      : path_(std::move(path)),
-        descriptor_(open(path_.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
-    if (descriptor_ < 0) Fail();
-  }
+  OpenFile(std::string path, int flags) : path_(std::move(path)), descriptor_(Open(path_, flags)) {}
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() { close(descriptor_); }
@@ -54,9 +50,31 @@ class OpenFile {
     }
   }
 
-  [[noreturn]] void Fail() const {
-    throw FileError(std::error_code(errno, std::generic_category()), path_);
+  [[noreturn]] void Fail() const { throw FileError(LastError(), path_); }
+
+  // Opens without waiting, as a pipe would for a writer, and takes only a file, or a folder where
+  // one is asked for: what opened is judged by its descriptor, so nothing can take its place in
+  // between. On a file or a folder, not waiting changes nothing.
+  static int Open(const std::string& path, int flags) {
+    const int descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR);
+    // What a socket, a device without its driver and a pipe without a reader answer.
+    if (descriptor < 0) {
+      throw FileError(errno == ENXIO ? NotARegularFile() : LastError(), path);
+    }
+    const std::error_code refusal = WhyNotOfKind(descriptor, (flags & O_DIRECTORY) != 0);
+    if (!refusal) return descriptor;
+    close(descriptor);
+    throw FileError(refusal, path);
   }
+
+  static std::error_code WhyNotOfKind(int descriptor, bool folder) {
+    struct stat kind {};
+    if (fstat(descriptor, &kind) != 0) return LastError();
+    if (folder && S_ISDIR(kind.st_mode)) return {};
+    return WhyNotAFile(kind.st_mode);
+  }
+
+  static std::error_code LastError() { return {errno, std::generic_category()}; }
 
   std::string path_;
   int descriptor_;
@@ -65,6 +83,12 @@ class OpenFile {
 fs::path FolderOf(const std::string& path) { return fs::absolute(path).parent_path(); }
 
 }  // namespace
+
+std::error_code WhyNotAFile(mode_t mode) {
+  if (S_ISDIR(mode)) return {EISDIR, std::generic_category()};
+  if (!S_ISREG(mode)) return NotARegularFile();
+  return {};
+}
 
 DiskFileSystem::DiskFileSystem(std::string dataFolder, std::string shippedFolder,
                                Durability durability)

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include "engine/Services.h"
 
 namespace idle {
+
+// Why a thing of this kind (the mode that the system's status gives) is not read or written as a
+// file: a folder, or neither a file nor a folder. Empty for a file.
+std::error_code WhyNotAFile(mode_t mode);
 
 // The real disk. The files that it makes are readable by their owner only.
 class DiskFileSystem : public IFileSystem {

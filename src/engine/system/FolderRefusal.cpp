@@ -16,6 +16,8 @@ std::string FolderRefusal::Describe() const {
     case Cause::LockOfAnotherComputer:
       return path + " says that the game runs on " + host + ". If it does not run there, remove " +
              path + " and start again";
+    case Cause::HeldHere:
+      return "the game is already running on " + path;
   }
   return path;
 }

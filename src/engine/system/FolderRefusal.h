@@ -15,10 +15,12 @@ struct FolderRefusal {
     StuckLock,
     // The folder holds the lock of a run on another computer.
     LockOfAnotherComputer,
+    // A run of the game on this computer holds the folder.
+    HeldHere,
   };
 
   Cause cause = Cause::Unwritable;
-  // The folder when it is unwritable, else its lock.
+  // The folder when it is unwritable or held here, else its lock.
   std::string path;
   // What the system said; empty when it said nothing.
   std::error_code reason;

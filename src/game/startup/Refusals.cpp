@@ -21,14 +21,16 @@ struct Trouble {
 
 Trouble TroubleOf(std::error_code code) {
   if (!code) return {"", "请检查后重新启动"};
+  if (code == NotARegularFile()) return {"此处不是普通文件", "请移走它后重新启动"};
   switch (code.default_error_condition().value()) {
     case ENOSPC:
     case EDQUOT:
       return {"磁盘已满", "请腾出磁盘空间后重新启动"};
     case EACCES:
     case EPERM:
-    case EROFS:
       return {"没有权限", "请让游戏有权读写它后重新启动"};
+    case EROFS:
+      return {"磁盘只读", "请让磁盘可写或另选存档文件夹后重新启动"};
     case EISDIR:
       return {"此处是文件夹", "请移走该文件夹后重新启动"};
     case ENOTDIR:
@@ -49,7 +51,9 @@ std::string Refused(std::string_view what, const std::string& path, std::error_c
   return fmt::format("{}{}：{}\n{}", what, Because(trouble), path, trouble.remedy);
 }
 
-constexpr std::string_view kAnyFailure = "游戏无法启动：请重新启动；若仍无法启动，请重新安装游戏";
+// Reinstalling would delete the save on a phone, along with the app.
+constexpr std::string_view kAnyFailure =
+    "游戏无法启动：请重新启动；若仍无法启动，请更新游戏，但不要卸载，以免删除存档";
 
 // The path and the reason of a failure that the disk refused, as the engine's files and the
 // standard library's throw them.
@@ -77,6 +81,10 @@ std::string Of(const FolderRefusal& refusal) {
     case FolderRefusal::Cause::StuckLock:
       return fmt::format("存档文件夹的锁文件无法读取或删除{}：请删除 {} 后重新启动",
                          Because(TroubleOf(refusal.reason)), refusal.path);
+    case FolderRefusal::Cause::HeldHere:
+      return fmt::format(
+          "游戏已在这个存档文件夹上运行：{}\n请使用已打开的游戏窗口，或关闭它后重新启动",
+          refusal.path);
     case FolderRefusal::Cause::LockOfAnotherComputer:
       return fmt::format("存档正在另一台电脑（{}）上使用：若那里没有运行游戏，请删除 {} 后重新启动",
                          refusal.host, refusal.path);
