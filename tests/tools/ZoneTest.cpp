@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "core/TimeHelper.h"
+#include "headless/FakeServices.h"
+#include "support/Zones.h"
+
+namespace idle {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A zone folder of the system's (TZDIR) while it lives: Europe/Paris, a link to it, a list that is
+// no zone, and beside the folder a zone that lies outside it, with a link in to that.
+class AZoneFolder : public testing::Test {
+ protected:
+  AZoneFolder() {
+    if (const char* folder = std::getenv("TZDIR")) systemFolder_ = folder;
+    fs::create_directories(Folder() / "Europe");
+    WriteZone(Folder() / "Europe/Paris");
+    fs::create_symlink("Europe/Paris", Folder() / "Paris");
+    std::ofstream(Folder() / "zone.tab") << "FR\t+4852+00220\tEurope/Paris\n";
+    WriteZone(Outside());
+    fs::create_symlink(Outside(), Folder() / "Outside");
+    setenv("TZDIR", Folder().c_str(), 1);
+  }
+  ~AZoneFolder() override {
+    if (systemFolder_) {
+      setenv("TZDIR", systemFolder_->c_str(), 1);
+    } else {
+      unsetenv("TZDIR");
+    }
+  }
+
+  fs::path Folder() const { return fs::path(scratch_.Path()) / "zoneinfo"; }
+  fs::path Outside() const { return fs::path(scratch_.Path()) / "Elsewhere"; }
+
+ private:
+  // Only its first bytes tell a file of zone rules.
+  static void WriteZone(const fs::path& path) { std::ofstream(path) << "TZif2"; }
+
+  TemporaryFolder scratch_;
+  std::optional<std::string> systemFolder_;
+};
+
+// The C library reads a rule as the zone file of that name where there is one.
+TEST_F(AZoneFolder, ARuleThatNamesAZoneFileIsRefused) {
+  fs::copy_file(Folder() / "Europe/Paris", Folder() / "CET");
+  EXPECT_THROW(ManualClock().SetZoneRule("CET"), std::invalid_argument);
+  EXPECT_THROW(ManualClock().SetZoneRule(":Europe/Paris"), std::invalid_argument);
+  ManualClock clock;
+  clock.SetZoneRule("CET-1CEST,M3.5.0,M10.5.0/3");
+  EXPECT_EQ(clock.ClocksMoveAround({2027, 3, 28}), 3600);
+}
+
+}  // namespace
+}  // namespace idle
