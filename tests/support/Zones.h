@@ -17,6 +17,9 @@ inline constexpr const char* kShanghai = "CST-8";
 inline constexpr const char* kSydney = "AEST-10AEDT,M10.1.0,M4.1.0/3";
 // Only half an hour forward, at two on the first Sunday of October.
 inline constexpr const char* kLordHowe = "<+1030>-10:30<+11>-11,M10.1.0,M4.1.0";
+// Half an hour off UTC, so that the clocks change on its half hours.
+inline constexpr const char* kAdelaide = "ACST-9:30ACDT,M10.1.0,M4.1.0/3";
+inline constexpr const char* kStJohns = "NST3:30NDT,M3.2.0,M11.1.0";
 // An hour forward at the midnight that begins a Sunday, which is skipped: the second of March in
 // Cuba, the first of September in Chile (the end of its Saturday), the last of March in Lebanon.
 inline constexpr const char* kHavana = "<-05>5<-04>,M3.2.0/0,M11.1.0/1";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,11 +11,14 @@
 
 #include "core/TimeHelper.h"
 #include "headless/FakeServices.h"
+#include "playthrough/random/Dice.h"
+#include "playthrough/random/Zone.h"
 #include "support/Zones.h"
 
 namespace idle {
 namespace {
 
+namespace chrono = std::chrono;
 namespace fs = std::filesystem;
 
 // A zone folder of the system's (TZDIR) while it lives: Europe/Paris, a link to it, a list that is
@@ -57,6 +62,32 @@ TEST_F(AZoneFolder, ARuleThatNamesAZoneFileIsRefused) {
   ManualClock clock;
   clock.SetZoneRule("CET-1CEST,M3.5.0,M10.5.0/3");
   EXPECT_EQ(clock.ClocksMoveAround({2027, 3, 28}), 3600);
+}
+
+// A round of random taps begun on any day of the year, in a zone whose clocks change on the hour
+// of UTC or on its half hour, starts before the change by the seconds its trail says: the offset
+// it starts at holds until then and no longer.
+TEST(RandomTapsInAZone, StartBeforeTheClocksChangeByTheSecondsTheTrailSays) {
+  const char* const rules[] = {zones::kNewYork, zones::kLordHowe, zones::kAdelaide,
+                               zones::kStJohns};
+  for (const char* rule : rules) {
+    for (int month = 1; month <= 12; ++month) {
+      ManualClock clock;
+      clock.SetZoneRule(rule);
+      clock.SetLocalTime({2027, month, 1, 12});
+      Dice dice(month);
+      const auto before = MoveShortlyBeforeTheClocksChange(clock, dice);
+      ASSERT_TRUE(before) << rule << " " << month;
+      const auto sinceEpoch = clock.Now().time_since_epoch();
+      const chrono::sys_seconds started(chrono::floor<chrono::seconds>(sinceEpoch));
+      const chrono::sys_seconds change(
+          chrono::seconds(std::llround(chrono::duration<double>(sinceEpoch).count() + *before)));
+      const int offset = clock.UtcOffsetSecondsAt(started);
+      EXPECT_EQ(clock.UtcOffsetSecondsAt(change - chrono::seconds(1)), offset)
+          << rule << " " << month;
+      EXPECT_NE(clock.UtcOffsetSecondsAt(change), offset) << rule << " " << month;
+    }
+  }
 }
 
 }  // namespace
