@@ -54,6 +54,28 @@ class AZoneFolder : public testing::Test {
   std::optional<std::string> systemFolder_;
 };
 
+// --zone Europe/Paris, not a path to it nor any other file.
+TEST_F(AZoneFolder, TheRandomTapsTakeTheNameOfAZoneInItAndNoOtherFile) {
+  for (const char* zone : {"Europe/Paris", "Paris", "./Europe/Paris"}) {
+    EXPECT_TRUE(ManualClock::KnowsZone(zone)) << zone;
+  }
+  const std::string refused[] = {
+      "",
+      "Europe",
+      "Europe/Lyon",
+      "zone.tab",
+      (Folder() / "Europe/Paris").string(),
+      "Europe/../Europe/Paris",
+      "../Elsewhere",
+      "Outside",
+      ":Europe/Paris",
+  };
+  for (const std::string& zone : refused) {
+    EXPECT_FALSE(ManualClock::KnowsZone(zone)) << zone;
+    EXPECT_THROW(ManualClock().SetZone(zone), std::invalid_argument) << zone;
+  }
+}
+
 // The C library reads a rule as the zone file of that name where there is one.
 TEST_F(AZoneFolder, ARuleThatNamesAZoneFileIsRefused) {
   fs::copy_file(Folder() / "Europe/Paris", Folder() / "CET");

@@ -67,9 +67,11 @@ void ManualClock::SetUtcOffset(int seconds) {
   zone_.clear();
 }
 
-// The system's zones are files in its zone folder; an unknown name would silently be read as UTC.
+// An unknown name would silently be read as UTC.
 bool ManualClock::KnowsZone(const std::string& name) {
-  return !name.empty() && fs::is_regular_file(ZoneFolder() / name);
+  const fs::path path(name);
+  const bool climbs = std::ranges::any_of(path, [](const fs::path& part) { return part == ".."; });
+  return !name.empty() && !path.is_absolute() && !climbs && IsZoneFile(path);
 }
 
 void ManualClock::SetZoneRule(const std::string& rule) {

@@ -38,8 +38,11 @@ class ManualClock final : public IClock {
   // Throws for a rule that the C library would read as the name of a zone file, as it tries that
   // first: give the full rule, with its changes ("GMT0BST,M3.5.0/1,M10.5.0", not "GMT0").
   void SetZoneRule(const std::string& rule);
-  // Throws for a name that the system does not know.
+  // Throws for a name that KnowsZone refuses.
   void SetZone(const std::string& name);
+  // Whether it names a zone of the system: a file of zone rules (TZif) inside the zone folder
+  // (TZDIR, or the usual one), named by its path there, never by an absolute path nor by one that
+  // climbs out of it.
   static bool KnowsZone(const std::string& name);
 
   // How far the clocks of the zone go forward (back: negative) in the twelve hours either side of
