@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ostream>
 
 #include "core/GameClock.h"
 #include "core/Numeric.h"
@@ -74,6 +75,10 @@ std::string DateTime::DateText() const {
 
 std::string DateTime::TimeText() const {
   return fmt::format("{:02}:{:02}:{:02}", Hour, Minute, Second);
+}
+
+std::ostream& operator<<(std::ostream& out, const DateTime& time) {
+  return out << time.DateText() << ' ' << time.TimeText();
 }
 
 namespace TimeHelper {

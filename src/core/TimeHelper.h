@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 namespace idle {
@@ -26,6 +27,9 @@ struct DateTime {
 
   auto operator<=>(const DateTime&) const = default;
 };
+
+// "2025-04-28 09:05:00", as a failed test shows it.
+std::ostream& operator<<(std::ostream& out, const DateTime& time);
 
 // The game's one source of dates and times, all of them read from the game's clock (GameClock),
 // never from the device's: a stamp is an instant, and its local date is worked out in the time zone

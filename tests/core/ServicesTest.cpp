@@ -8,6 +8,7 @@
 #include "core/Records.h"
 #include "core/TimeHelper.h"
 #include "support/GameTest.h"
+#include "support/Zones.h"
 
 namespace idle {
 namespace {
@@ -102,22 +103,24 @@ TEST_F(Calendar, FestiveWeeksCountTowardsZero) {
   }
 }
 
-// Each pair lies across the night that the clocks change.
+// Each pair lies across the night that the clocks change, which moves them that far.
 TEST_F(Calendar, ALocalTimeNamesItsInstantOnTheDaysTheClocksChange) {
   struct Case {
     const char* zone;
     DateTime before, after;
     std::int64_t secondsBetween;
+    int clocksMove;
   };
   const Case cases[] = {
-      {"America/New_York", {2027, 3, 13, 23, 30}, {2027, 3, 14, 3, 30}, 3 * 3600},
-      {"America/New_York", {2027, 11, 7, 0, 30}, {2027, 11, 7, 3, 0}, 7 * 1800},
-      {"Europe/London", {2027, 3, 27, 23, 30}, {2027, 3, 28, 3, 30}, 3 * 3600},
-      {"Europe/London", {2027, 10, 31, 0, 30}, {2027, 10, 31, 3, 0}, 7 * 1800},
-      {"Asia/Shanghai", {2027, 3, 13, 23, 30}, {2027, 3, 14, 3, 30}, 4 * 3600},
+      {zones::kNewYork, {2027, 3, 13, 23, 30}, {2027, 3, 14, 3, 30}, 3 * 3600, 3600},
+      {zones::kNewYork, {2027, 11, 7, 0, 30}, {2027, 11, 7, 3, 0}, 7 * 1800, -3600},
+      {zones::kLondon, {2027, 3, 27, 23, 30}, {2027, 3, 28, 3, 30}, 3 * 3600, 3600},
+      {zones::kLondon, {2027, 10, 31, 0, 30}, {2027, 10, 31, 3, 0}, 7 * 1800, -3600},
+      {zones::kShanghai, {2027, 3, 13, 23, 30}, {2027, 3, 14, 3, 30}, 4 * 3600, 0},
   };
   for (const Case& c : cases) {
-    Clock().SetZone(c.zone);
+    Clock().SetZoneRule(c.zone);
+    ASSERT_EQ(Clock().ClocksMoveAround(c.before), c.clocksMove) << c.zone;
     const std::int64_t before = SecondsOfLocalTicks(c.before.Ticks());
     const std::int64_t after = SecondsOfLocalTicks(c.after.Ticks());
     EXPECT_EQ(after - before, c.secondsBetween) << c.zone << " " << c.after.DateText();
@@ -129,15 +132,17 @@ TEST_F(Calendar, ALocalTimeNamesItsInstantOnTheDaysTheClocksChange) {
 // Where the clocks move on at midnight, or by half an hour, a local time that the clocks skip
 // names the instant they skip to, so that it keeps its date.
 TEST_F(Calendar, ALocalTimeTheClocksSkipNamesTheInstantAfterTheSkip) {
-  const std::tuple<const char*, DateTime, DateTime> cases[] = {
-      {"America/Havana", {2027, 3, 14}, {2027, 3, 14, 1}},
-      {"America/Santiago", {2027, 9, 5}, {2027, 9, 5, 1}},
-      {"Asia/Beirut", {2027, 3, 28}, {2027, 3, 28, 1}},
-      {"America/New_York", {2027, 3, 14, 2, 30}, {2027, 3, 14, 3, 30}},
-      {"Australia/Lord_Howe", {2027, 10, 3, 2, 15}, {2027, 10, 3, 2, 45}},
+  constexpr int kHour = 3600;
+  const std::tuple<const char*, DateTime, DateTime, int> cases[] = {
+      {zones::kHavana, {2027, 3, 14}, {2027, 3, 14, 1}, kHour},
+      {zones::kSantiago, {2027, 9, 5}, {2027, 9, 5, 1}, kHour},
+      {zones::kBeirut, {2027, 3, 28}, {2027, 3, 28, 1}, kHour},
+      {zones::kNewYork, {2027, 3, 14, 2, 30}, {2027, 3, 14, 3, 30}, kHour},
+      {zones::kLordHowe, {2027, 10, 3, 2, 15}, {2027, 10, 3, 2, 45}, kHour / 2},
   };
-  for (const auto& [zone, skipped, shown] : cases) {
-    Clock().SetZone(zone);
+  for (const auto& [zone, skipped, shown, clocksMove] : cases) {
+    Clock().SetZoneRule(zone);
+    ASSERT_EQ(Clock().ClocksMoveAround(skipped), clocksMove) << zone;
     EXPECT_EQ(LocalTimeOf(SecondsOfLocalTicks(skipped.Ticks())), shown) << zone;
   }
 }

@@ -13,6 +13,7 @@
 #include "items/Equip.h"
 #include "items/Pet.h"
 #include "support/GameTest.h"
+#include "support/Zones.h"
 
 namespace idle {
 namespace {
@@ -23,14 +24,12 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
-constexpr double kHour = 3600;
+constexpr int kAnHour = 3600;
+constexpr double kHour = kAnHour;
 constexpr double kDay = TimeHelper::kSecondsPerDay;
 constexpr double kYear = 365 * kDay;
 constexpr int kKiritimati = 14 * 3600;
 constexpr int kPagoPago = -11 * 3600;
-constexpr const char* kNewYork = "America/New_York";
-constexpr const char* kLondon = "Europe/London";
-constexpr const char* kShanghai = "Asia/Shanghai";
 constexpr const char* kClockBehind = "设备时间早于上次游戏时间，离线收益将在时间追上后恢复";
 
 // The game begins at noon on Wednesday 2025-06-11 in China.
@@ -105,10 +104,10 @@ class TheClock : public PlayTest {
   static double GoldEachFiveSeconds() {
     return std::trunc(Player().AttributeBonus.GetTotalAttrDouble(AttributeEnum::SecondGold));
   }
-  // Plays from that local time in the zone, as a game that has always run there, until the day
-  // is renewed, then uses it up.
+  // Plays from that local time in the zone (a rule of its clocks), as a game that has always run
+  // there, until the day is renewed, then uses it up.
   void SpendTheDayFrom(const char* zone, const DateTime& local) {
-    Clock().SetZone(zone);
+    Clock().SetZoneRule(zone);
     Clock().SetLocalTime(local);
     StartThisDay();
     SpendTheDay();
@@ -242,31 +241,33 @@ TEST_F(TheClock, AFlightEastAcrossMidnightRightAfterALateResetRenewsNothingUntil
   EXPECT_THAT(Renewed(), IsEmpty());
 }
 
-// Where the clocks go forward, and when: each the Saturday before, late, in time order.
+// Where the clocks go forward, when and how far: each the Saturday before, late, in time order.
 struct SpringNight {
   const char* zone;
   DateTime saturday;
   std::string sunday;
   std::string monday;
+  int clocksMove;
 };
 const SpringNight kSpringNights[] = {
-    {kNewYork, {2027, 3, 13, 23, 30}, "2027-03-14", "2027-03-15"},
-    {kLondon, {2027, 3, 27, 23, 30}, "2027-03-28", "2027-03-29"},
-    {"Australia/Sydney", {2027, 10, 2, 23, 30}, "2027-10-03", "2027-10-04"},
-    {"Australia/Lord_Howe", {2028, 9, 30, 23, 30}, "2028-10-01", "2028-10-02"},
+    {zones::kNewYork, {2027, 3, 13, 23, 30}, "2027-03-14", "2027-03-15", kAnHour},
+    {zones::kLondon, {2027, 3, 27, 23, 30}, "2027-03-28", "2027-03-29", kAnHour},
+    {zones::kSydney, {2027, 10, 2, 23, 30}, "2027-10-03", "2027-10-04", kAnHour},
+    {zones::kLordHowe, {2028, 9, 30, 23, 30}, "2028-10-01", "2028-10-02", kAnHour / 2},
 };
 
-// And where they go back, at half past midnight on that Sunday: the last hour of summer time
-// but one.
+// And where they go back an hour, at half past midnight on that Sunday: the last hour of summer
+// time but one.
 const std::pair<const char*, DateTime> kAutumnNights[] = {
-    {kLondon, {2027, 10, 31, 0, 30}},
-    {kNewYork, {2027, 11, 7, 0, 30}},
+    {zones::kLondon, {2027, 10, 31, 0, 30}},
+    {zones::kNewYork, {2027, 11, 7, 0, 30}},
 };
 
 // Played late on the Saturday, and again at half past three on the Sunday, three hours later.
 TEST_F(TheClock, TheSundayTheClocksGoForwardRenewsTheAllowancesOnce) {
   for (const SpringNight& night : kSpringNights) {
     SpendTheDayFrom(night.zone, night.saturday);
+    ASSERT_EQ(Clock().ClocksMoveAround(night.saturday), night.clocksMove) << night.zone;
     Clock().Move(3 * kHour);
     PlayOnAndRestart();
     ASSERT_EQ(LocalHour(), night.sunday + " 03h");
@@ -283,6 +284,7 @@ TEST_F(TheClock, TheSundayTheClocksGoForwardRenewsTheAllowancesOnce) {
 TEST_F(TheClock, TheSundayTheClocksGoBackRenewsNothingASecondTime) {
   for (const auto& [zone, sunday] : kAutumnNights) {
     SpendTheDayFrom(zone, sunday);
+    ASSERT_EQ(Clock().ClocksMoveAround(sunday), -kAnHour) << zone;
     Restart(3.5 * kHour);
     PlayOnAndRestart();
     ASSERT_EQ(LocalHour(), sunday.DateText() + " 03h");
@@ -297,6 +299,7 @@ TEST_F(TheClock, TheSundayTheClocksGoBackRenewsNothingASecondTime) {
 TEST_F(TheClock, AGameLeftOpenWhileTheClocksGoBackRenewsNothingASecondTime) {
   for (const auto& [zone, sunday] : kAutumnNights) {
     SpendTheDayFrom(zone, sunday);
+    ASSERT_EQ(Clock().ClocksMoveAround(sunday), -kAnHour) << zone;
     Step(2 * kHour);
     Advance(1);
     ASSERT_EQ(LocalHour(), sunday.DateText() + " 01h");
@@ -317,6 +320,7 @@ TEST_F(TheClock, AWeekBegunTheSaturdayBeforeTheClocksGoForwardEndsOnTheMonday) {
   };
   for (const SpringNight& night : kSpringNights) {
     SpendTheDayFrom(night.zone, night.saturday);
+    ASSERT_EQ(Clock().ClocksMoveAround(night.saturday), night.clocksMove) << night.zone;
     Player().MythData.SetOver(1);
     ASSERT_THAT(shownWeek(), StartsWith("本周 1/")) << night.zone;
 
@@ -329,7 +333,8 @@ TEST_F(TheClock, AWeekBegunTheSaturdayBeforeTheClocksGoForwardEndsOnTheMonday) {
 
 // The device's clock set back two days, to before the change, while the game's runs on after it.
 TEST_F(TheClock, AGameClockAheadOfTheDeviceBeginsItsDayAtItsOwnMidnight) {
-  SpendTheDayFrom(kNewYork, {2027, 3, 14, 23, 30});
+  SpendTheDayFrom(zones::kNewYork, {2027, 3, 14, 23, 30});
+  ASSERT_EQ(Clock().ClocksMoveAround({2027, 3, 14}), kAnHour);
   Clock().Move(-2 * kDay);
   Step(40 * 60);
   Advance(1);
@@ -339,7 +344,7 @@ TEST_F(TheClock, AGameClockAheadOfTheDeviceBeginsItsDayAtItsOwnMidnight) {
 
 // China keeps no summer time: its day turns at midnight the year round, as it always has.
 TEST_F(TheClock, AZoneWithoutSummerTimeRenewsAtEachMidnight) {
-  SpendTheDayFrom(kShanghai, {2027, 3, 13, 23, 30});
+  SpendTheDayFrom(zones::kShanghai, {2027, 3, 13, 23, 30});
   for (const auto& [hours, renews] :
        {std::pair{0.4, false}, {0.2, true}, {23.5, false}, {0.5, true}}) {
     Clock().Move(hours * kHour);
@@ -365,11 +370,12 @@ TEST_F(TheClock, ThePlayerOfTheLastReleaseKeepsTodaysSpentAllowancesSpentUntilTh
 // kept as the mark of such a Sunday is an hour that never was.
 TEST_F(TheClock, ThePlayerOfTheLastReleaseKeepsTheAllowancesSpentOnASundayThatBeganAtOneOClock) {
   const std::pair<const char*, DateTime> kSundays[] = {
-      {"America/Havana", {2027, 3, 14, 10}},
-      {"America/Santiago", {2027, 9, 5, 10}},
+      {zones::kHavana, {2027, 3, 14, 10}},
+      {zones::kSantiago, {2027, 9, 5, 10}},
   };
   for (const auto& [zone, sunday] : kSundays) {
     SpendTheDayFrom(zone, sunday);
+    ASSERT_EQ(Clock().ClocksMoveAround(sunday), kAnHour) << zone;
     KeepTheMarksAsTheLastReleaseDid();
     PlayOnAndRestart();
     EXPECT_THAT(Renewed(), IsEmpty()) << zone;

@@ -1,5 +1,6 @@
 #include <gtest/gtest-spi.h>
 
+#include "core/TimeHelper.h"
 #include "engine/Widgets.h"
 #include "support/GameTest.h"
 
@@ -51,6 +52,11 @@ TEST(HarnessErrors, AnErrorThatNobodyExpectedFailsTheTest) {
     }
   };
   EXPECT_NONFATAL_FAILURE(Careless().TestBody(), "no such row");
+}
+
+TEST(HarnessErrors, ADateInAFailureReadsAsADate) {
+  const DateTime skipped{2027, 3, 14, 2, 30};
+  EXPECT_NONFATAL_FAILURE(EXPECT_EQ(skipped, DateTime{}), "2027-03-14 02:30:00");
 }
 
 }  // namespace

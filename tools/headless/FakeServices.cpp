@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "core/TimeHelper.h"
@@ -18,6 +20,31 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kZoneFolder = "/usr/share/zoneinfo";
+// The first bytes of every file of zone rules.
+constexpr std::string_view kZoneFileMagic = "TZif";
+constexpr std::chrono::hours kEitherSideOfAChange{12};
+
+// Where the C library looks for a zone by name, as it does.
+fs::path ZoneFolder() {
+  const char* folder = std::getenv("TZDIR");
+  return folder && *folder ? folder : kZoneFolder;
+}
+
+// Whether the C library, given that name, would read a file of zone rules from the zone folder.
+// The file must also lie inside it, whatever links lead there.
+bool IsZoneFile(const fs::path& name) {
+  std::error_code error;
+  const fs::path folder = fs::canonical(ZoneFolder(), error);
+  if (error) return false;
+  const fs::path file = fs::canonical(folder / name, error);
+  if (error || !fs::is_regular_file(file, error)) return false;
+  if (std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first != folder.end()) {
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::string magic(kZoneFileMagic.size(), '\0');
+  return in.read(magic.data(), std::ssize(magic)) && magic == kZoneFileMagic;
+}
 
 }  // namespace
 
@@ -30,9 +57,7 @@ int ManualClock::UtcOffsetSecondsAt(std::chrono::sys_seconds instant) const {
 }
 
 void ManualClock::SetLocalTime(const DateTime& local) {
-  const std::chrono::local_seconds seconds(
-      std::chrono::seconds((local.Ticks() - TimeHelper::epoch) / TimeHelper::kTicksPerSecond));
-  startSeconds_ = InstantOfLocal(*this, seconds).time_since_epoch().count();
+  startSeconds_ = InstantOf(local).time_since_epoch().count();
   movedSeconds_ = 0;
   if (AfterSetLocalTime) AfterSetLocalTime();
 }
@@ -42,17 +67,42 @@ void ManualClock::SetUtcOffset(int seconds) {
   zone_.clear();
 }
 
-// The system's zones are files in its zone folder; an unknown name would silently be read as UTC.
+// An unknown name would silently be read as UTC.
 bool ManualClock::KnowsZone(const std::string& name) {
-  const char* folder = std::getenv("TZDIR");
-  return !name.empty() && fs::is_regular_file(fs::path(folder ? folder : kZoneFolder) / name);
+  const fs::path path(name);
+  const bool climbs = std::ranges::any_of(path, [](const fs::path& part) { return part == ".."; });
+  return !name.empty() && !path.is_absolute() && !climbs && IsZoneFile(path);
+}
+
+void ManualClock::SetZoneRule(const std::string& rule) {
+  // The empty rule, and one that begins with a colon, are taken for UTC and a file.
+  if (rule.empty() || rule.starts_with(':') || IsZoneFile(rule)) {
+    throw std::invalid_argument("the C library would not read " + rule + " as a rule");
+  }
+  UseProcessZone(rule);
 }
 
 void ManualClock::SetZone(const std::string& name) {
   if (!KnowsZone(name)) throw std::invalid_argument("the system knows no time zone " + name);
-  setenv("TZ", name.c_str(), 1);
+  UseProcessZone(name);
+}
+
+int ManualClock::ClocksMoveAround(const DateTime& local) const {
+  const std::chrono::sys_seconds instant = InstantOf(local);
+  return UtcOffsetSecondsAt(instant + kEitherSideOfAChange) -
+         UtcOffsetSecondsAt(instant - kEitherSideOfAChange);
+}
+
+std::chrono::sys_seconds ManualClock::InstantOf(const DateTime& local) const {
+  const std::chrono::local_seconds seconds(
+      std::chrono::seconds((local.Ticks() - TimeHelper::epoch) / TimeHelper::kTicksPerSecond));
+  return InstantOfLocal(*this, seconds);
+}
+
+void ManualClock::UseProcessZone(const std::string& zone) {
+  setenv("TZ", zone.c_str(), 1);
   tzset();
-  zone_ = name;
+  zone_ = zone;
 }
 
 TemporaryFolder::TemporaryFolder() : path_(fs::temp_directory_path() / "idle-tower-XXXXXX") {

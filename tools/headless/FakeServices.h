@@ -28,17 +28,33 @@ class ManualClock final : public IClock {
   // game had always run at that date.
   void SetLocalTime(const DateTime& local);
 
-  // The device's time zone, which the player may change at any moment: one without summer time,
-  // or one of the system's by name ("America/New_York"), with all its changes of the clocks. A zone
-  // by name becomes the process's (TZ), so one clock at a time may have one. Throws for a name that
-  // the system does not know.
+  // The device's time zone, which the player may change at any moment: one without summer time;
+  // one given by the POSIX rule of its changes of the clocks ("EST5EDT,M3.2.0,M11.1.0"), which the
+  // C library reads without the system's zone files, so that a test holds on any tzdata and on
+  // none; or one of the system's by name ("America/New_York"), with the history of its rules, for
+  // games that lie in the past. Either of the last two becomes the process's (TZ), so one clock at
+  // a time may have one.
   void SetUtcOffset(int seconds);
+  // Throws for a rule that the C library would read as the name of a zone file, as it tries that
+  // first: give the full rule, with its changes ("GMT0BST,M3.5.0/1,M10.5.0", not "GMT0").
+  void SetZoneRule(const std::string& rule);
+  // Throws for a name that KnowsZone refuses.
   void SetZone(const std::string& name);
+  // Whether it names a zone of the system: a file of zone rules (TZif) inside the zone folder
+  // (TZDIR, or the usual one), named by its path there, never by an absolute path nor by one that
+  // climbs out of it.
   static bool KnowsZone(const std::string& name);
+
+  // How far the clocks of the zone go forward (back: negative) in the twelve hours either side of
+  // a local time, so that a test of a night the clocks change shows that its night has one.
+  int ClocksMoveAround(const DateTime& local) const;
 
   std::function<void()> AfterSetLocalTime;
 
  private:
+  std::chrono::sys_seconds InstantOf(const DateTime& local) const;
+  void UseProcessZone(const std::string& zone);
+
   std::int64_t startSeconds_ = 1'749'614'400;
   double movedSeconds_ = 0;
   int utcOffsetSeconds_ = 8 * 3600;

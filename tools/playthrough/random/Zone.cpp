@@ -12,10 +12,32 @@ namespace {
 
 namespace chrono = std::chrono;
 
-// The clocks change on the hour, at most twice a year.
+// No zone changes its clocks twice in an hour, so whole hours find the hour of a change, and
+// halving it finds the second. Some change on the half hour of UTC, as Lord Howe's, Adelaide's and
+// St John's.
 constexpr chrono::hours kSearchStep{1};
 constexpr chrono::days kSearchedDays{366};
 constexpr double kMostSecondsBeforeTheChange = 2 * 3600;
+
+// The first second after that instant, within a year, at which the offset of the clock's zone from
+// UTC is no longer the one it has then.
+std::optional<chrono::sys_seconds> NextChangeOfTheClocks(const IClock& clock,
+                                                         chrono::sys_seconds from) {
+  const int offset = clock.UtcOffsetSecondsAt(from);
+  const auto changed = [&](chrono::sys_seconds at) {
+    return clock.UtcOffsetSecondsAt(at) != offset;
+  };
+  for (auto unchanged = from; unchanged < from + kSearchedDays; unchanged += kSearchStep) {
+    auto after = unchanged + kSearchStep;
+    if (!changed(after)) continue;
+    while (after - unchanged > chrono::seconds(1)) {
+      const auto middle = unchanged + (after - unchanged) / 2;
+      (changed(middle) ? after : unchanged) = middle;
+    }
+    return after;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -24,15 +46,21 @@ std::optional<std::string> PutInTheZoneOfTheRound(HeadlessGame& game, Dice& dice
   if (zone.empty()) return std::nullopt;
   ManualClock& clock = game.Clock();
   clock.SetZone(zone);
-  const chrono::sys_seconds now(chrono::floor<chrono::seconds>(clock.Now().time_since_epoch()));
-  const int offsetNow = clock.UtcOffsetSecondsAt(now);
-  for (auto at = chrono::ceil<chrono::hours>(now); at < now + kSearchedDays; at += kSearchStep) {
-    if (clock.UtcOffsetSecondsAt(at) == offsetNow) continue;
-    const double before = dice.NextDouble() * kMostSecondsBeforeTheChange;
-    clock.Move(static_cast<double>((at - now).count()) - before);
-    return fmt::format("play in {}, {:.0f} s before its clocks change", zone, before);
+  if (const auto before = MoveShortlyBeforeTheClocksChange(clock, dice)) {
+    return fmt::format("play in {}, {:.0f} s before its clocks change", zone, *before);
   }
   return fmt::format("play in {}", zone);
+}
+
+std::optional<double> MoveShortlyBeforeTheClocksChange(ManualClock& clock, Dice& dice) {
+  const auto now = clock.Now().time_since_epoch();
+  const auto change =
+      NextChangeOfTheClocks(clock, chrono::sys_seconds(chrono::floor<chrono::seconds>(now)));
+  if (!change) return std::nullopt;
+  const double before = dice.NextDouble() * kMostSecondsBeforeTheChange;
+  const chrono::duration<double> untilTheChange = change->time_since_epoch() - now;
+  clock.Move(untilTheChange.count() - before);
+  return before;
 }
 
 }  // namespace idle

@@ -7,6 +7,7 @@ namespace idle {
 
 class Dice;
 class HeadlessGame;
+class ManualClock;
 
 // A round plays at China's time, which keeps no summer time, unless it is given a time zone of the
 // system ("America/New_York"). Then it plays there, from shortly before the next change of that
@@ -14,5 +15,9 @@ class HeadlessGame;
 // from when, if it is elsewhere.
 std::optional<std::string> PutInTheZoneOfTheRound(HeadlessGame& game, Dice& dice,
                                                   const std::string& zone);
+
+// Moves the clock to a random time within two hours before the next change of its zone's clocks,
+// and gives how many seconds before; nothing if they do not change within a year.
+std::optional<double> MoveShortlyBeforeTheClocksChange(ManualClock& clock, Dice& dice);
 
 }  // namespace idle
