@@ -98,6 +98,8 @@ void Node::SpreadShown(std::vector<Node*>& appeared) {
   if (!Change(shown_, active_ && parent_ && parent_->shown_)) return;
   ++shownChanges_;
   AwaitRefresh();
+  // Closed and opened again before the view was refreshed, it keeps its place.
+  if (shown_ && opensOnTop_ && (!shownAtRefresh_ || openedAs_ == 0)) openedAs_ = ++openings_;
   if (covering_) Engine::Get().Taps().NoteCover(*this);
   if (parent_) parent_->OnOrderChanged();
   if (shown_) appeared.push_back(this);
@@ -143,24 +145,12 @@ double Node::ArrivedAt(double now) const {
   return arrivedAt_;
 }
 
-const Node* Node::CoverOf() const {
-  const Node* cover = this;
-  while (cover && !cover->covering_) cover = cover->parent_;
-  return cover;
-}
-
 bool Node::LeavesUncovered(const Node& node) const {
   const Node* free = uncovered_.Get();
   for (const Node* part = &node; free && part; part = part->parent_) {
     if (part == free) return true;
   }
   return false;
-}
-
-int Node::PlaneOf() const {
-  int plane = 0;
-  for (const Node* part = this; part; part = part->parent_) plane += part->aboveCovers_ ? 1 : 0;
-  return plane;
 }
 
 RoutineHandle Node::StartRoutine(Routine routine) {

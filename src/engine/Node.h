@@ -123,10 +123,21 @@ class Node : public Tracked {
   // tap, as a cost that rises or a count that goes down, is no such thing.
   void ComeAnew();
 
-  // What lies over what, as far as taps go. A cover's view takes every tap over what lies below
-  // it, as a dialog's or an open list's does: all that is on show outside it, but for what lies
-  // in a cover that came on show after it, or in a part of the tree that lies above it. When a
-  // cover leaves show, what it covered comes anew.
+  // Where a window lies among the others, as the stage draws them and as taps find them (see
+  // StackPlace).
+  //
+  // This window lies above the other windows of its layer, the later opened over the earlier, as a
+  // dialog does.
+  void SetOpensOnTop(bool onTop) { opensOnTop_ = onTop; }
+  // The windows in this part of the tree lie above all others, in the order of the tree, as those
+  // of the top layer of the interface do.
+  void SetTopLayer(bool top) { topLayer_ = top; }
+  // This part of the tree lies above every window outside it, as an open list does.
+  void SetAboveCovers(bool above) { aboveCovers_ = above; }
+
+  // What a tap may reach. A cover's view takes every tap over what lies below it, as a dialog's or
+  // an open list's does: all that is on show outside it and lies lower. When a cover leaves show,
+  // what it covered comes anew.
   void SetCovering(bool covering) { covering_ = covering; }
   bool IsCovering() const { return covering_; }
   // The cover's view leaves this part of the tree free, as a screen between the bars leaves the
@@ -135,9 +146,6 @@ class Node : public Tracked {
   void LeaveUncovered(const Node& part) { uncovered_ = &part; }
   // Whether the node lies in the part of the tree that this cover leaves free.
   bool LeavesUncovered(const Node& node) const;
-  // This part of the tree lies above every cover outside it, as the top layer of the interface
-  // lies above the dialogs of the others.
-  void SetAboveCovers(bool above) { aboveCovers_ = above; }
 
   const Placement& GetPlacement() const { return placement_; }
   void SetPosition(Vector2 position) { Place(placement_.position, position); }
@@ -168,6 +176,7 @@ class Node : public Tracked {
 
  private:
   friend class Engine;
+  friend class StackPlace;
   friend class TapGuard;
 
   template <class T>
@@ -197,10 +206,6 @@ class Node : public Tracked {
   void NoteRefresh(double now);
   // When the node last came on show or moved; now if it did since the view was last refreshed.
   double ArrivedAt(double now) const;
-  // The innermost cover that holds the node, the node itself included; null when none does.
-  const Node* CoverOf() const;
-  // How many of the node's ancestors, it included, lie above the covers outside them.
-  int PlaneOf() const;
 
   std::string name_;
   Node* parent_;
@@ -217,10 +222,13 @@ class Node : public Tracked {
   bool awaitingRefresh_ = false;
   bool renewed_ = false;
   bool covering_ = false;
+  bool opensOnTop_ = false;
+  bool topLayer_ = false;
   bool aboveCovers_ = false;
   Ref<const Node> uncovered_;
-  // For a cover, when it came on show among the covers: a later one lies over it.
-  std::uint64_t coverOrder_ = 0;
+  // For a window that opens on top, when it came on show: a later one lies over it.
+  std::uint64_t openedAs_ = 0;
+  static inline std::uint64_t openings_ = 0;
   static inline std::uint64_t shownChanges_ = 0;
   static inline std::uint64_t drawnChanges_ = 0;
   static inline double settleSeconds_ = kSettleSeconds;

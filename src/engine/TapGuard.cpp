@@ -33,25 +33,21 @@ void TapGuard::NoteCover(Node& cover) {
     return uncovering.cover == &cover && uncovering.at == kAtNextRefresh;
   };
   if (cover.IsShown()) {
-    // Closed and opened again before the view was refreshed, it keeps its place and uncovered
-    // nothing.
-    if (!cover.shownAtRefresh_ || cover.coverOrder_ == 0) cover.coverOrder_ = ++coversShown_;
+    // Closed and opened again before the view was refreshed, it uncovered nothing.
     std::erase_if(uncoverings_, pending);
-    covers_.push_back({&cover, DepthOf(cover)});
+    covers_.push_back({&cover, StackPlace::Of(cover)});
     return;
   }
-  // Its place among the covers was taken when it came: a cover being destroyed has no parent now.
   const auto shown =
       std::ranges::find_if(covers_, [&](const ShownCover& open) { return open.node == &cover; });
   if (shown == covers_.end()) return;
-  if (cover.shownAtRefresh_) uncoverings_.push_back({&cover, shown->depth});
+  if (cover.shownAtRefresh_) uncoverings_.push_back({&cover, shown->place});
   covers_.erase(shown);
 }
 
 bool TapGuard::Admits(const Node& node, double now) const {
   if (CoverOver(node)) return false;
-  const Depth depth = DepthOf(node);
-  const double arrived = ArrivalOf(node, depth, now);
+  const double arrived = ArrivalOf(node, StackPlace::Of(node), now);
   const double settle = Node::SettleSeconds();
   const bool inBurst = now - lastTap_ < settle;
   return now - arrived >= settle && (!inBurst || arrived < burstStart_);
@@ -62,15 +58,11 @@ void TapGuard::NoteTap(double now) {
   lastTap_ = now;
 }
 
-TapGuard::Depth TapGuard::DepthOf(const Node& node) {
-  const Node* cover = node.CoverOf();
-  return {node.PlaneOf(), cover ? cover->coverOrder_ : 0};
-}
-
+// Each cover's place as it stands now, as the stage draws it.
 const Node* TapGuard::CoverOver(const Node& node) const {
-  const Depth depth = DepthOf(node);
+  const StackPlace place = StackPlace::Of(node);
   for (const ShownCover& cover : covers_) {
-    if (cover.node && cover.depth > depth && !IsWithin(node, *cover.node) &&
+    if (cover.node && StackPlace::Of(*cover.node) > place && !IsWithin(node, *cover.node) &&
         !cover.node->LeavesUncovered(node)) {
       return cover.node.Get();
     }
@@ -78,14 +70,28 @@ const Node* TapGuard::CoverOver(const Node& node) const {
   return nullptr;
 }
 
-double TapGuard::ArrivalOf(const Node& node, Depth depth, double now) const {
+const Node* TapGuard::CoverOnTop() const {
+  const Node* top = nullptr;
+  StackPlace highest;
+  for (const ShownCover& cover : covers_) {
+    if (!cover.node) continue;
+    StackPlace place = StackPlace::Of(*cover.node);
+    if (!top || place > highest) {
+      top = cover.node.Get();
+      highest = std::move(place);
+    }
+  }
+  return top;
+}
+
+double TapGuard::ArrivalOf(const Node& node, const StackPlace& place, double now) const {
   double arrived = kLongAgo;
   for (const Node* part = &node; part; part = part->Parent()) {
     arrived = std::max(arrived, part->ArrivedAt(now));
   }
   for (const Uncovering& uncovering : uncoverings_) {
     const Node* cover = uncovering.cover.Get();
-    if (uncovering.depth > depth && !(cover && cover->LeavesUncovered(node))) {
+    if (uncovering.place > place && !(cover && cover->LeavesUncovered(node))) {
       arrived = std::max(arrived, std::min(uncovering.at, now));
     }
   }

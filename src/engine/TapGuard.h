@@ -1,11 +1,10 @@
 #pragma once
 
-#include <compare>
-#include <cstdint>
 #include <limits>
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Stacking.h"
 
 namespace idle {
 
@@ -14,7 +13,8 @@ class Node;
 // Which controls a tap may reach. A player taps what they have seen standing there, uncovered:
 //
 // - Nothing that a cover lies over takes a tap (see Node::SetCovering): the player cannot reach
-//   what a dialog or an open list hides.
+//   what a dialog or an open list hides. What lies over what is the order in which the stage
+//   draws (see StackPlace), so what the player sees on top takes the tap.
 // - What came on show, moved in its list, was uncovered or came anew takes no tap until it has
 //   stood for the settle time, and none at all from a burst of taps that began before it came,
 //   however long the burst goes on. A burst is a run of taps, each within the settle time of the
@@ -40,6 +40,8 @@ class TapGuard {
   bool Admits(const Node& node, double now) const;
   // The cover that lies over the node; null when none does.
   const Node* CoverOver(const Node& node) const;
+  // The cover on show that lies over all others; null when none is on show.
+  const Node* CoverOnTop() const;
   // Every tap counts towards the burst, taken or not.
   void NoteTap(double now);
 
@@ -47,34 +49,26 @@ class TapGuard {
   static constexpr double kLongAgo = -std::numeric_limits<double>::infinity();
   static constexpr double kAtNextRefresh = std::numeric_limits<double>::infinity();
 
-  // How high a node lies among the covers: a cover lies over what lies lower.
-  struct Depth {
-    int plane = 0;            // the parts of the tree above covers that hold it
-    std::uint64_t order = 0;  // of the innermost cover that holds it, 0 for none
-
-    auto operator<=>(const Depth&) const = default;
-  };
   struct ShownCover {
     Ref<Node> node;
-    Depth depth;
+    // Where it came on show: a cover being destroyed has no place when it leaves.
+    StackPlace place;
   };
   // A cover left show: what lay lower than it comes anew.
   struct Uncovering {
     Ref<Node> cover;
-    Depth depth;
+    StackPlace place;
     double at = kAtNextRefresh;
   };
 
-  static Depth DepthOf(const Node& node);
   // When the node or an ancestor last came on show, moved or was uncovered.
-  double ArrivalOf(const Node& node, Depth depth, double now) const;
+  double ArrivalOf(const Node& node, const StackPlace& place, double now) const;
   // An uncovering older than the settle time that no burst still under way began before.
   bool IsSpent(const Uncovering& uncovering, double now) const;
 
   std::vector<Ref<Node>> awaiting_;
   std::vector<ShownCover> covers_;
   std::vector<Uncovering> uncoverings_;
-  std::uint64_t coversShown_ = 0;
   double lastTap_ = kLongAgo;
   double burstStart_ = kLongAgo;
 };

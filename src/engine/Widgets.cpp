@@ -118,7 +118,7 @@ void InputField::FinishEditing() {
 Dropdown::Dropdown(Node* parent, std::string name, std::string text)
     : Control(parent, std::move(name), std::move(text)) {
   list_.SetCovering(true);
-  // Its view lies above everything, as the top layer's do.
+  // Its view lies above every window, the top layer's too.
   list_.SetAboveCovers(true);
   list_.SetActive(false);
 }

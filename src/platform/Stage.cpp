@@ -8,14 +8,13 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/Stacking.h"
 #include "engine/Widgets.h"
 #include "platform/NodeItem.h"
 
 namespace idle {
 namespace {
 
-constexpr double kDialogDepth = 1e3;
-constexpr double kTopLayerDepth = 1e9;
 // A kept view reopens at once, scrolled as it was left, but takes up to 7 MB.
 constexpr int kClosedViewsKept = 1;
 
@@ -71,8 +70,7 @@ void Stage::Refresh() {
   proxies_.Publish();
   if (reshown && Engine::Exists()) {
     arrangedAt_ = shownChanges;
-    int treeOrder = 0;
-    Arrange(Engine::Get().Root(), false, treeOrder);
+    Arrange();
   }
   if (onRefreshed_) onRefreshed_();
 }
@@ -99,8 +97,8 @@ std::vector<std::string> Stage::UndrawnControls() const {
 
 void Stage::PutAwayClosedWindows() {
   for (auto window = windows_.begin(); window != windows_.end(); ++window) {
-    if (!window->node || window->node->IsShown() || window->openedAs == 0) continue;
-    window->openedAs = 0;
+    if (!window->node || window->node->IsShown() || !window->arranged) continue;
+    window->arranged = false;
     if (window->item) window->item->setVisible(false);
     std::rotate(windows_.begin(), window, window + 1);
   }
@@ -120,22 +118,16 @@ void Stage::LogFrame() {
   loggedViews_ = std::move(views);
 }
 
-void Stage::Arrange(Node& node, bool inTopLayer, int& treeOrder) {
-  if (!node.View.empty()) {
-    DrawnWindow& window = WindowOf(node);
-    if (window.openedAs == 0) window.openedAs = ++openedCount_;
-    ++treeOrder;
+void Stage::Arrange() {
+  double z = 0;
+  for (Node* node : StackPlace::WindowsOnShow(Engine::Get().Root())) {
+    DrawnWindow& window = WindowOf(*node);
+    window.arranged = true;
+    ++z;
     if (QQuickItem* item = window.item.get()) {
-      const bool isDialog = item->property("isDialog").toBool();
-      item->setZ(inTopLayer ? kTopLayerDepth + treeOrder
-                 : isDialog ? kDialogDepth + window.openedAs
-                            : treeOrder);
+      item->setZ(z);
       item->setVisible(true);
     }
-  }
-  inTopLayer = inTopLayer || node.GetName() == "Top";
-  for (Node* child : node.Children()) {
-    if (child->IsShown()) Arrange(*child, inTopLayer, treeOrder);
   }
 }
 

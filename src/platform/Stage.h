@@ -19,8 +19,8 @@ namespace idle {
 // The window. It draws every node on show that names a view, each over the whole canvas, and
 // makes that view when the node is shown. Of the closed ones, only the latest keeps its view.
 //
-// Windows lie in tree order, except that dialogs lie above the others in the order they were
-// opened, and the layer named "Top" lies above all.
+// Windows lie over one another as the engine orders them (see StackPlace), which is also how
+// taps find what lies on top.
 class Stage : public QObject {
  public:
   // `assets` is the folder that holds qml/ and art/. Throws when the canvas cannot be loaded.
@@ -44,12 +44,12 @@ class Stage : public QObject {
   struct DrawnWindow {
     Ref<Node> node;
     std::unique_ptr<QQuickItem> item;  // null when the view failed to load
-    int openedAs = 0;                  // 0 while hidden
+    bool arranged = false;             // false once put away
   };
 
   void PutAwayClosedWindows();
   void LogFrame();
-  void Arrange(Node& node, bool inTopLayer, int& treeOrder);
+  void Arrange();
   DrawnWindow& WindowOf(Node& node);
   std::unique_ptr<QQuickItem> MakeView(Node& node);
   QUrl UrlOf(const std::string& view) const;
@@ -63,7 +63,6 @@ class Stage : public QObject {
   // Qt forgets a compiled view unless something holds it.
   std::map<std::string, QQmlComponent> compiled_;
   bool allCompiled_ = false;
-  int openedCount_ = 0;
   std::string loggedViews_;
   // The count of changes on show when the windows were last arranged.
   std::optional<std::uint64_t> arrangedAt_;

@@ -39,7 +39,8 @@
 
 namespace idle {
 
-// Within a layer, a later window lies over an earlier one.
+// Within a layer, a later window lies over an earlier one; below the top layer, the dialogs lie
+// over the other windows in the order they open (see StackPlace).
 WindowList AllWindows() {
   using enum UILayer;
   return {

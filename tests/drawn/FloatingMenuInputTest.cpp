@@ -1,7 +1,9 @@
 #include <QQuickView>
 #include <QTest>
+#include <functional>
 
 #include "core/TimeHelper.h"
+#include "core/events/BagEvents.h"
 #include "drawn/DrawnTest.h"
 #include "engine/Widgets.h"
 #include "platform/NodeItem.h"
@@ -86,6 +88,41 @@ TEST_F(FloatingMenuInput, TheLockScreenGivesWayOnlyToAWholeSlide) {
   EXPECT_TRUE(IsShown("Com_Power"));
   Drag(middle - halfWay, middle + halfWay);
   EXPECT_FALSE(IsShown("Com_Power"));
+}
+
+// A drop comes with the question of 退出 open, or the game asks a question over a drop (the drop
+// lies over the menu): either way the question is drawn on top and takes the tap, and the drop
+// under its shade takes none.
+TEST_F(FloatingMenuInput, OfAQuestionAndADropTheOneDrawnOnTopTakesTheTap) {
+  const std::function<void()> quit = [this] {
+    if (!IsShown("Menu/btn_Exit")) Click("Tg_Expend");
+    Click("Menu/btn_Exit");
+  };
+  const std::function<void()> ask = [] {
+    Game().ShowSecondaryConfirmationDialog("离开副本?", true, {}, {});
+  };
+  const std::function<void()> drop = [] {
+    GlobalBus().Raise(ShowDropEvent{.Message = "通关奖励"});
+  };
+  struct Case {
+    const char* order;
+    const std::function<void()>& first;
+    const std::function<void()>& then;
+  };
+  for (const Case& c :
+       {Case{"asked before the drop came", quit, drop}, Case{"asked over the drop", drop, ask}}) {
+    SCOPED_TRACE(c.order);
+    c.first();
+    Advance(1);
+    c.then();
+    Click("Dialog_Drop/Btn_OK");
+    EXPECT_TRUE(IsShown("Dialog_Drop"));
+
+    Click("Dialog_SecondaryConfirmation/Btn_Cancle");
+    EXPECT_FALSE(IsShown("Dialog_SecondaryConfirmation"));
+    Click("Dialog_Drop/Btn_OK");
+    EXPECT_FALSE(IsShown("Dialog_Drop"));
+  }
 }
 
 }  // namespace

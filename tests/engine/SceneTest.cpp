@@ -1,3 +1,4 @@
+#include "engine/Stacking.h"
 #include "engine/Tween.h"
 #include "engine/Widgets.h"
 #include "support/GameTest.h"
@@ -28,6 +29,18 @@ class Probe : public Component {
 class Scene : public EngineTest {
  protected:
   Trail trail;
+};
+
+// A window with one button, as the stage draws it over the whole canvas.
+class Sheet : public Component {
+ public:
+  Sheet(Node* parent, std::string name, Trail& taps) : Component(parent, std::move(name)) {
+    View = "sheet";
+    Ok.OnClick.Add([this, &taps] { taps.push_back(GetName()); });
+  }
+
+  Button Ok{this, "Ok"};
+  Dropdown Choice{this, "Choice"};
 };
 
 TEST_F(Scene, AComponentIsSetUpOnceAndToldOfEveryShowing) {
@@ -229,6 +242,66 @@ TEST_F(Scene, EveryKindOfTapWaitsForWhatHasJustCome) {
   choice.Choose(1);
   EXPECT_THAT(taps, ElementsAre("slide", "press", "choose"));
   EXPECT_FALSE(choice.IsOpen());
+}
+
+// The player taps what they see on top, however late what lies under it came on show.
+TEST_F(Scene, OnlyTheWindowDrawnOnTopTakesATap) {
+  Trail taps;
+  auto& bottom = Root().Add<Node>("Bottom");
+  auto& center = Root().Add<Node>("Center");
+  auto& top = Root().Add<Node>("Top");
+  top.SetTopLayer(true);
+  auto& page = bottom.Add<Sheet>("page", taps);
+  auto& screen = center.Add<Sheet>("screen", taps);
+  screen.SetActive(false);
+  screen.SetCovering(true);
+  const auto dialog = [&](Node& layer, std::string name) -> Sheet& {
+    auto& made = layer.Add<Sheet>(std::move(name), taps);
+    made.SetActive(false);
+    made.SetOpensOnTop(true);
+    made.SetCovering(true);
+    return made;
+  };
+  Sheet& settings = dialog(center, "settings");
+  Sheet& bag = dialog(center, "bag");
+  Sheet& drop = dialog(top, "drop");
+  Sheet& question = dialog(top, "question");
+  const auto tapEach = [&] {
+    Advance(Node::kSettleSeconds);
+    for (Sheet* sheet : {&page, &screen, &settings, &bag, &drop, &question}) {
+      if (sheet->IsShown()) sheet->Ok.Tap();
+    }
+    return std::exchange(taps, {});
+  };
+
+  screen.SetActive(true);
+  EXPECT_THAT(tapEach(), ElementsAre("screen"));
+  // Dialogs lie in the order they opened, over the screen even as it comes on show again.
+  bag.SetActive(true);
+  settings.SetActive(true);
+  screen.SetActive(false);
+  Step();
+  screen.SetActive(true);
+  EXPECT_THAT(tapEach(), ElementsAre("settings"));
+  // The top layer keeps the order of its windows, whichever came first.
+  question.SetActive(true);
+  Advance(1);
+  drop.SetActive(true);
+  EXPECT_THAT(tapEach(), ElementsAre("question"));
+  EXPECT_THAT(StackPlace::WindowsOnShow(Root()),
+              ElementsAre(&page, &screen, &bag, &settings, &drop, &question));
+
+  // An open list lies over every window, those of the top layer too.
+  question.SetActive(false);
+  drop.SetActive(false);
+  settings.Choice.SetOptions({"a", "b"});
+  Advance(Node::kSettleSeconds);
+  settings.Choice.Open();
+  drop.SetActive(true);
+  Advance(Node::kSettleSeconds);
+  settings.Choice.Choose(1);
+  EXPECT_EQ(settings.Choice.GetValue(), 1);
+  EXPECT_THAT(tapEach(), ElementsAre("drop"));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "support/GameTest.h"
 
+#include "battle/DamageResult.h"
+#include "battle/PlayerManager.h"
+#include "battle/units/APlayer.h"
 #include "core/events/PlayerEvents.h"
 #include "items/Item.h"
 #include "items/ItemHelper.h"
@@ -44,5 +47,18 @@ void GameTest::SetLevel(std::int64_t level) {
 }
 
 PlayTest::PlayTest() : GameTest(NotStarted{}) { Start(); }
+
+void PlayTest::Slay(APlayer& unit) {
+  for (int blows = 0; blows < 5000 && unit.IsSurvice(); ++blows) {
+    DamageResult blow = DamageResult::From(0, unit.MaxHP() * 1e6, MsgType::Damage, RoleType::All);
+    unit.OnHit(blow);
+  }
+}
+
+void PlayTest::SlayOpponents() {
+  for (APlayer* unit : Units().GetAllPlayers(false)) {
+    if (unit->Camp == PlayerType::Enemy || unit->Camp == PlayerType::HeroPhatom) Slay(*unit);
+  }
+}
 
 }  // namespace idle

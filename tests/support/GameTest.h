@@ -19,6 +19,8 @@
 // expects it.
 namespace idle {
 
+class APlayer;
+
 // The shipped tables and an engine with an empty scene: no controller, no player.
 class EngineTest : public testing::Test, public HeadlessGame {
  protected:
@@ -48,6 +50,11 @@ class GameTest : public EngineTest {
 class PlayTest : public GameTest {
  protected:
   PlayTest();
+
+  // Some monsters lose only a share of their life to one blow, or a single point.
+  static void Slay(APlayer& unit);
+  // Every monster and phantom on the field.
+  static void SlayOpponents();
 };
 
 // Keeps every event of one class that is raised on a bus while it lives:

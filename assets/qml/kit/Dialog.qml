@@ -5,7 +5,6 @@ import QtQuick.Layouts
 View {
     id: root
     default property alias content: body.content
-    readonly property bool isDialog: true
     property string title: titleWidget ? node.child(titleWidget).text : ""
     property string titleWidget
     property string closeWidget: "Btn_Close"

@@ -18,7 +18,7 @@ void ScreenSizeSetting::Start() {
 
 Canvas::Canvas(Node* parent, std::string name) : Node(parent, std::move(name)) {
   // Its windows lie above the dialogs of the others.
-  top_.SetAboveCovers(true);
+  top_.SetTopLayer(true);
 }
 
 Canvas& Canvas::Get() {

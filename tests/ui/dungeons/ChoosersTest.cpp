@@ -147,6 +147,24 @@ TEST_F(Choosers, OnlyTheEndOfItsOwnRunClosesAScreenAndItsExitQuestion) {
   EXPECT_FALSE(IsShown("Dialog_SecondaryConfirmation"));
 }
 
+// The run is won and begins again by itself under the settings, which still lie on top.
+TEST_F(Choosers, SettingsOpenedDuringAnAutomaticRunCloseOnTheirCrossAfterTheRunBeginsAgain) {
+  Player().AttributeBonus.SetAttr(AttributeEnum::HP, AttributeFrom::Test, 1e30);
+  OpenTile("EquipCopy");
+  SetToggle("Dialog_BossInfo/toggle_Auto", true);
+  Tap("Dialog_BossInfo/items/0/Btn_Start");
+  Tap("Btn_Setting");
+  const std::int64_t tickets = Player().MagicCopyTikerCount.Data;
+  ASSERT_TRUE(Win("Map_EquipCopy"));
+  ASSERT_TRUE(AdvanceUntil([&] { return Player().MagicCopyTikerCount.Data < tickets; }, 60));
+  ASSERT_TRUE(IsShown("Map_EquipCopy"));
+
+  Tap("Dialog_Settings/Btn_Close");
+  EXPECT_FALSE(IsShown("Dialog_Settings"));
+  Tap("Map_EquipCopy/btn_Stop");
+  EXPECT_EQ(TextOf("Map_EquipCopy/btn_Stop"), "不自动");
+}
+
 TEST_F(Choosers, ThePhantomDialogAndItsRestartBothJudgeByTheBandOfTheLevel) {
   const int attack = static_cast<int>(AttributeEnum::PhyAtt);
   UseRows<PhantomConfigCategory>({{.Id = 1, .Name = "影"}});

@@ -20,20 +20,6 @@ class DungeonTest : public PlayTest {
 
   static RuleType RunningMode() { return Game().BattleRule->ruleType(); }
 
-  // Some monsters lose only a share of their life to one blow, or a single point.
-  static void Slay(APlayer& unit) {
-    for (int blows = 0; blows < 5000 && unit.IsSurvice(); ++blows) {
-      DamageResult blow = DamageResult::From(0, unit.MaxHP() * 1e6, MsgType::Damage, RoleType::All);
-      unit.OnHit(blow);
-    }
-  }
-
-  static void SlayOpponents() {
-    for (APlayer* unit : Units().GetAllPlayers(false)) {
-      if (unit->Camp == PlayerType::Enemy || unit->Camp == PlayerType::HeroPhatom) Slay(*unit);
-    }
-  }
-
   // Whether the screen closed by itself with every opponent slain on arrival.
   bool Win(const std::string& screen) {
     Advance(0.15);

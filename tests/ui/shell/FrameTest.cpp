@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "core/events/BagEvents.h"
 #include "core/events/ShellEvents.h"
 #include "support/GameTest.h"
 
@@ -64,6 +67,32 @@ TEST_F(Frame, ANewQuestionTakesNoTapMeantForTheOneBefore) {
   EXPECT_EQ(answers, "first ");
   Tap("Dialog_SecondaryConfirmation/Btn_OK");
   EXPECT_EQ(answers, "first third ");
+}
+
+// A drop comes with the question of 退出 open, or the question is asked over a drop: either way
+// the question lies on top, and the drop waits under it.
+TEST_F(Frame, OfAQuestionAndADropOpenTogetherTheQuestionTakesTheTapAndThenTheDrop) {
+  for (const bool askedFirst : {true, false}) {
+    SCOPED_TRACE(askedFirst ? "asked before the drop came" : "asked over the drop");
+    std::string answers;
+    const std::function<void()> ask = [&] {
+      Game().ShowSecondaryConfirmationDialog("是否确认退出？", true, {},
+                                             [&] { answers += "stay"; });
+    };
+    const std::function<void()> drop = [] {
+      GlobalBus().Raise(ShowDropEvent{.Message = "通关奖励"});
+    };
+    (askedFirst ? ask : drop)();
+    Advance(1);
+    (askedFirst ? drop : ask)();
+    Advance(1);
+    EXPECT_FALSE(At("Dialog_Drop/Btn_OK").IsSettled());
+
+    Tap("Dialog_SecondaryConfirmation/Btn_Cancle");
+    EXPECT_EQ(answers, "stay");
+    Tap("Dialog_Drop/Btn_OK");
+    EXPECT_FALSE(IsShown("Dialog_Drop"));
+  }
 }
 
 TEST_F(Frame, OnlyAnEventClosesANotice) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/Engine.h"
 #include "game/startup/Canvas.h"
 #include "items/random/Seeds.h"
 #include "playthrough/random/Checks.h"
@@ -101,8 +102,6 @@ void Finger::Look() {
   seen_.clear();
   dungeon_ = nullptr;
   openList_ = nullptr;
-  std::erase_if(dialogs_,
-                [](const OpenDialog& open) { return !open.node || !open.node->IsShown(); });
   for (const UILayer layer : {UILayer::Bottom, UILayer::Center, UILayer::Top}) {
     Look(Canvas::Get().Layer(layer), {.inTopLayer = layer == UILayer::Top});
   }
@@ -114,7 +113,6 @@ void Finger::Look(Node& node, Place place) {
   const std::uint64_t name = IsRow(node) ? 0 : AppHelper::StableHash(node.GetName());
   place.kind = RandomSource(place.kind + name).NextBits();
   if (!node.View.empty() && CoversEverything(node)) {
-    NoteDialog(node, place.inTopLayer);
     place.cover = &node;
   } else if (!node.View.empty() && dynamic_cast<DungeonScreen*>(&node)) {
     place.cover = dungeon_ = &node;
@@ -138,21 +136,10 @@ void Finger::Look(Node& node, Place place) {
   }
 }
 
-// A dialog lies over those that opened before it, but not over those of the top layer.
-void Finger::NoteDialog(Node& dialog, bool inTopLayer) {
-  const auto same = [&](const OpenDialog& open) { return open.node == &dialog; };
-  if (std::ranges::any_of(dialogs_, same)) return;
-  const auto place =
-      inTopLayer ? dialogs_.end() : std::ranges::find_if(dialogs_, &OpenDialog::inTopLayer);
-  dialogs_.insert(place, {&dialog, inTopLayer});
-}
-
+// What lies over what is the stage's order, which the taps follow.
 bool Finger::Reaches(const Sighting& seen) const {
   if (openList_) return seen.control == openList_;
-  const Place& place = seen.place;
-  if (dialogs_.empty()) return place.Floats() || place.cover == dungeon_;
-  const OpenDialog& top = dialogs_.back();
-  return top.node == place.cover || (place.Floats() && !top.inTopLayer);
+  return Engine::Get().Taps().CoverOver(*seen.control) == nullptr;
 }
 
 // Now and then a control is tapped many times over, which is how caps and empty purses are met.

@@ -11,8 +11,9 @@
 
 namespace idle {
 
-// Chooses controls and works them. It reaches what a real finger does: an open list, the dialog on
-// top, or else the floating menu and the dungeon screen or page. It prefers what it has worked
+// Chooses controls and works them. It reaches what a real finger does: an open list, or else what
+// no cover lies over, as the stage draws them: the dialog on top, the floating menu, the dungeon
+// screen or page. It prefers what it has worked
 // least and what has just appeared, which draws it past the navigation and into the depths of each
 // screen.
 class Finger {
@@ -52,14 +53,8 @@ class Finger {
     int lastLook = 0;
     int firstLook = 0;  // Of those in a row that saw the kind.
   };
-  struct OpenDialog {
-    Ref<Node> node;
-    bool inTopLayer;
-  };
-
   void Look();
   void Look(Node& node, Place place);
-  void NoteDialog(Node& dialog, bool inTopLayer);
   bool Reaches(const Sighting& seen) const;
   const Sighting* Pick();
   double Appeal(const Place& place);
@@ -71,7 +66,6 @@ class Finger {
   Dice& dice_;
   Trail& trail_;
   std::vector<Sighting> seen_;
-  std::vector<OpenDialog> dialogs_;  // The last lies on top.
   const Node* dungeon_ = nullptr;
   // The dropdown whose list is open, which lies over everything.
   const Dropdown* openList_ = nullptr;

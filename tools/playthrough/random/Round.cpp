@@ -8,12 +8,14 @@
 #include <utility>
 
 #include "battle/ABattleRule.h"
+#include "engine/Engine.h"
 #include "game/GameProcessor.h"
 #include "game/save/UserData.h"
 #include "playthrough/random/Checks.h"
 #include "playthrough/random/Starts.h"
 #include "playthrough/random/Zone.h"
 #include "profile/User.h"
+#include "ui/shell/common/Dialog.h"
 
 namespace idle {
 namespace {
@@ -35,6 +37,9 @@ constexpr std::array kPauseFrames{3, 5, 8, 8, 16, 24, 48, 160};
 constexpr int kLongestLook = 2 * static_cast<int>(Node::kSettleSeconds / kFrameSeconds + 1);
 // Longer than any countdown that the player has to sit through.
 constexpr int kMostFramesStuck = 500;
+// Longer than any burst of taps and the settle time after it: a dialog on top whose close takes no
+// tap for so long is one that the player cannot close.
+constexpr double kLongestUnclosable = 5;
 
 constexpr std::array kClockJumps{-400 * kDay, -8 * kDay, -kDay, -kHour,   -7.0,      30.0,
                                  kHour,       kDay,      kDay,  3 * kDay, 11 * kDay, 400 * kDay};
@@ -182,12 +187,32 @@ void Round::Check() {
     throw std::runtime_error("a save failed");
   Checks::LoadedTheSave(log);
   Checks::Totals(Player());
+  WatchTheDialogOnTop();
   SaveAtTheEndOfAMode();
   if (const auto document = std::exchange(saved_, std::nullopt)) {
     Checks::Belongings(Player());
     Checks::Numbers(*document);
     Checks::ReadsBack(*document);
     ++tally_.saves;
+  }
+}
+
+// What the player sees on top must take the tap: a dialog drawn over all others whose close refuses
+// every tap locks them in. A notice shows no close; only an event closes it.
+void Round::WatchTheDialogOnTop() {
+  const auto* top = dynamic_cast<const Dialog*>(Engine::Get().Taps().CoverOnTop());
+  const auto* close = top ? dynamic_cast<const Control*>(top->Find("Btn_Close")) : nullptr;
+  const bool refuses =
+      close && close->IsShown() && (!close->IsInteractable() || !close->IsSettled());
+  const double now = Engine::Get().Time();
+  if (!refuses || unclosable_ != top) {
+    unclosable_ = refuses ? top : nullptr;
+    unclosableSince_ = now;
+    return;
+  }
+  if (now - unclosableSince_ > kLongestUnclosable) {
+    throw std::runtime_error(fmt::format("{} lies on top, and its close has taken no tap for {} s",
+                                         top->Path(), now - unclosableSince_));
   }
 }
 

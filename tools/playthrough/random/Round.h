@@ -44,6 +44,7 @@ class Round {
   void Restart();
   void MaybeGoOnline();
 
+  void WatchTheDialogOnTop();
   void WatchSaves();
   void SaveAtTheEndOfAMode();
   void Check();
@@ -60,6 +61,9 @@ class Round {
   int savesWritten_ = 0;
   std::string cloudCopy_;
   int framesStuck_ = 0;
+  // The dialog on top whose close has refused every tap since then.
+  Ref<const Node> unclosable_;
+  double unclosableSince_ = 0;
   // A mode other than the tower was running at the last check.
   bool inMode_ = false;
   HeadlessGame game_;
