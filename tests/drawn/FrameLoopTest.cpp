@@ -3,6 +3,7 @@
 #include <QQuickView>
 #include <QTest>
 #include <QThread>
+#include <optional>
 
 #include "core/TimeHelper.h"
 #include "drawn/DrawnTest.h"
@@ -27,6 +28,8 @@ class RealTime : public DrawnTest {
     Quit();
     Clock().Move(secondsAway);
     BeginStart({.windows = AllWindows()});
+    // The loop turns the frames of this run's engine: the start ended the one before.
+    frames_.emplace(Engine::Get(), stage.GetStage());
     GlobalBus().AddListener<OfflineSettledEvent>(
         &Game(), [](const OfflineSettledEvent&) { QThread::msleep(kSlowWorkMilliseconds); });
     QElapsedTimer started;
@@ -51,13 +54,14 @@ class RealTime : public DrawnTest {
     TapAt(point);
     return shown.elapsed() < Node::kSettleSeconds * 1000;
   }
+
+  std::optional<FrameLoop> frames_;
 };
 
 TEST_F(RealTime, TheAccountOfADayAwayTakesNoDoubleTapBegunJustAfterTheSlowStartShowsIt) {
   Advance(60);
   Restart(TimeHelper::kSecondsPerDay);
   const QPoint ok = stage.PointOf("Dialog_OfflineExp/Btn_OK");
-  const FrameLoop frames(Engine::Get(), stage.GetStage());
   StartSlowlyAfter(TimeHelper::kSecondsPerDay);
   ASSERT_TRUE(IsShown("Dialog_OfflineExp"));
   if (!DoubleTapJustAfterItShows(ok)) GTEST_SKIP() << "the double tap came too late";
