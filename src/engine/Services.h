@@ -59,6 +59,7 @@ class IFileSystem {
   virtual std::string DataFolder() const = 0;
   virtual std::string ShippedFolder() const = 0;
 
+  // Whether anything has the name, even a link to nothing, which reading then refuses.
   virtual bool Exists(const std::string& path) const = 0;
   virtual std::string Read(const std::string& path) const = 0;
   // Makes missing folders, and returns once the bytes are on the disk. Not atomic.

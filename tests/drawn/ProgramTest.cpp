@@ -306,7 +306,15 @@ TEST_F(Program, ASaveThatCannotBeReadStopsTheStartAndNothingIsWritten) {
       {data, [&] { fs::permissions(data, fs::perms::none); }, ": Permission denied",
        "（没有权限）：" + data + "\n请让游戏有权读写它后重新启动"},
       {data, [&] { replaceByAPipe(data); }, notAFile, "（此处不是普通文件）：" + data + moveIt},
-      {prefs, [&] { replaceByAPipe(prefs); }, notAFile, "（此处不是普通文件）：" + prefs + moveIt}};
+      {prefs, [&] { replaceByAPipe(prefs); }, notAFile, "（此处不是普通文件）：" + prefs + moveIt},
+      // As a save kept on a disk that is not plugged in.
+      {data,
+       [&] {
+         fs::remove(data);
+         fs::create_symlink("/media/unplugged/idle-tower/data.json", data);
+       },
+       ": No such file or directory",
+       "（它指向的文件不存在）：" + data + "\n请接上存档所在的磁盘或找回该文件后重新启动"}};
 
   for (const auto& [path, makeUnreadable, logged, shown] : cases) {
     SCOPED_TRACE(shown);

@@ -120,7 +120,8 @@ class StartUpOnASave : public StartUp {
   std::map<std::string, std::string> Folder() {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(Files().DataFolder())) {
-      files[entry.path()] = entry.is_regular_file() ? Files().Read(entry.path()) : "";
+      std::error_code unopened;
+      files[entry.path()] = entry.is_regular_file(unopened) ? Files().Read(entry.path()) : "";
     }
     return files;
   }
@@ -151,6 +152,18 @@ class StartUpOnASave : public StartUp {
            fs::create_symlink("/dev/null", path);
          },
          "存档文件无法读取（此处不是普通文件）：" + path + "\n请移走它后重新启动"},
+        // As a save kept on a disk that is not plugged in.
+        {[&] {
+           fs::remove(path);
+           fs::create_symlink(Files().DataFolder() + "/unplugged/disk/save", path);
+         },
+         "存档文件无法读取（它指向的文件不存在）：" + path +
+             "\n请接上存档所在的磁盘或找回该文件后重新启动"},
+        {[&] {
+           fs::remove(path);
+           fs::create_symlink(fs::path(path).filename(), path);
+         },
+         "存档文件无法读取（链接绕成了环）：" + path + "\n请移走该链接后重新启动"},
         // Permissions stop no reads of the superuser; the program's test runs this as another
         // user.
         {[&] { fs::permissions(path, fs::perms::none); },

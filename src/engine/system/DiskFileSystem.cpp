@@ -96,7 +96,11 @@ DiskFileSystem::DiskFileSystem(std::string dataFolder, std::string shippedFolder
       shippedFolder_(std::move(shippedFolder)),
       durability_(durability) {}
 
-bool DiskFileSystem::Exists(const std::string& path) const { return fs::exists(path); }
+// A link that leads nowhere is there too, as a save on a disk that is not plugged in: reading it
+// then says why it cannot be read, where taking it for no file would start a new game over it.
+bool DiskFileSystem::Exists(const std::string& path) const {
+  return fs::symlink_status(path).type() != fs::file_type::not_found;
+}
 
 std::string DiskFileSystem::Read(const std::string& path) const {
   return OpenFile(path, O_RDONLY).ReadAll();

@@ -36,6 +36,10 @@ Trouble TroubleOf(std::error_code code) {
     case ENOTDIR:
     case EEXIST:
       return {"路径上有同名文件", "请移走该文件或另选存档文件夹后重新启动"};
+    case ENOENT:
+      return {"它指向的文件不存在", "请接上存档所在的磁盘或找回该文件后重新启动"};
+    case ELOOP:
+      return {"链接绕成了环", "请移走该链接后重新启动"};
     default:
       return {"读写出错", "请检查磁盘后重新启动"};
   }
