@@ -73,7 +73,11 @@ std::optional<FolderRefusal> UnwritableInside(const std::string& folder) {
     const std::string inner = (std::filesystem::path(folder) / name).string();
     std::error_code unknown;
     const auto kind = std::filesystem::status(inner, unknown);
-    if (kind.type() == std::filesystem::file_type::not_found) continue;
+    if (kind.type() == std::filesystem::file_type::not_found) {
+      // A link to nothing stands in the way all the same: the saves could not make the folder.
+      if (!std::filesystem::is_symlink(std::filesystem::symlink_status(inner, unknown))) continue;
+      return Unwritable(inner, std::make_error_code(std::errc::no_such_file_or_directory));
+    }
     if (unknown) return Unwritable(inner, unknown);
     if (!std::filesystem::is_directory(kind)) {
       return Unwritable(inner, std::make_error_code(std::errc::not_a_directory));

@@ -119,8 +119,9 @@ TEST_F(DataFolderClaim, ASecondCopyOnTheFolderSaysThatTheGameRunsThereAndKeepsTh
   EXPECT_EQ(Content(folder + "/lock"), held);
 }
 
-// Every save would fail there, and the game would quit unsaved.
-TEST_F(DataFolderClaim, AFileInThePlaceOfAFolderOfTheSavesIsNamedAndKept) {
+// Every save would fail there, and the game would quit unsaved: a file, or a link to a folder
+// that is gone, as on a disk that is not plugged in.
+TEST_F(DataFolderClaim, WhatStandsInThePlaceOfAFolderOfTheSavesIsNamedAndKept) {
   for (const char* name : {"user", "back"}) {
     SCOPED_TRACE(name);
     const std::string folder = root_ + "/" + name + "-is-a-file";
@@ -132,6 +133,17 @@ TEST_F(DataFolderClaim, AFileInThePlaceOfAFolderOfTheSavesIsNamedAndKept) {
                            "\n请移走该文件或另选存档文件夹后重新启动");
     EXPECT_EQ(Content(inner), "a note");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+
+    const std::string linked = root_ + "/" + name + "-is-a-link";
+    const std::string link = linked + "/" + name;
+    fs::create_directories(linked);
+    fs::create_directory_symlink(root_ + "/unplugged/" + name, link);
+    StartOn(linked);
+    EXPECT_EQ(Shown(), "存档文件夹无法写入（它指向的位置不存在）：" + link +
+                           "\n请接上存档所在的磁盘或找回它后重新启动");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_FALSE(fs::exists(root_ + "/unplugged"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(linked), {}), 1);
   }
 }
 

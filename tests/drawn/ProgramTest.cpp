@@ -314,7 +314,7 @@ TEST_F(Program, ASaveThatCannotBeReadStopsTheStartAndNothingIsWritten) {
          fs::create_symlink("/media/unplugged/idle-tower/data.json", data);
        },
        ": No such file or directory",
-       "（它指向的文件不存在）：" + data + "\n请接上存档所在的磁盘或找回该文件后重新启动"}};
+       "（它指向的位置不存在）：" + data + "\n请接上存档所在的磁盘或找回它后重新启动"}};
 
   for (const auto& [path, makeUnreadable, logged, shown] : cases) {
     SCOPED_TRACE(shown);

@@ -157,8 +157,8 @@ class StartUpOnASave : public StartUp {
            fs::remove(path);
            fs::create_symlink(Files().DataFolder() + "/unplugged/disk/save", path);
          },
-         "存档文件无法读取（它指向的文件不存在）：" + path +
-             "\n请接上存档所在的磁盘或找回该文件后重新启动"},
+         "存档文件无法读取（它指向的位置不存在）：" + path +
+             "\n请接上存档所在的磁盘或找回它后重新启动"},
         {[&] {
            fs::remove(path);
            fs::create_symlink(fs::path(path).filename(), path);

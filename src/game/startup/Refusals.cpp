@@ -37,7 +37,7 @@ Trouble TroubleOf(std::error_code code) {
     case EEXIST:
       return {"路径上有同名文件", "请移走该文件或另选存档文件夹后重新启动"};
     case ENOENT:
-      return {"它指向的文件不存在", "请接上存档所在的磁盘或找回该文件后重新启动"};
+      return {"它指向的位置不存在", "请接上存档所在的磁盘或找回它后重新启动"};
     case ELOOP:
       return {"链接绕成了环", "请移走该链接后重新启动"};
     default:
