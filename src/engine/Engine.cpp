@@ -51,7 +51,7 @@ bool Engine::Exists() { return current != nullptr; }
 
 void Engine::Step(double seconds) {
   // Whoever turns the frames draws each one before the next, when taps may come in.
-  if (!drawingReported_) taps_.Refresh(time_);
+  if (!handOverReported_) taps_.Refresh(time_);
   deltaTime_ = seconds;
   time_ += seconds;
   ++frameCount_;
@@ -61,7 +61,7 @@ void Engine::Step(double seconds) {
   FreeDestroyed();
 }
 
-void Engine::NoteDrawn(double secondsIntoFrame) { taps_.Refresh(time_ + secondsIntoFrame); }
+void Engine::NoteHandedToView(double secondsIntoFrame) { taps_.Refresh(time_ + secondsIntoFrame); }
 
 void Engine::Post(std::function<void()> call) {
   const std::lock_guard lock(postedMutex_);

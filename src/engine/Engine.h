@@ -54,16 +54,17 @@ class Engine {
   RandomSource& Random() { return random_; }
 
   // Runs one frame: posted calls, updates, routines, and last it frees what was destroyed. Unless
-  // the owner reports its drawing, the view of the frame before first counts as drawn.
+  // the owner reports its hand-overs, the view of the frame before counts as handed over first.
   void Step(double seconds);
-  // What the view shows arrives for taps when it is drawn (see TapGuard). Under a clock turned by
-  // hand no time passes within a frame, and each counts as drawn as it ends. An owner that draws
-  // in real time reports each drawing instead: a frame that takes long, as the one that loads the
-  // player does, shows what it raised only once it is over.
-  void SetDrawingReported(bool reported) { drawingReported_ = reported; }
-  // The view was drawn, that long after the last frame began: what came on show, moved or came
-  // anew since it was last drawn arrives then.
-  void NoteDrawn(double secondsIntoFrame);
+  // What a frame raised arrives for taps when the frame is handed to the view, which draws it next
+  // (see TapGuard). Under a clock turned by hand no time passes within a frame, and each counts as
+  // handed over as it ends. An owner that draws in real time reports each hand-over instead: a
+  // frame that takes long, as the one that loads the player does, hands over what it raised only
+  // once it is over.
+  void SetHandOverReported(bool reported) { handOverReported_ = reported; }
+  // The frame was handed to the view, that long after it began: what came on show, moved or came
+  // anew since the last hand-over arrives then.
+  void NoteHandedToView(double secondsIntoFrame);
   // Seconds since the start and since the last frame. Game time runs as fast as real time.
   double Time() const { return time_; }
   SteadyTime SteadyNow() const { return SteadyTime(FrameClock::duration(time_)); }
@@ -118,7 +119,7 @@ class Engine {
   std::uint64_t frameCount_ = 0;
   std::uint64_t runNumber_ = 0;
   bool hurried_ = false;
-  bool drawingReported_ = false;
+  bool handOverReported_ = false;
   bool quitRequested_ = false;
   bool quit_ = false;
 };

@@ -126,8 +126,8 @@ class Node : public Tracked {
   // Where a window lies among the others, as the stage draws them and as taps find them (see
   // StackPlace).
   //
-  // This window lies above the other windows of its layer, the later opened over the earlier, as a
-  // dialog does.
+  // Outside the top layer, this window lies above those that do not open on top, the later opened
+  // over the earlier, as a dialog does; the windows inside it lie with it.
   void SetOpensOnTop(bool onTop) { opensOnTop_ = onTop; }
   // The windows in this part of the tree lie above all others, in the order of the tree, as those
   // of the top layer of the interface do.

@@ -32,7 +32,12 @@ StackPlace StackPlace::Of(const Node& node) {
   }
   const Node* window = WindowOf(node);
   if (!window) return place;
-  if (window->opensOnTop_ && !place.inTopLayer_) place.opened_ = window->openedAs_;
+  // A window inside a dialog lies with that dialog: over it, and under what lies over it.
+  for (const Node* part = window; part && !place.inTopLayer_; part = part->parent_) {
+    if (!part->opensOnTop_) continue;
+    place.opened_ = part->openedAs_;
+    break;
+  }
   for (const Node* part = window; part->parent_; part = part->parent_) {
     const auto& siblings = part->parent_->children_;
     place.branches_.push_back(static_cast<std::size_t>(

@@ -18,7 +18,8 @@ class Node;
 // - The windows of the top layer (Node::SetTopLayer) lie above all others, in the order of the
 //   tree.
 // - Of the others, a window that opens on top (Node::SetOpensOnTop), as a dialog does, lies above
-//   those that do not, the later opened over the earlier.
+//   those that do not, the later opened over the earlier. The windows inside it lie with it: over
+//   it, in the order of the tree, and under what lies over it.
 // - The rest lie in the order of the tree: a later one over an earlier, and a window over the one
 //   that holds it.
 class StackPlace {
@@ -33,7 +34,8 @@ class StackPlace {
  private:
   int plane_ = 0;
   bool inTopLayer_ = false;
-  // For a window that opens on top below the top layer, when it came on show; 0 for the others.
+  // For a window below the top layer that opens on top, or lies inside one that does, when that
+  // one came on show; 0 for the others.
   std::uint64_t opened_ = 0;
   // The place of the window and of each of its ancestors among its siblings, from the root down.
   std::vector<std::size_t> branches_;

@@ -18,8 +18,8 @@ constexpr double kLongestFrameSeconds = 1.0 / 3;
 }  // namespace
 
 FrameLoop::FrameLoop(Engine& engine, Stage& stage) : engine_(engine), stage_(stage) {
-  engine_.SetDrawingReported(true);
-  stage_.SetOnRefreshed([this] { engine_.NoteDrawn(SecondsIntoFrame()); });
+  engine_.SetHandOverReported(true);
+  stage_.SetOnRefreshed([this] { engine_.NoteHandedToView(SecondsIntoFrame()); });
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.callOnTimeout([this] { RunFrame(); });
   timer_.start(0);
@@ -28,7 +28,7 @@ FrameLoop::FrameLoop(Engine& engine, Stage& stage) : engine_(engine), stage_(sta
 
 FrameLoop::~FrameLoop() {
   stage_.SetOnRefreshed({});
-  engine_.SetDrawingReported(false);
+  engine_.SetHandOverReported(false);
 }
 
 void FrameLoop::ShowWindow() {
@@ -49,8 +49,9 @@ void FrameLoop::RunFrame() {
   if (stage_.Window().visibility() != QWindow::Minimized) {
     stage_.Refresh();
   } else {
-    // A minimised window takes no tap; what came counts as drawn, so that none of it waits on.
-    engine_.NoteDrawn(SecondsIntoFrame());
+    // A minimised window takes no tap; what came counts as handed over, so that none of it waits
+    // on.
+    engine_.NoteHandedToView(SecondsIntoFrame());
   }
   if (!engine_.IsHurried() && !stage_.IsEmpty()) stage_.CompileAhead();
 

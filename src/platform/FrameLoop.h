@@ -9,8 +9,9 @@ class Engine;
 class Stage;
 
 // Turns the engine's frames from Qt's event loop, and ends that loop when the game asks to quit.
-// A timer drives it, not the display, so the game goes on while the window is minimised. What the
-// window shows arrives for taps when the stage draws it, however long the frame that raised it.
+// A timer drives it, not the display, so the game goes on while the window is minimised. What a
+// frame raised arrives for taps when the stage hands it to the view, at the end of the frame,
+// however long the frame took.
 class FrameLoop {
  public:
   FrameLoop(Engine& engine, Stage& stage);

@@ -264,11 +264,12 @@ TEST_F(Scene, OnlyTheWindowDrawnOnTopTakesATap) {
   };
   Sheet& settings = dialog(center, "settings");
   Sheet& bag = dialog(center, "bag");
+  auto& tip = bag.Add<Sheet>("tip", taps);
   Sheet& drop = dialog(top, "drop");
   Sheet& question = dialog(top, "question");
   const auto tapEach = [&] {
     Advance(Node::kSettleSeconds);
-    for (Sheet* sheet : {&page, &screen, &settings, &bag, &drop, &question}) {
+    for (Sheet* sheet : {&page, &screen, &settings, &bag, &tip, &drop, &question}) {
       if (sheet->IsShown()) sheet->Ok.Tap();
     }
     return std::exchange(taps, {});
@@ -283,17 +284,28 @@ TEST_F(Scene, OnlyTheWindowDrawnOnTopTakesATap) {
   Step();
   screen.SetActive(true);
   EXPECT_THAT(tapEach(), ElementsAre("settings"));
+  // A window inside a dialog lies with that dialog: over it and what lies under it, and under what
+  // lies over it.
+  settings.SetActive(false);
+  EXPECT_THAT(tapEach(), ElementsAre("bag", "tip"));
+  settings.SetActive(true);
+  EXPECT_THAT(tapEach(), ElementsAre("settings"));
+  bag.SetActive(false);
+  Step();
+  bag.SetActive(true);
+  EXPECT_THAT(tapEach(), ElementsAre("bag", "tip"));
   // The top layer keeps the order of its windows, whichever came first.
   question.SetActive(true);
   Advance(1);
   drop.SetActive(true);
   EXPECT_THAT(tapEach(), ElementsAre("question"));
   EXPECT_THAT(StackPlace::WindowsOnShow(Root()),
-              ElementsAre(&page, &screen, &bag, &settings, &drop, &question));
+              ElementsAre(&page, &screen, &settings, &bag, &tip, &drop, &question));
 
   // An open list lies over every window, those of the top layer too.
   question.SetActive(false);
   drop.SetActive(false);
+  bag.SetActive(false);
   settings.Choice.SetOptions({"a", "b"});
   Advance(Node::kSettleSeconds);
   settings.Choice.Open();
