@@ -81,10 +81,12 @@ inline std::string UnusedSuffix(const IFileSystem& files, const std::string& pat
 }
 
 // Removes what a failed write left at `draft`: of no use, it would only take room from the next
-// write. Why it stays, when it does; then the next write replaces it.
+// write. Why it stays, when it does; then the next write replaces it. A write that failed before it
+// made the draft left none, though a read-only disk refuses to remove it all the same.
 inline std::optional<std::string> RemoveDraft(IFileSystem& files,
                                               const std::string& draft) noexcept {
   try {
+    if (!files.Exists(draft)) return std::nullopt;
     files.Remove(draft);
     return std::nullopt;
   } catch (const std::exception& failure) {

@@ -333,11 +333,11 @@ TEST_F(Controller, APlayerIsToldWhenSavingFailsEachMinuteAndWhenItWorksAgain) {
   Files().BeforeChange = [&](WatchedFiles::Change change, const std::string& path) {
     if (!full || change == WatchedFiles::Change::Remove) return;
     if (change == WatchedFiles::Change::Write) Files().DiskFileSystem::Write(path, "frag");
-    throw std::runtime_error("No space left");
+    throw FileError(std::make_error_code(std::errc::no_space_on_device), path);
   };
   Player().Name = "新";
   Step();
-  const std::string failing = "存档失败，请检查存储空间";
+  const std::string failing = "存档失败（磁盘已满）";
   std::vector<std::string> told;
   for (const int second : {21, 42, 63, 84, 105, 126}) {
     Step(21);
@@ -357,8 +357,10 @@ TEST_F(Controller, APlayerIsToldWhenSavingFailsEachMinuteAndWhenItWorksAgain) {
 
 TEST_F(Controller, StorageThatFailsAndWorksInTurnShowsAtMostOnePairAMinute) {
   bool full = false;
-  Files().BeforeChange = [&](WatchedFiles::Change change, const std::string&) {
-    if (full && change != WatchedFiles::Change::Remove) throw std::runtime_error("No space left");
+  Files().BeforeChange = [&](WatchedFiles::Change change, const std::string& path) {
+    if (full && change != WatchedFiles::Change::Remove) {
+      throw FileError(std::make_error_code(std::errc::no_space_on_device), path);
+    }
   };
   Step();
   std::vector<std::string> told;
@@ -368,9 +370,35 @@ TEST_F(Controller, StorageThatFailsAndWorksInTurnShowsAtMostOnePairAMinute) {
     told.push_back(LastToast());
     ClearToasts();
   }
-  const std::string failing = "存档失败，请检查存储空间";
+  const std::string failing = "存档失败（磁盘已满）";
   const std::string working = "存档已恢复正常";
   EXPECT_THAT(told, ElementsAre(failing, working, "", "", failing, working));
+}
+
+// The folder may turn read-only or lose its permission in play, as when its disk fails or another
+// program changes it: the toast names the cause as the loading screen would. Such a disk refuses
+// even to remove the draft that its refusal kept from being made.
+TEST_F(Controller, AFailedSaveIsToldWithItsCauseAndTheLogNamesNoDraftThatWasNeverMade) {
+  const std::pair<std::errc, std::string> cases[] = {
+      {std::errc::read_only_file_system, "存档失败（磁盘只读）"},
+      {std::errc::permission_denied, "存档失败（没有权限）"},
+      {std::errc::no_space_on_device, "存档失败（磁盘已满）"},
+      {std::errc::io_error, "存档失败（读写出错）"}};
+  Step();
+  for (const auto& [reason, told] : cases) {
+    SCOPED_TRACE(told);
+    Files().BeforeChange = [reason](auto, const std::string& path) {
+      throw FileError(std::make_error_code(reason), path);
+    };
+    ClearToasts();
+    Step(61);
+    EXPECT_EQ(LastToast(), told);
+    EXPECT_FALSE(Logged().Has("stays"));
+  }
+
+  Files().BeforeChange = [](auto, const std::string&) { throw std::runtime_error("no key"); };
+  EXPECT_FALSE(Game().SaveNow());
+  EXPECT_EQ(LastToast(), "存档失败");
 }
 
 TEST_F(Controller, ClosingTheWindowOnAFullDiskSaysInTheLogThatTheGameIsNotSaved) {

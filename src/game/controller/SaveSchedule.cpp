@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "game/GameProcessor.h"
 #include "game/save/UserData.h"
+#include "game/startup/Refusals.h"
 
 namespace idle {
 namespace {
@@ -26,7 +27,6 @@ constexpr double kWarningSeconds = 60;
 
 constexpr const char* kSaveCountKey = "saveCount";
 
-constexpr const char* kFailingText = "存档失败，请检查存储空间";
 constexpr const char* kWorkingAgainText = "存档已恢复正常";
 
 IPreferences& Preferences() { return Engine::Get().Preferences(); }
@@ -69,14 +69,14 @@ void SaveSchedule::Request() {
 }
 
 bool SaveSchedule::SaveNow() {
-  const bool written = UserData::Save();
+  const UserData::SaveResult saved = UserData::Save();
   const double now = Engine::Get().Time();
-  if (written) {
-    Report(true, now);
+  if (saved) {
+    Report(saved, now);
   } else {
-    TellFailing(now);
+    TellFailing(saved.reason, now);
   }
-  return written;
+  return saved.written;
 }
 
 void SaveSchedule::CountPeriodicSave() {
@@ -101,33 +101,34 @@ bool SaveSchedule::IsBackupTurn() {
   return !*hasBackup_;
 }
 
-bool SaveSchedule::Write() {
+UserData::SaveResult SaveSchedule::Write() {
   if (!IsBackupTurn()) return UserData::Save();
   return WriteBackup(static_cast<int>(PeriodicSaves() / kSavesPerBackup % UserData::kBackupCount));
 }
 
 // The count written with the backup tells which backup is the newest.
-bool SaveSchedule::WriteBackup(int slot) {
-  if (!UserData::SaveBack(slot, PeriodicSaves())) return false;
-  hasBackup_ = true;
-  return true;
+UserData::SaveResult SaveSchedule::WriteBackup(int slot) {
+  UserData::SaveResult saved = UserData::SaveBack(slot, PeriodicSaves());
+  if (saved) hasBackup_ = true;
+  return saved;
 }
 
 // A player who is not told plays on, and loses it all at the quit. Storage that fails and works
 // in turn would otherwise show a pair at every save.
-void SaveSchedule::Report(bool written, double now) {
-  if (written) {
+void SaveSchedule::Report(const UserData::SaveResult& saved, double now) {
+  if (saved) {
     if (std::exchange(failureShown_, false)) Toast(kWorkingAgainText, ToastTypeEnum::Success);
     return;
   }
   if (lastWarningTime_ && now - *lastWarningTime_ < kWarningSeconds) return;
-  TellFailing(now);
+  TellFailing(saved.reason, now);
 }
 
-void SaveSchedule::TellFailing(double now) {
+// In the words of the loading screen, which names the same causes.
+void SaveSchedule::TellFailing(std::error_code reason, double now) {
   failureShown_ = true;
   lastWarningTime_ = now;
-  Toast(kFailingText, ToastTypeEnum::Failure);
+  Toast(Refusals::OfFailedSave(reason), ToastTypeEnum::Failure);
 }
 
 }  // namespace idle

@@ -2,15 +2,19 @@
 
 #include <cstdint>
 #include <optional>
+#include <system_error>
 
 namespace idle {
+
+namespace UserData {
+struct SaveResult;
+}
 
 // Decides when the game is saved, and whether to the main file or to a backup. The periodic saves
 // are counted over the game's life, in the preferences, so that the backups take their turns
 // however short the runs are; the count never falls below the one that the newest backup was
-// written with. The player is told when saving starts to fail, again each minute
-// while it goes on, and, if told of the failure, once it works again: at most one such pair a
-// minute.
+// written with. The player is told when saving starts to fail, and why, again each minute while it
+// goes on, and, if told of the failure, once it works again: at most one such pair a minute.
 class SaveSchedule {
  public:
   // Asks for a save every 21 seconds of the game's clock.
@@ -27,10 +31,10 @@ class SaveSchedule {
   void CountPeriodicSave();
   std::int64_t PeriodicSaves();
   bool IsBackupTurn();
-  bool Write();
-  bool WriteBackup(int slot);
-  void Report(bool written, double now);
-  void TellFailing(double now);
+  UserData::SaveResult Write();
+  UserData::SaveResult WriteBackup(int slot);
+  void Report(const UserData::SaveResult& saved, double now);
+  void TellFailing(std::error_code reason, double now);
 
   std::int64_t saveTime_ = 0;
   // Read from the preferences when first needed.

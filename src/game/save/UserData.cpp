@@ -68,16 +68,28 @@ bool Attempt(std::string_view failurePrefix, const auto& step) {
   }
 }
 
-bool WritePlayer(const SaveSlot& slot, std::optional<std::int64_t> count, std::string_view success,
-                 std::string_view failurePrefix) {
-  return Attempt(failurePrefix, [&] {
+// The disk's reason, as its files and the preferences throw it, so that the player can be told.
+SaveResult WritePlayer(const SaveSlot& slot, std::optional<std::int64_t> count,
+                       std::string_view success, std::string_view failurePrefix) {
+  const auto failed = [&](const std::exception& failure, std::error_code reason) {
+    Log::Warning(fmt::format("{}{}", failurePrefix, failure.what()));
+    return SaveResult{.written = false, .reason = reason};
+  };
+  try {
     KeepAsideIfDue(slot);
     User& player = Player();
     // The next run's clock starts no earlier than this one's has come.
     player.GameClockTime = std::max(player.GameClockTime, TimeHelper::ClientNowSeconds());
     slot.Write(ToJson(player), count);
     Log::Debug(success);
-  });
+    return {};
+  } catch (const std::system_error& failure) {
+    return failed(failure, failure.code());
+  } catch (const UnreadableStore& failure) {
+    return failed(failure, failure.Reason());
+  } catch (const std::exception& failure) {
+    return failed(failure, {});
+  }
 }
 
 bool HasPlayer() { return GameProcessor::Exists() && Game().User != nullptr; }
@@ -295,13 +307,13 @@ std::string TouchedPath(const SaveSlot& slot) {
 
 }  // namespace
 
-bool Save() {
-  return !HasPlayer() ||
-         WritePlayer(MainSlot(), std::nullopt, "saved successfully.", "saved Error.");
+SaveResult Save() {
+  if (!HasPlayer()) return {};
+  return WritePlayer(MainSlot(), std::nullopt, "saved successfully.", "saved Error.");
 }
 
-bool SaveBack(int slot, std::optional<std::int64_t> count) {
-  if (!HasPlayer()) return true;
+SaveResult SaveBack(int slot, std::optional<std::int64_t> count) {
+  if (!HasPlayer()) return {};
   Log::Debug(fmt::format("save back {}", slot));
   return WritePlayer(BackupSlot(slot), count, "save back successfully.", "saved back Error.");
 }

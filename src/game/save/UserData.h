@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace idle {
 
@@ -16,12 +17,20 @@ namespace UserData {
 
 inline constexpr int kBackupCount = 3;
 
-// Write the running game's player. A failure is logged, leaves the earlier save readable and
-// returns false.
-bool Save();
+// How a write ended. False when it failed; then the reason is what the system said, empty when the
+// failure was none of the disk's.
+struct SaveResult {
+  bool written = true;
+  std::error_code reason;
+
+  explicit operator bool() const { return written; }
+};
+
+// Write the running game's player. A failure is logged and leaves the earlier save readable.
+SaveResult Save();
 // A backup is written with the count of periodic saves that it stands for: the higher, the newer.
 // One without a count ranks below every one with a count.
-bool SaveBack(int slot, std::optional<std::int64_t> count = std::nullopt);
+SaveResult SaveBack(int slot, std::optional<std::int64_t> count = std::nullopt);
 
 // The main file's player, else the newest playable backup's, else a new one; repaired in each
 // case. Files that hold no player the game can play are kept aside, and a toast and the log say

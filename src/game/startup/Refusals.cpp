@@ -113,4 +113,9 @@ std::string Of(const std::exception& failure) {
   return std::string(kAnyFailure);
 }
 
+// The remedies are for a start: in play, the cause alone says what to mend.
+std::string OfFailedSave(std::error_code reason) {
+  return fmt::format("存档失败{}", Because(TroubleOf(reason)));
+}
+
 }  // namespace idle::Refusals

@@ -47,7 +47,7 @@ class FloatingMenu : public PlayTest {
     Files().BeforeChange = [this](WatchedFiles::Change change, const std::string& path) {
       if (change == WatchedFiles::Change::Remove) return;
       if (change == WatchedFiles::Change::Write) Files().DiskFileSystem::Write(path, "frag");
-      throw std::runtime_error("No space left");
+      throw FileError(std::make_error_code(std::errc::no_space_on_device), path);
     };
   }
 
@@ -112,7 +112,7 @@ TEST_F(FloatingMenu, OnAFullDiskTheExitSaysWhyAndTheGameStaysOpen) {
     Tap("Dialog_SecondaryConfirmation/" + answer);
     Step();
     EXPECT_FALSE(HasQuit()) << answer;
-    EXPECT_EQ(LastToast(), "存档失败，请检查存储空间") << answer;
+    EXPECT_EQ(LastToast(), "存档失败（磁盘已满）") << answer;
   }
 
   Files().BeforeChange = nullptr;

@@ -9,8 +9,9 @@ namespace idle {
 
 // The base of every dialog: hidden at first, drawn over the whole canvas wherever it hangs in the
 // tree, and closed by hiding. It lies over the pages and bars; of the dialogs, those opened later
-// lie on top, but in the top layer they lie in the order of the tree (see StackPlace). It covers what lies below it, so that
-// no tap reaches that while it is open, nor from the burst that closes it (see Node::SetCovering).
+// lie on top, but in the top layer they lie in the order of the tree (see StackPlace). It covers
+// what lies below it, so that no tap reaches that while it is open, nor from the burst that closes
+// it (see Node::SetCovering).
 class Dialog : public Component, public IBattleLife {
  public:
   // `view` is the path of its QML file under assets/qml, without the extension.
