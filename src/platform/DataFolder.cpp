@@ -46,14 +46,6 @@ std::error_code WhyUnreadable(const std::string& path) {
   return reason;
 }
 
-// The lock is read by its name, and a pipe there would keep the start waiting for a writer for
-// good, before any window: what is there must be a file. Empty when it is, or when there is none.
-std::error_code WhyNoLockFile(const std::string& path) {
-  struct stat kind {};
-  if (stat(path.c_str(), &kind) != 0) return errno == ENOENT ? std::error_code() : LastError();
-  return WhyNotAFile(kind.st_mode);
-}
-
 FolderRefusal StuckLock(const std::string& lock, std::error_code reason) {
   return {.cause = FolderRefusal::Cause::StuckLock, .path = lock, .reason = reason};
 }
@@ -87,6 +79,25 @@ std::optional<FolderRefusal> UnwritableInside(const std::string& folder) {
   return std::nullopt;
 }
 
+// The lock is read by its name, and a pipe there would keep the start waiting for a writer for
+// good, before any window: what is there must be a file. None when it is, or when there is no lock
+// or only a link to nothing, which the claim tries as a lock and names if it cannot remove it. A
+// folder that does not let the lock be looked for is the folder's fault: no lock is blamed that is
+// not there.
+std::optional<FolderRefusal> WhyNoLockFile(const std::string& folder, const std::string& lock) {
+  struct stat kind {};
+  if (lstat(lock.c_str(), &kind) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return Unwritable(folder, LastError());
+  }
+  if (S_ISLNK(kind.st_mode) && stat(lock.c_str(), &kind) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return StuckLock(lock, LastError());
+  }
+  if (const std::error_code reason = WhyNotAFile(kind.st_mode)) return StuckLock(lock, reason);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<FolderRefusal> ClaimDataFolder(const QString& dataFolder, QLockFile& lock) {
@@ -96,7 +107,7 @@ std::optional<FolderRefusal> ClaimDataFolder(const QString& dataFolder, QLockFil
   std::filesystem::create_directories(folder, made);
   if (made) return Unwritable(folder, made);
   const std::string lockPath = lock.fileName().toStdString();
-  if (const std::error_code reason = WhyNoLockFile(lockPath)) return StuckLock(lockPath, reason);
+  if (auto refusal = WhyNoLockFile(folder, lockPath)) return refusal;
   if (lock.tryLock()) return UnwritableInside(folder);
   if (lock.error() != QLockFile::LockFailedError) return Unwritable(folder, WhyUnwritable(folder));
 

@@ -233,17 +233,27 @@ TEST_F(Program, AFolderThatCannotBeWrittenIsNamedOnTheLoadingScreenWithWhy) {
   EndWindow(game);
 }
 
-TEST_F(Program, AFolderThatThePlayerMayOnlyReadIsNamedOnTheLoadingScreenWithWhy) {
-  const QString readOnly = folder.filePath("read-only");
-  ASSERT_TRUE(QDir().mkpath(readOnly));
-  fs::permissions(readOnly.toStdString(), fs::perms::owner_read | fs::perms::owner_exec);
-  QProcess game;
-  LaunchAsPlayer(game, {"--data-dir", readOnly});
-  const std::string output = AwaitOutput(game, kShownEnd);
-  EXPECT_THAT(output, HasSubstr(kShown + "存档文件夹无法写入（没有权限）：" +
-                                readOnly.toStdString() + "\n请让游戏有权读写它后重新启动"));
-  EndWindow(game);
-  EXPECT_TRUE(fs::is_empty(readOnly.toStdString()));
+// What the player can mend is the folder's permission, also where the game may not even look for
+// its lock in the folder.
+TEST_F(Program, AFolderThatThePlayerMayNotWriteOrSearchIsNamedOnTheLoadingScreenWithWhy) {
+  const std::pair<const char*, fs::perms> cases[] = {
+      {"read-only", fs::perms::owner_read | fs::perms::owner_exec},
+      {"not-searchable", fs::perms::owner_read | fs::perms::owner_write}};
+  for (const auto& [name, mode] : cases) {
+    SCOPED_TRACE(name);
+    const std::string data = folder.filePath(name).toStdString();
+    ASSERT_TRUE(fs::create_directory(data));
+    fs::permissions(data, mode);
+    QProcess game;
+    LaunchAsPlayer(game, {"--data-dir", QString::fromStdString(data)});
+    const std::string output = AwaitOutput(game, kShownEnd);
+    EXPECT_THAT(output, HasSubstr("启动失败：cannot write to " + data + ": Permission denied"));
+    EXPECT_THAT(output, HasSubstr(kShown + "存档文件夹无法写入（没有权限）：" + data +
+                                  "\n请让游戏有权读写它后重新启动"));
+    EndWindow(game);
+    fs::permissions(data, fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(data));
+  }
 }
 
 // The folders of the saves are made by the game, but the disk may take one away later, or a file
