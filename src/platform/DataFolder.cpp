@@ -46,20 +46,30 @@ std::error_code WhyUnreadable(const std::string& path) {
   return reason;
 }
 
-// The lock is read by its name, and a pipe there would keep the start waiting for a writer for
-// good, before any window: what is there must be a file. Empty when it is, or when there is none.
-std::error_code WhyNoLockFile(const std::string& path) {
-  struct stat kind {};
-  if (stat(path.c_str(), &kind) != 0) return errno == ENOENT ? std::error_code() : LastError();
-  return WhyNotAFile(kind.st_mode);
-}
-
 FolderRefusal StuckLock(const std::string& lock, std::error_code reason) {
   return {.cause = FolderRefusal::Cause::StuckLock, .path = lock, .reason = reason};
 }
 
 FolderRefusal Unwritable(const std::string& folder, std::error_code reason) {
   return {.cause = FolderRefusal::Cause::Unwritable, .path = folder, .reason = reason};
+}
+
+// A link to a place that is gone, as to a folder on a disk that is not plugged in, where the folder
+// is: the folder itself, or the nearest thing on its path that is there, where making it would
+// begin. Nothing may be made in the link's place nor at its end, where the saves may come back.
+std::optional<FolderRefusal> LinkToNothingOnTheWay(const std::filesystem::path& folder) {
+  std::error_code unknown;
+  std::filesystem::path there = folder;
+  while (std::filesystem::symlink_status(there, unknown).type() ==
+         std::filesystem::file_type::not_found) {
+    there = there.parent_path();
+    if (there.empty()) return std::nullopt;
+  }
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(there, unknown)) ||
+      std::filesystem::status(there, unknown).type() != std::filesystem::file_type::not_found) {
+    return std::nullopt;
+  }
+  return Unwritable(there.string(), std::make_error_code(std::errc::no_such_file_or_directory));
 }
 
 // The folders that the save store keeps the save and its backups in, inside the data folder.
@@ -71,13 +81,10 @@ constexpr std::array kSaveFolders{"user", "back"};
 std::optional<FolderRefusal> UnwritableInside(const std::string& folder) {
   for (const char* name : kSaveFolders) {
     const std::string inner = (std::filesystem::path(folder) / name).string();
+    if (auto gone = LinkToNothingOnTheWay(inner)) return gone;
     std::error_code unknown;
     const auto kind = std::filesystem::status(inner, unknown);
-    if (kind.type() == std::filesystem::file_type::not_found) {
-      // A link to nothing stands in the way all the same: the saves could not make the folder.
-      if (!std::filesystem::is_symlink(std::filesystem::symlink_status(inner, unknown))) continue;
-      return Unwritable(inner, std::make_error_code(std::errc::no_such_file_or_directory));
-    }
+    if (kind.type() == std::filesystem::file_type::not_found) continue;
     if (unknown) return Unwritable(inner, unknown);
     if (!std::filesystem::is_directory(kind)) {
       return Unwritable(inner, std::make_error_code(std::errc::not_a_directory));
@@ -87,16 +94,36 @@ std::optional<FolderRefusal> UnwritableInside(const std::string& folder) {
   return std::nullopt;
 }
 
+// The lock is read by its name, and a pipe there would keep the start waiting for a writer for
+// good, before any window: what is there must be a file. None when it is, or when there is no lock
+// or only a link to nothing, which the claim tries as a lock and names if it cannot remove it. A
+// folder that does not let the lock be looked for is the folder's fault: no lock is blamed that is
+// not there.
+std::optional<FolderRefusal> WhyNoLockFile(const std::string& folder, const std::string& lock) {
+  struct stat kind {};
+  if (lstat(lock.c_str(), &kind) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return Unwritable(folder, LastError());
+  }
+  if (S_ISLNK(kind.st_mode) && stat(lock.c_str(), &kind) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return StuckLock(lock, LastError());
+  }
+  if (const std::error_code reason = WhyNotAFile(kind.st_mode)) return StuckLock(lock, reason);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<FolderRefusal> ClaimDataFolder(const QString& dataFolder, QLockFile& lock) {
   const std::string folder = dataFolder.toStdString();
   lock.setStaleLockTime(0);
+  if (auto gone = LinkToNothingOnTheWay(folder)) return gone;
   std::error_code made;
   std::filesystem::create_directories(folder, made);
   if (made) return Unwritable(folder, made);
   const std::string lockPath = lock.fileName().toStdString();
-  if (const std::error_code reason = WhyNoLockFile(lockPath)) return StuckLock(lockPath, reason);
+  if (auto refusal = WhyNoLockFile(folder, lockPath)) return refusal;
   if (lock.tryLock()) return UnwritableInside(folder);
   if (lock.error() != QLockFile::LockFailedError) return Unwritable(folder, WhyUnwritable(folder));
 

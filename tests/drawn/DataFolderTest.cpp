@@ -147,13 +147,32 @@ TEST_F(DataFolderClaim, WhatStandsInThePlaceOfAFolderOfTheSavesIsNamedAndKept) {
   }
 }
 
-TEST_F(DataFolderClaim, AFolderThatCannotBeMadeIsNamedWithWhy) {
+// Nothing is made where something stands in the data folder's way: a file on its path, or a link
+// to a place that is gone, as to a folder on a disk that is not plugged in, where the save waits.
+TEST_F(DataFolderClaim, AFolderThatCannotBeMadeIsNamedWithWhyAndNothingIsMade) {
   fs::create_directories(root_);
   Plant(root_ + "/file", "");
-  const std::string folder = root_ + "/file/game";
-  StartOn(folder);
-  EXPECT_EQ(Shown(), "存档文件夹无法写入（路径上有同名文件）：" + folder +
-                         "\n请移走该文件或另选存档文件夹后重新启动");
+  const std::string gone = root_ + "/unplugged/idle-tower";
+  const std::string link = root_ + "/link";
+  const std::string linkOnTheWay = root_ + "/link-on-the-way";
+  fs::create_directory_symlink(gone, link);
+  fs::create_directory_symlink(gone, linkOnTheWay);
+  const std::string plugItIn = "（它指向的位置不存在）：";
+  const std::string findIt = "\n请接上存档所在的磁盘或找回它后重新启动";
+  const std::pair<std::string, std::string> cases[] = {
+      {root_ + "/file/game",
+       "（路径上有同名文件）：" + root_ + "/file/game\n请移走该文件或另选存档文件夹后重新启动"},
+      {link, plugItIn + link + findIt},
+      {linkOnTheWay + "/game", plugItIn + linkOnTheWay + findIt}};
+  for (const auto& [folder, shown] : cases) {
+    SCOPED_TRACE(folder);
+    StartOn(folder);
+    EXPECT_EQ(Shown(), "存档文件夹无法写入" + shown);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_), {}), 3);
+  EXPECT_EQ(fs::read_symlink(link), gone);
+  EXPECT_EQ(fs::read_symlink(linkOnTheWay), gone);
+  EXPECT_FALSE(fs::exists(root_ + "/unplugged"));
 }
 
 }  // namespace

@@ -219,31 +219,58 @@ TEST_F(Program, ALockOfAnotherComputerIsNamedOnTheLoadingScreenAndKept) {
   EXPECT_EQ(kept.readAll(), other);
 }
 
+// Nothing is made where something stands in the data folder's way: a file on its path, or a link
+// to a place that is gone, as to a folder on a disk that is not plugged in, where the save waits.
 TEST_F(Program, AFolderThatCannotBeWrittenIsNamedOnTheLoadingScreenWithWhy) {
   QFile(folder.filePath("file")).open(QIODevice::WriteOnly);
-  const QString underAFile = folder.filePath("file/game");
-  QProcess game;
-  Launch(game, {"--data-dir", underAFile});
-  std::string output = AwaitOutput(game, kShownEnd);
-  EXPECT_THAT(output, HasSubstr("启动失败：cannot write to " + underAFile.toStdString() +
-                                ": Not a directory"));
-  EXPECT_THAT(output, HasSubstr(kShown + "存档文件夹无法写入（路径上有同名文件）：" +
-                                underAFile.toStdString()));
-  EXPECT_EQ(game.state(), QProcess::Running);
-  EndWindow(game);
+  const std::string underAFile = folder.filePath("file/game").toStdString();
+  const std::string gone = folder.filePath("unplugged/idle-tower").toStdString();
+  const std::string link = folder.filePath("link").toStdString();
+  fs::create_directory_symlink(gone, link);
+  const struct {
+    std::string dataFolder;
+    std::string logged;
+    std::string shown;
+  } cases[] = {{underAFile, ": Not a directory",
+                "（路径上有同名文件）：" + underAFile + "\n请移走该文件或另选存档文件夹后重新启动"},
+               {link, ": No such file or directory",
+                "（它指向的位置不存在）：" + link + "\n请接上存档所在的磁盘或找回它后重新启动"}};
+  for (const auto& [dataFolder, logged, shown] : cases) {
+    SCOPED_TRACE(dataFolder);
+    const auto before = Contents();
+    QProcess game;
+    Launch(game, {"--data-dir", QString::fromStdString(dataFolder)});
+    const std::string output = AwaitOutput(game, kShownEnd);
+    EXPECT_THAT(output, HasSubstr("启动失败：cannot write to " + dataFolder + logged));
+    EXPECT_THAT(output, HasSubstr(kShown + "存档文件夹无法写入" + shown));
+    EXPECT_EQ(game.state(), QProcess::Running);
+    EndWindow(game);
+    EXPECT_TRUE(Contents() == before) << testing::PrintToString(NamesOf(Contents()));
+  }
+  EXPECT_EQ(fs::read_symlink(link), gone);
 }
 
-TEST_F(Program, AFolderThatThePlayerMayOnlyReadIsNamedOnTheLoadingScreenWithWhy) {
-  const QString readOnly = folder.filePath("read-only");
-  ASSERT_TRUE(QDir().mkpath(readOnly));
-  fs::permissions(readOnly.toStdString(), fs::perms::owner_read | fs::perms::owner_exec);
-  QProcess game;
-  LaunchAsPlayer(game, {"--data-dir", readOnly});
-  const std::string output = AwaitOutput(game, kShownEnd);
-  EXPECT_THAT(output, HasSubstr(kShown + "存档文件夹无法写入（没有权限）：" +
-                                readOnly.toStdString() + "\n请让游戏有权读写它后重新启动"));
-  EndWindow(game);
-  EXPECT_TRUE(fs::is_empty(readOnly.toStdString()));
+// What the player can mend is the folder's permission, also where the game may not even look for
+// its lock in the folder.
+TEST_F(Program, AFolderThatThePlayerMayNotWriteOrSearchIsNamedOnTheLoadingScreenWithWhy) {
+  const std::pair<const char*, fs::perms> cases[] = {
+      {"read-only", fs::perms::owner_read | fs::perms::owner_exec},
+      {"not-searchable", fs::perms::owner_read | fs::perms::owner_write}};
+  for (const auto& [name, mode] : cases) {
+    SCOPED_TRACE(name);
+    const std::string data = folder.filePath(name).toStdString();
+    ASSERT_TRUE(fs::create_directory(data));
+    fs::permissions(data, mode);
+    QProcess game;
+    LaunchAsPlayer(game, {"--data-dir", QString::fromStdString(data)});
+    const std::string output = AwaitOutput(game, kShownEnd);
+    EXPECT_THAT(output, HasSubstr("启动失败：cannot write to " + data + ": Permission denied"));
+    EXPECT_THAT(output, HasSubstr(kShown + "存档文件夹无法写入（没有权限）：" + data +
+                                  "\n请让游戏有权读写它后重新启动"));
+    EndWindow(game);
+    fs::permissions(data, fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(data));
+  }
 }
 
 // The folders of the saves are made by the game, but the disk may take one away later, or a file

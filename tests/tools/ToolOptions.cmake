@@ -12,7 +12,8 @@
 #
 # A row is "NAMED: ARGUMENTS": the tool, given those arguments, must fail with a message that names
 # NAMED, and not as an option it does not know. The argument GAME stands for a folder that holds
-# the game in GAME, which must stay as it was.
+# the game in GAME, which must stay as it was, and NOWHERE for a link to a place that is gone, as to
+# a folder on a disk that is not plugged in, which must stay as it is, with nothing made at its end.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -41,7 +42,10 @@ function(take_stock variable)
   file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${FOLDER}" "${FOLDER}/*")
   set(stock)
   foreach(entry IN LISTS entries)
-    if(IS_DIRECTORY "${FOLDER}/${entry}")
+    if(IS_SYMLINK "${FOLDER}/${entry}")
+      file(READ_SYMLINK "${FOLDER}/${entry}" target)
+      list(APPEND stock "${entry} -> ${target}")
+    elseif(IS_DIRECTORY "${FOLDER}/${entry}")
       list(APPEND stock "${entry}/")
     else()
       file(SHA256 "${FOLDER}/${entry}" contents)
@@ -91,10 +95,14 @@ foreach(row IN LISTS refusals)
   if("GAME" IN_LIST row_arguments)
     file(COPY "${GAME}/" DESTINATION "${FOLDER}/GAME")
   endif()
+  if("NOWHERE" IN_LIST row_arguments)
+    file(CREATE_LINK gone "${FOLDER}/NOWHERE" SYMBOLIC)
+  endif()
   run(${row_arguments})
   string(FIND "${output}" "${named}" at)
   if(code STREQUAL "0" OR at EQUAL -1 OR output MATCHES "not expected")
     message(FATAL_ERROR "${TOOL} ${given} (${code}) was not refused for ${named}:\n${output}")
   endif()
   file(REMOVE_RECURSE "${FOLDER}/GAME")
+  file(REMOVE "${FOLDER}/NOWHERE")
 endforeach()
