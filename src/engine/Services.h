@@ -68,7 +68,26 @@ class IFileSystem {
   virtual void Rename(const std::string& from, const std::string& to) = 0;
   // A missing file is no failure.
   virtual void Remove(const std::string& path) = 0;
+  // The file that the path leads to: the path itself, or, where its last part is a link, the end
+  // of that link and of every link that it leads on to, a relative one read from its own folder.
+  // Throws for links that never end, and for a link into a folder that is gone, as on a disk that
+  // is not plugged in: writing there would make that folder anew.
+  virtual std::string LeadsTo(const std::string& path) const = 0;
 };
+
+// How a file is replaced whole: `draft` is written and synced, then renamed over `file`. Both lie
+// where the path leads, so that a save kept elsewhere through a link stays there, and the draft is
+// on the disk of the file it replaces, where a rename is atomic.
+struct Replacement {
+  std::string file;
+  std::string draft;
+};
+
+inline Replacement ReplacementOf(const IFileSystem& files, const std::string& path) {
+  std::string file = files.LeadsTo(path);
+  std::string draft = file + ".new";
+  return {std::move(file), std::move(draft)};
+}
 
 // `stem` and the first number from 1 that, put after `path`, names no file: where to keep a file
 // aside without writing over one kept before.

@@ -6,9 +6,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/EncryptionHelper.h"
 #include "drawn/OffscreenStage.h"
 
 namespace idle {
@@ -119,6 +123,34 @@ class Program : public testing::Test {
     for (const auto& [name, bytes] : contents) names.push_back(name);
     return names;
   }
+
+  // A game paid up to a minute ago, so that the start settles the time away and saves at once.
+  static void PlantGame(const std::string& savePath, const std::string& keysPath) {
+    using std::chrono::system_clock;
+    const auto paidUpTo =
+        std::chrono::floor<std::chrono::seconds>(system_clock::now()) - std::chrono::minutes(1);
+    const std::string player = R"({"Name":")" + std::string(kPlanted) +
+                               R"(","MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":1},)" +
+                               R"("SecondExpTick":)" +
+                               std::to_string(paidUpTo.time_since_epoch().count()) + "}";
+    std::ofstream(savePath, std::ios::binary) << EncryptionHelper::AesEncrypt(player, kKey);
+    std::ofstream(keysPath, std::ios::binary) << R"({"key": ")" << kKey << R"("})";
+  }
+
+  // The name of the player in the save, opened with the key in the key file.
+  static std::string SavedName(const std::string& savePath, const std::string& keysPath) {
+    const auto keys = QJsonDocument::fromJson(QByteArray::fromStdString(Bytes(keysPath))).object();
+    const std::string player =
+        EncryptionHelper::AesDecrypt(Bytes(savePath), keys["key"].toString().toStdString());
+    return QJsonDocument::fromJson(QByteArray::fromStdString(player))
+        .object()["Name"]
+        .toString()
+        .toStdString();
+  }
+
+  static constexpr std::string_view kKey = "0123abcd-4567-48";
+  static constexpr std::string_view kPlanted = "远方";
+  inline static const std::string kSaved = "saved successfully.";
 
   // Where the log repeats what the loading screen says, and how each refusal there ends.
   inline static const std::string kShown = "the loading screen says: ";
@@ -309,6 +341,39 @@ TEST_F(Program, AFolderOfTheSavesThatCannotBeWrittenIsNamedOnTheLoadingScreen) {
     fs::create_directories(user);
     std::ofstream(user + "/data.json", std::ios::binary) << keptSave;
   }
+}
+
+// A player may keep the save and its keys on another disk or in a synced folder, through links.
+TEST_F(Program, ASaveAndAKeyFileKeptThroughLinksStayThereAndHoldTheNewestGame) {
+  QTemporaryDir elsewhere;
+  const std::string keptSave = elsewhere.filePath("data.json").toStdString();
+  const std::string keptKeys = elsewhere.filePath("prefs.json").toStdString();
+  const std::string keys = folder.filePath("prefs.json").toStdString();
+  PlantGame(keptSave, keptKeys);
+  ASSERT_TRUE(QDir().mkpath(folder.filePath("user")));
+  fs::create_symlink(keptSave, save.toStdString());
+  fs::create_symlink(fs::relative(keptKeys, folder.path().toStdString()), keys);
+
+  std::string written = Bytes(keptSave);
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE(run);
+    QProcess game;
+    Launch(game);
+    const std::string output = AwaitOutput(game, kSaved);
+    EndWindow(game);
+    EXPECT_EQ(game.exitCode(), 0) << output;
+    EXPECT_THAT(output, HasSubstr(kSaved));
+    EXPECT_TRUE(fs::is_symlink(save.toStdString()));
+    EXPECT_TRUE(fs::is_symlink(keys));
+    EXPECT_NE(Bytes(keptSave), written);
+    written = Bytes(keptSave);
+    EXPECT_EQ(SavedName(keptSave, keptKeys), kPlanted);
+  }
+  std::vector<std::string> keptFiles;
+  for (const auto& entry : fs::directory_iterator(elsewhere.path().toStdString())) {
+    keptFiles.push_back(entry.path().filename());
+  }
+  EXPECT_THAT(keptFiles, testing::UnorderedElementsAre("data.json", "prefs.json"));
 }
 
 // The disk keeps the game from the player, but the game may be whole: the start stops before

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "engine/system/CrashReporter.h"
 #include "engine/system/JsonPreferences.h"
@@ -54,6 +55,72 @@ TEST_F(System, APreferenceThatCannotBeStoredChangesNothingAndLeavesNoDraft) {
     EXPECT_EQ(JsonPreferences(Files()).Get("key"), "old");
     EXPECT_FALSE(Files().Exists(prefs_ + ".new"));
   }
+}
+
+// As when the player keeps them on another disk or in a synced folder.
+TEST_F(System, PreferencesKeptThroughALinkAreStoredWhereItLeadsAndTheLinkStays) {
+  const TemporaryFolder elsewhere;
+  const std::string kept = elsewhere.Path() + "/prefs.json";
+  const std::string chained = folder_ + "/keys.json";
+  const std::pair<const char*, std::function<void()>> links[] = {
+      {"from the root", [&] { fs::create_symlink(kept, prefs_); }},
+      {"from its own folder", [&] { fs::create_symlink(fs::relative(kept, folder_), prefs_); }},
+      {"to a link", [&] {
+         fs::create_symlink("keys.json", prefs_);
+         fs::create_symlink(kept, chained);
+       }}};
+  for (const auto& [how, link] : links) {
+    SCOPED_TRACE(how);
+    Files().Write(kept, R"({"key": "old"})");
+    link();
+    for (const char* value : {"1", "2", "3"}) JsonPreferences(Files()).Set("key", value);
+    EXPECT_TRUE(fs::is_symlink(prefs_));
+    EXPECT_EQ(JsonPreferences(Files()).Get("key"), "3");
+    EXPECT_THAT(Files().Read(kept), HasSubstr(R"("key": "3")"));
+    EXPECT_FALSE(Files().Exists(kept + ".new"));
+    EXPECT_FALSE(Files().Exists(prefs_ + ".new"));
+    for (const auto& path : {prefs_, chained}) fs::remove(path);
+  }
+}
+
+// As on a disk that is not plugged in: writing there would make its folder on the disk beneath.
+TEST_F(System, PreferencesKeptThroughALinkToAFolderThatIsGoneAreNotStoredAndTheLinkStays) {
+  const TemporaryFolder elsewhere;
+  const std::string disk = elsewhere.Path() + "/disk";
+  Files().Write(disk + "/prefs.json", R"({"key": "old"})");
+  fs::create_symlink(disk + "/prefs.json", prefs_);
+  JsonPreferences preferences(Files());
+  EXPECT_EQ(preferences.Get("key"), "old");
+  fs::remove_all(disk);
+  EXPECT_THROW(
+      {
+        try {
+          preferences.Set("key", "new");
+        } catch (const FileError& failure) {
+          EXPECT_EQ(failure.code(), std::errc::no_such_file_or_directory);
+          EXPECT_EQ(failure.Path(), disk + "/prefs.json");
+          throw;
+        }
+      },
+      FileError);
+  EXPECT_TRUE(fs::is_symlink(prefs_));
+  EXPECT_FALSE(fs::exists(disk));
+  EXPECT_FALSE(Files().Exists(prefs_ + ".new"));
+}
+
+TEST_F(System, ALoopOfLinksLeadsNowhere) {
+  const std::string loop = folder_ + "/loop";
+  fs::create_symlink("loop", loop);
+  EXPECT_THROW(
+      {
+        try {
+          Files().LeadsTo(loop);
+        } catch (const FileError& failure) {
+          EXPECT_EQ(failure.code(), std::errc::too_many_symbolic_link_levels);
+          throw;
+        }
+      },
+      FileError);
 }
 
 TEST_F(System, TextsChangedTogetherAreStoredTogetherOrNotAtAll) {

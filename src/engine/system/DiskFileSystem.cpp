@@ -82,6 +82,23 @@ class OpenFile {
 
 fs::path FolderOf(const std::string& path) { return fs::absolute(path).parent_path(); }
 
+// The system follows no more links than this in one path, and answers ELOOP past them.
+constexpr int kMostLinks = 40;
+
+bool IsLink(const fs::path& path) {
+  std::error_code unknown;
+  return fs::is_symlink(fs::symlink_status(path, unknown));
+}
+
+// The file is written as a draft in its folder, which a write of the draft would make anew.
+void RequireFolderOf(const fs::path& file) {
+  struct stat kind {};
+  if (stat(FolderOf(file).c_str(), &kind) != 0) {
+    throw FileError({errno, std::generic_category()}, file.string());
+  }
+  if (!S_ISDIR(kind.st_mode)) throw FileError({ENOTDIR, std::generic_category()}, file.string());
+}
+
 }  // namespace
 
 std::error_code WhyNotAFile(mode_t mode) {
@@ -120,6 +137,21 @@ void DiskFileSystem::Rename(const std::string& from, const std::string& to) {
 }
 
 void DiskFileSystem::Remove(const std::string& path) { fs::remove(path); }
+
+std::string DiskFileSystem::LeadsTo(const std::string& path) const {
+  fs::path file = path;
+  int followed = 0;
+  for (; IsLink(file); ++followed) {
+    if (followed == kMostLinks) throw FileError({ELOOP, std::generic_category()}, path);
+    std::error_code unread;
+    const fs::path target = fs::read_symlink(file, unread);
+    if (unread) throw FileError(unread, file.string());
+    // A target from the root takes the place of the folder.
+    file = file.parent_path() / target;
+  }
+  if (followed > 0) RequireFolderOf(file);
+  return file.string();
+}
 
 // A new name is on the disk only once the folder that holds it is.
 void DiskFileSystem::SyncFolderOf(const std::string& path) const {

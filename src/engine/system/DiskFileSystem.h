@@ -27,6 +27,7 @@ class DiskFileSystem : public IFileSystem {
   void Write(const std::string& path, std::string_view bytes) override;
   void Rename(const std::string& from, const std::string& to) override;
   void Remove(const std::string& path) override;
+  std::string LeadsTo(const std::string& path) const override;
 
  private:
   void SyncFolderOf(const std::string& path) const;

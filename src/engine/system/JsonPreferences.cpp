@@ -176,10 +176,10 @@ JsonPreferences::Values JsonPreferences::Salvage(const std::string& damaged) con
 void JsonPreferences::Store(Values values) {
   // Forgotten first: after a failure the file alone knows whether the change got through.
   values_.reset();
-  const auto draft = path_ + ".new";
+  const auto [file, draft] = ReplacementOf(files_, path_);
   try {
     files_.Write(draft, ToJson(values));
-    files_.Rename(draft, path_);
+    files_.Rename(draft, file);
   } catch (...) {
     RemoveDraft(files_, draft);
     throw;

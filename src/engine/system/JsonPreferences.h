@@ -7,10 +7,11 @@
 namespace idle {
 
 // The preferences as prefs.json in the data folder: a flat JSON object of texts, replaced
-// atomically. The file is read on first use; a file that is there but cannot be read throws
-// UnreadableStore, for it may hold the keys of every save. One that reads but does not parse is
-// copied aside as prefs.json.damaged1 (or 2, and so on: none is written over), and the store starts
-// with the name/value pairs that it still holds; the next change replaces it.
+// atomically where it lies, at the end of a link too. The file is read on first use; a file that is
+// there but cannot be read throws UnreadableStore, for it may hold the keys of every save. One that
+// reads but does not parse is copied aside as prefs.json.damaged1 (or 2, and so on: none is written
+// over), and the store starts with the name/value pairs that it still holds; the next change
+// replaces it.
 class JsonPreferences final : public IPreferences {
  public:
   // The log is told of a damaged file; without one, nobody is.

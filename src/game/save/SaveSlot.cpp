@@ -77,11 +77,11 @@ void SaveSlot::Write(std::string_view document, std::optional<std::int64_t> coun
   if (content.empty()) throw std::runtime_error("The save could not be encrypted");
 
   FinishInterruptedWrite();
-  const std::string draft = path_ + ".new";
+  const auto [file, draft] = ReplacementOf(Files(), path_);
   try {
     Files().Write(draft, content);
     Preferences().Change({{nextKeyName_, key}, {nextCountName_, CountText(count)}});
-    Files().Rename(draft, path_);
+    Files().Rename(draft, file);
   } catch (...) {
     if (const auto failure = RemoveDraft(Files(), draft)) {
       Log::Warning(fmt::format("{} stays: {}", draft, *failure));

@@ -10,7 +10,8 @@ namespace idle {
 // One encrypted save file, the preference that holds its key and, for a backup, the count of
 // periodic saves at which it was written, kept beside the key. Whatever step of a write fails, or
 // is the process's last, the slot reads back as the old document with its count or as the new one
-// with its own. Every operation throws when it fails.
+// with its own. A file that is a link is written where the link leads, and the link stays. Every
+// operation throws when it fails.
 class SaveSlot {
  public:
   // The path is relative to the data folder.

@@ -71,6 +71,13 @@ class SaveStore : public LootTest {
     };
   }
 
+  // Moves the file there and puts a link to it in its place, as a player who keeps the save on
+  // another disk or in a synced folder.
+  static void KeepThroughALink(const std::string& path, const std::string& kept) {
+    std::filesystem::rename(path, kept);
+    std::filesystem::create_symlink(kept, path);
+  }
+
   static constexpr int kForGood = 1000;
   int failures = 0;
 };
@@ -176,21 +183,79 @@ TEST_F(SaveStore, EveryWriteHasAFreshKeyUnderItsOwnName) {
             UserData::ToJson(Player()));
 }
 
-// A disk that fails for good from some step on leaves what a process killed at that step leaves.
+// A disk that fails for good from some step on leaves what a process killed at that step leaves,
+// also where the save is kept through a link.
 TEST_F(SaveStore, AWriteThatFailsAtAnyStepLeavesTheOldGameOrTheNew) {
-  for (const int failing : {1, kForGood}) {
-    std::string outcomes;
-    for (int step = 0; step == 0 || failures > 0; ++step) {
-      SaveAs("o");
-      FailDisk(step, failing);
-      SaveAs("n");
-      KillAndStart();
-      outcomes += Player().Name;
-      EXPECT_THAT(Toasts(), IsEmpty());
+  const TemporaryFolder elsewhere;
+  for (const bool throughALink : {false, true}) {
+    SCOPED_TRACE(throughALink ? "through a link" : "in the folder");
+    if (throughALink) KeepThroughALink(MainPath(), elsewhere.Path() + "/data.json");
+    for (const int failing : {1, kForGood}) {
+      std::string outcomes;
+      for (int step = 0; step == 0 || failures > 0; ++step) {
+        SaveAs("o");
+        FailDisk(step, failing);
+        SaveAs("n");
+        KillAndStart();
+        outcomes += Player().Name;
+        EXPECT_THAT(Toasts(), IsEmpty());
+        EXPECT_EQ(std::filesystem::is_symlink(MainPath()), throughALink) << step;
+      }
+      EXPECT_THAT(outcomes, MatchesRegex("oo+nn+"));
     }
-    EXPECT_THAT(outcomes, MatchesRegex("oo+nn+"));
   }
   EXPECT_TRUE(Logged().Has("saved Error.No space left"));
+}
+
+TEST_F(SaveStore, ASaveABackupAndTheirKeysKeptThroughLinksAreWrittenWhereTheLinksLead) {
+  BackUpAs(1, "backup");
+  SaveAs("main");
+  const std::string backup = UserData::GetBackPath(1);
+  const std::string keys = Files().DataFolder() + "/prefs.json";
+  Kill();
+  const TemporaryFolder elsewhere;
+  const std::string keptSave = elsewhere.Path() + "/data.json";
+  const std::string keptBackup = elsewhere.Path() + "/back2.json";
+  KeepThroughALink(MainPath(), keptSave);
+  KeepThroughALink(keys, elsewhere.Path() + "/prefs.json");
+  // A link may lead from its own folder.
+  std::filesystem::rename(backup, keptBackup);
+  std::filesystem::create_symlink(
+      std::filesystem::relative(keptBackup, std::filesystem::path(backup).parent_path()), backup);
+  StartWithoutWindows();
+  EXPECT_EQ(Player().Name, "main");
+
+  for (const std::string name : {"first", "second", "third"}) {
+    BackUpAs(1, name + " backup");
+    SaveAs(name);
+  }
+  KillAndStart();
+  EXPECT_EQ(Player().Name, "third");
+  EXPECT_EQ(UserData::LoadByKey(1)->Name, "third backup");
+  for (const auto& link : {MainPath(), backup, keys}) {
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
+  }
+  std::vector<std::string> keptFiles;
+  for (const auto& entry : std::filesystem::directory_iterator(elsewhere.Path())) {
+    keptFiles.push_back(entry.path().filename());
+  }
+  EXPECT_THAT(keptFiles, testing::UnorderedElementsAre("data.json", "back2.json", "prefs.json"));
+}
+
+// As a save kept on a disk that is unplugged while the game runs: the save fails, and makes no
+// folder in the disk's place nor a file in the link's.
+TEST_F(SaveStore, ASaveKeptThroughALinkToAFolderThatIsGoneFailsAndTheLinkStays) {
+  SaveAs("main");
+  const TemporaryFolder elsewhere;
+  const std::string disk = elsewhere.Path() + "/disk";
+  std::filesystem::create_directory(disk);
+  KeepThroughALink(MainPath(), disk + "/data.json");
+  std::filesystem::remove_all(disk);
+  SaveAs("unsaved");
+  EXPECT_TRUE(Logged().Has("saved Error." + disk + "/data.json: No such file or directory"));
+  EXPECT_TRUE(std::filesystem::is_symlink(MainPath()));
+  EXPECT_FALSE(std::filesystem::exists(disk));
+  EXPECT_FALSE(Files().Exists(MainPath() + ".new"));
 }
 
 TEST_F(SaveStore, AFirstSaveCutShortAtAnyStepIsNoSaveLost) {
