@@ -23,6 +23,7 @@
 
 #include "core/EncryptionHelper.h"
 #include "drawn/OffscreenStage.h"
+#include "support/LeaseHolder.h"
 
 namespace idle {
 namespace {
@@ -374,6 +375,28 @@ TEST_F(Program, ASaveAndAKeyFileKeptThroughLinksStayThereAndHoldTheNewestGame) {
     keptFiles.push_back(entry.path().filename());
   }
   EXPECT_THAT(keptFiles, testing::UnorderedElementsAre("data.json", "prefs.json"));
+}
+
+// As a file server that has lent the save to another machine.
+TEST_F(Program, ASaveUnderALeaseIsLoadedOnceItsHolderGivesItUp) {
+  const std::string keys = folder.filePath("prefs.json").toStdString();
+  ASSERT_TRUE(QDir().mkpath(folder.filePath("user")));
+  PlantGame(save.toStdString(), keys);
+  const std::string planted = Bytes(save.toStdString());
+  LeaseHolder holder(save.toStdString(), std::chrono::milliseconds(300));
+  if (!holder.Refusal().empty()) {
+    GTEST_SKIP() << "the system grants no lease on " << save.toStdString() << ": "
+                 << holder.Refusal();
+  }
+  QProcess game;
+  Launch(game);
+  const std::string output = AwaitOutput(game, kSaved);
+  EXPECT_TRUE(holder.AwaitGivenUp());
+  EndWindow(game);
+  EXPECT_EQ(game.exitCode(), 0) << output;
+  EXPECT_THAT(output, HasSubstr(kSaved));
+  EXPECT_NE(Bytes(save.toStdString()), planted);
+  EXPECT_EQ(SavedName(save.toStdString(), keys), kPlanted);
 }
 
 // The disk keeps the game from the player, but the game may be whole: the start stops before

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -5,6 +6,7 @@
 #include "engine/system/CrashReporter.h"
 #include "engine/system/JsonPreferences.h"
 #include "support/GameTest.h"
+#include "support/LeaseHolder.h"
 
 namespace idle {
 namespace {
@@ -29,6 +31,21 @@ TEST_F(System, TheDiskMakesFoldersAndKeepsEveryByte) {
   disk.Remove(folder_ + "/a/b/new");
   EXPECT_THROW(disk.Read(folder_ + "/a/b/new"), std::system_error);
   EXPECT_THROW(disk.Write("/dev/full", "x"), std::system_error);
+}
+
+// As a file server that has lent the file to another machine.
+TEST_F(System, AFileUnderALeaseIsReadOnceItsHolderGivesItUp) {
+  const std::string lent = folder_ + "/lent";
+  Files().Write(lent, "the game");
+  constexpr std::chrono::milliseconds kKeptOnceAsked{200};
+  LeaseHolder holder(lent, kKeptOnceAsked);
+  if (!holder.Refusal().empty()) {
+    GTEST_SKIP() << "the system grants no lease on " << lent << ": " << holder.Refusal();
+  }
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_EQ(Files().Read(lent), "the game");
+  EXPECT_GE(std::chrono::steady_clock::now() - asked, kKeptOnceAsked);
+  EXPECT_TRUE(holder.AwaitGivenUp());
 }
 
 TEST_F(System, PreferencesOutliveTheRunAndOnlyTheirOwnerReadsThem) {

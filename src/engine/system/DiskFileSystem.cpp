@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace idle {
 namespace {
@@ -54,18 +56,38 @@ class OpenFile {
 
   // Opens without waiting, as a pipe would for a writer, and takes only a file, or a folder where
   // one is asked for: what opened is judged by its descriptor, so nothing can take its place in
-  // between. On a file or a folder, not waiting changes nothing.
+  // between. On a file or a folder, not waiting changes nothing but for a lease.
   static int Open(const std::string& path, int flags) {
-    const int descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR);
-    // What a socket, a device without its driver and a pipe without a reader answer.
-    if (descriptor < 0) {
-      throw FileError(errno == ENXIO ? NotARegularFile() : LastError(), path);
-    }
+    const int descriptor = OpenOnceFree(path, flags);
     const std::error_code refusal = WhyNotOfKind(descriptor, (flags & O_DIRECTORY) != 0);
     if (!refusal) return descriptor;
     close(descriptor);
     throw FileError(refusal, path);
   }
+
+  static int OpenOnceFree(const std::string& path, int flags) {
+    while (true) {
+      const int descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR);
+      if (descriptor >= 0) return descriptor;
+      // What a socket, a device without its driver and a pipe without a reader answer.
+      if (errno == ENXIO) throw FileError(NotARegularFile(), path);
+      if (errno != EWOULDBLOCK) throw FileError(LastError(), path);
+      AwaitEndOfLease(path);
+    }
+  }
+
+  // A file lent out under a lease, as a file server lends one to another machine, would keep the
+  // open waiting: the system has told the holder to give it up, and takes it back by force after
+  // /proc/sys/fs/lease-break-time. Trying again after a pause waits as long as an open that waits.
+  // Only a file takes a lease: anything else that would keep the open waiting is refused.
+  static void AwaitEndOfLease(const std::string& path) {
+    struct stat kind {};
+    if (stat(path.c_str(), &kind) != 0) throw FileError(LastError(), path);
+    if (const std::error_code refusal = WhyNotAFile(kind.st_mode)) throw FileError(refusal, path);
+    std::this_thread::sleep_for(kPauseUnderLease);
+  }
+
+  static constexpr std::chrono::milliseconds kPauseUnderLease{10};
 
   static std::error_code WhyNotOfKind(int descriptor, bool folder) {
     struct stat kind {};
