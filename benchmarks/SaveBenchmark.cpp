@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "LateGame.h"
 #include "core/EncryptionHelper.h"
+#include "engine/Engine.h"
 #include "game/GameProcessor.h"
 #include "game/save/UserData.h"
 #include "profile/User.h"
@@ -26,6 +29,21 @@ void SaveLateGamePlayer(benchmark::State& state) {
   for ([[maybe_unused]] auto run : state) UserData::Save();
 }
 BENCHMARK(SaveLateGamePlayer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with the save kept in another folder through a link, which each save follows.
+void SaveLateGamePlayerThroughALink(benchmark::State& state) {
+  const LateGame game;
+  UserData::Save();
+  namespace fs = std::filesystem;
+  const fs::path save = UserData::GetSavePath();
+  const fs::path kept = fs::path(Engine::Get().Files().DataFolder()) / "elsewhere" / "data.json";
+  fs::create_directory(kept.parent_path());
+  fs::rename(save, kept);
+  fs::create_symlink(kept, save);
+  for ([[maybe_unused]] auto run : state) UserData::Save();
+  if (!fs::is_symlink(save)) state.SkipWithError("The save cut its link");
+}
+BENCHMARK(SaveLateGamePlayerThroughALink)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From the file to the repaired player. Budget: 30 ms.
 void LoadLateGamePlayer(benchmark::State& state) {
