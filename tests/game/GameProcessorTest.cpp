@@ -1,5 +1,10 @@
 #include "game/GameProcessor.h"
 
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -399,6 +404,66 @@ TEST_F(Controller, AFailedSaveIsToldWithItsCauseAndTheLogNamesNoDraftThatWasNeve
   Files().BeforeChange = [](auto, const std::string&) { throw std::runtime_error("no key"); };
   EXPECT_FALSE(Game().SaveNow());
   EXPECT_EQ(LastToast(), "存档失败");
+}
+
+// A folder on the real disk that turns read-only while the game runs: for the superuser, whom
+// permissions do not stop, it is mounted over itself read-only, as a disk that the system
+// remounts after an error; for everyone else it loses its write permission.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(std::string folder) : folder_(std::move(folder)) {
+    if (geteuid() != 0) {
+      std::filesystem::permissions(folder_, kWrite, std::filesystem::perm_options::remove);
+      told_ = "存档失败（没有权限）";
+      return;
+    }
+    if (mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+      refusal_ = std::strerror(errno);
+      return;
+    }
+    mounted_ = true;
+    if (mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+      refusal_ = std::strerror(errno);
+    }
+    told_ = "存档失败（磁盘只读）";
+  }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+  ~ReadOnlyFolder() {
+    if (mounted_) {
+      umount2(folder_.c_str(), MNT_DETACH);
+    } else if (geteuid() != 0) {
+      std::filesystem::permissions(folder_, kWrite, std::filesystem::perm_options::add);
+    }
+  }
+
+  // Why the system would not make it read-only; empty when it is.
+  const std::string& Refusal() const { return refusal_; }
+  // What the toast of a save refused there says.
+  const std::string& Told() const { return told_; }
+
+ private:
+  static constexpr auto kWrite = std::filesystem::perms::owner_write |
+                                 std::filesystem::perms::group_write |
+                                 std::filesystem::perms::others_write;
+  std::string folder_;
+  bool mounted_ = false;
+  std::string refusal_;
+  std::string told_;
+};
+
+TEST_F(Controller, ASaveRefusedByAFolderTurnedReadOnlyIsToldSo) {
+  Step();
+  Step(21);
+  ASSERT_THAT(saves_, SizeIs(1));
+  const ReadOnlyFolder user(std::filesystem::path(UserData::GetSavePath()).parent_path());
+  if (!user.Refusal().empty())
+    GTEST_SKIP() << "the folder cannot be made read-only: " << user.Refusal();
+  ClearToasts();
+  Step(21);
+  EXPECT_THAT(saves_, SizeIs(1));
+  EXPECT_EQ(LastToast(), user.Told());
+  EXPECT_FALSE(Logged().Has("stays"));
 }
 
 TEST_F(Controller, ClosingTheWindowOnAFullDiskSaysInTheLogThatTheGameIsNotSaved) {
