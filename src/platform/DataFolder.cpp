@@ -54,22 +54,11 @@ FolderRefusal Unwritable(const std::string& folder, std::error_code reason) {
   return {.cause = FolderRefusal::Cause::Unwritable, .path = folder, .reason = reason};
 }
 
-// A link to a place that is gone, as to a folder on a disk that is not plugged in, where the folder
-// is: the folder itself, or the nearest thing on its path that is there, where making it would
-// begin. Nothing may be made in the link's place nor at its end, where the saves may come back.
-std::optional<FolderRefusal> LinkToNothingOnTheWay(const std::filesystem::path& folder) {
-  std::error_code unknown;
-  std::filesystem::path there = folder;
-  while (std::filesystem::symlink_status(there, unknown).type() ==
-         std::filesystem::file_type::not_found) {
-    there = there.parent_path();
-    if (there.empty()) return std::nullopt;
-  }
-  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(there, unknown)) ||
-      std::filesystem::status(there, unknown).type() != std::filesystem::file_type::not_found) {
-    return std::nullopt;
-  }
-  return Unwritable(there.string(), std::make_error_code(std::errc::no_such_file_or_directory));
+// The folder, or what lies on its path, is a link to a place that is gone.
+std::optional<FolderRefusal> LinkToNothingAt(const std::string& folder) {
+  const std::optional<std::string> link = LinkToNothingOnTheWay(folder);
+  if (!link) return std::nullopt;
+  return Unwritable(*link, std::make_error_code(std::errc::no_such_file_or_directory));
 }
 
 // The folders that the save store keeps the save and its backups in, inside the data folder.
@@ -81,7 +70,7 @@ constexpr std::array kSaveFolders{"user", "back"};
 std::optional<FolderRefusal> UnwritableInside(const std::string& folder) {
   for (const char* name : kSaveFolders) {
     const std::string inner = (std::filesystem::path(folder) / name).string();
-    if (auto gone = LinkToNothingOnTheWay(inner)) return gone;
+    if (auto gone = LinkToNothingAt(inner)) return gone;
     std::error_code unknown;
     const auto kind = std::filesystem::status(inner, unknown);
     if (kind.type() == std::filesystem::file_type::not_found) continue;
@@ -118,7 +107,7 @@ std::optional<FolderRefusal> WhyNoLockFile(const std::string& folder, const std:
 std::optional<FolderRefusal> ClaimDataFolder(const QString& dataFolder, QLockFile& lock) {
   const std::string folder = dataFolder.toStdString();
   lock.setStaleLockTime(0);
-  if (auto gone = LinkToNothingOnTheWay(folder)) return gone;
+  if (auto gone = LinkToNothingAt(folder)) return gone;
   std::error_code made;
   std::filesystem::create_directories(folder, made);
   if (made) return Unwritable(folder, made);

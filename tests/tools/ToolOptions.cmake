@@ -13,7 +13,8 @@
 # A row is "NAMED: ARGUMENTS": the tool, given those arguments, must fail with a message that names
 # NAMED, and not as an option it does not know. The argument GAME stands for a folder that holds
 # the game in GAME, which must stay as it was, and NOWHERE for a link to a place that is gone, as to
-# a folder on a disk that is not plugged in, which must stay as it is, with nothing made at its end.
+# a folder on a disk that is not plugged in, which must stay as it is, with nothing made at its end
+# (NOWHERE/save for a folder beyond it).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -95,7 +96,7 @@ foreach(row IN LISTS refusals)
   if("GAME" IN_LIST row_arguments)
     file(COPY "${GAME}/" DESTINATION "${FOLDER}/GAME")
   endif()
-  if("NOWHERE" IN_LIST row_arguments)
+  if(given MATCHES "(^| )NOWHERE(/| |$)")
     file(CREATE_LINK gone "${FOLDER}/NOWHERE" SYMBOLIC)
   endif()
   run(${row_arguments})

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/system/DiskFileSystem.h"
+
 namespace idle {
 
 // A count of days, taps and the like. A tool given none would have nothing to do, or would do
@@ -21,14 +23,16 @@ inline const CLI::Validator kCount(
 // A folder that a tool fills with a game of its own. One that holds anything already may hold a
 // game, which the tool would overwrite or mix its files with; it is refused before anything is
 // written, and left as it is. So is a link to a place that is gone, as to a folder on a disk that
-// is not plugged in: no folder can be made in its place.
+// is not plugged in, or a folder beyond one: no folder can be made there.
 inline const CLI::Validator kNewOrEmptyFolder(
     [](const std::string& input) -> std::string {
       std::error_code fault;
       const std::filesystem::file_status status = std::filesystem::status(input, fault);
       if (status.type() == std::filesystem::file_type::not_found) {
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(input, fault))) return {};
-        return input + " is a link to nothing: give a new or empty folder";
+        const std::optional<std::string> link = LinkToNothingOnTheWay(input);
+        if (!link) return {};
+        if (*link == input) return input + " is a link to nothing: give a new or empty folder";
+        return input + " lies beyond " + *link + ", a link to nothing: give a new or empty folder";
       }
       if (fault) return input + " cannot be read: " + fault.message();
       if (!std::filesystem::is_directory(status)) return input + " is not a folder";

@@ -129,6 +129,19 @@ std::error_code WhyNotAFile(mode_t mode) {
   return {};
 }
 
+std::optional<std::string> LinkToNothingOnTheWay(const std::string& path) {
+  std::error_code unknown;
+  fs::path there = path;
+  while (fs::symlink_status(there, unknown).type() == fs::file_type::not_found) {
+    there = there.parent_path();
+    if (there.empty()) return std::nullopt;
+  }
+  if (!IsLink(there) || fs::status(there, unknown).type() != fs::file_type::not_found) {
+    return std::nullopt;
+  }
+  return there.string();
+}
+
 DiskFileSystem::DiskFileSystem(std::string dataFolder, std::string shippedFolder,
                                Durability durability)
     : dataFolder_(std::move(dataFolder)),

@@ -2,6 +2,9 @@
 
 #include <sys/types.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/Services.h"
 
 namespace idle {
@@ -9,6 +12,12 @@ namespace idle {
 // Why a thing of this kind (the mode that the system's status gives) is not read or written as a
 // file: a folder, or neither a file nor a folder. Empty for a file.
 std::error_code WhyNotAFile(mode_t mode);
+
+// A link to a place that is gone, as to a folder on a disk that is not plugged in, where `path`
+// would be made: `path` itself, or the nearest thing on its path that is there. None where that is
+// no link, or one that leads somewhere. Nothing may be made in the link's place nor at its end,
+// where what was kept there may come back.
+std::optional<std::string> LinkToNothingOnTheWay(const std::string& path);
 
 // The real disk. The files that it makes are readable by their owner only.
 class DiskFileSystem : public IFileSystem {
