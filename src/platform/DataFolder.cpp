@@ -18,8 +18,19 @@ namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-// Why nothing can be written in the folder, found by writing a block there and removing it again;
-// empty when the write works. A whole block, so that a full disk says so.
+// Why a save made in the folder would not reach the disk: its name is there only once the folder is
+// synced, which takes reading the folder. Empty when it can be synced.
+std::error_code WhyUnsyncable(const std::string& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return LastError();
+  std::error_code reason;
+  if (fsync(descriptor) != 0) reason = LastError();
+  close(descriptor);
+  return reason;
+}
+
+// Why nothing can be saved in the folder, found by writing a block there, as a save does, and
+// removing it again; empty when the write works. A whole block, so that a full disk says so.
 std::error_code WhyUnwritable(const std::string& folder) {
   constexpr std::size_t kBlockSize = 4096;
   std::string probe = folder + "/.write-check-XXXXXX";
@@ -31,6 +42,7 @@ std::error_code WhyUnwritable(const std::string& folder) {
     reason = LastError();
   }
   close(descriptor);
+  if (!reason) reason = WhyUnsyncable(folder);
   unlink(probe.c_str());
   return reason;
 }
@@ -66,8 +78,10 @@ constexpr std::array kSaveFolders{"user", "back"};
 
 // A folder of the saves that cannot be written would let the player play on with nothing saved,
 // and so would a file in its place. The first such folder, if any; one that is not there yet is
-// made when the game first saves.
+// made when the game first saves. The data folder, which holds prefs.json, comes first: the lock
+// shows that it takes a file, not that a save there reaches the disk.
 std::optional<FolderRefusal> UnwritableInside(const std::string& folder) {
+  if (const std::error_code reason = WhyUnsyncable(folder)) return Unwritable(folder, reason);
   for (const char* name : kSaveFolders) {
     const std::string inner = (std::filesystem::path(folder) / name).string();
     if (auto gone = LinkToNothingAt(inner)) return gone;

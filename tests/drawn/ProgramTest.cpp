@@ -288,7 +288,9 @@ TEST_F(Program, AFolderThatCannotBeWrittenIsNamedOnTheLoadingScreenWithWhy) {
 TEST_F(Program, AFolderThatThePlayerMayNotWriteOrSearchIsNamedOnTheLoadingScreenWithWhy) {
   const std::pair<const char*, fs::perms> cases[] = {
       {"read-only", fs::perms::owner_read | fs::perms::owner_exec},
-      {"not-searchable", fs::perms::owner_read | fs::perms::owner_write}};
+      {"not-searchable", fs::perms::owner_read | fs::perms::owner_write},
+      // Takes the lock, but no save there could be synced.
+      {"unreadable", fs::perms::owner_write | fs::perms::owner_exec}};
   for (const auto& [name, mode] : cases) {
     SCOPED_TRACE(name);
     const std::string data = folder.filePath(name).toStdString();
