@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
 #include <QLockFile>
 #include <QSysInfo>
 #include <array>
@@ -18,31 +20,18 @@ namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-// Why a save made in the folder would not reach the disk: its name is there only once the folder is
-// synced, which takes reading the folder. Empty when it can be synced.
-std::error_code WhyUnsyncable(const std::string& folder) {
-  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return LastError();
-  std::error_code reason;
-  if (fsync(descriptor) != 0) reason = LastError();
-  close(descriptor);
-  return reason;
-}
-
-// Why nothing can be saved in the folder, found by writing a block there, as a save does, and
-// removing it again; empty when the write works. A whole block, so that a full disk says so.
+// Why nothing can be saved in the folder, found by writing a block there with the disk's own steps
+// for a save, which sync the file and then the folder, and removing it again; empty when the write
+// works. A whole block, so that a full disk says so.
 std::error_code WhyUnwritable(const std::string& folder) {
   constexpr std::size_t kBlockSize = 4096;
-  std::string probe = folder + "/.write-check-XXXXXX";
-  const int descriptor = mkstemp(probe.data());
-  if (descriptor < 0) return LastError();
-  const std::array<char, kBlockSize> block{};
+  const std::string probe = fmt::format("{}/.write-check-{}", folder, getpid());
   std::error_code reason;
-  if (write(descriptor, block.data(), block.size()) < 0 || fsync(descriptor) != 0) {
-    reason = LastError();
+  try {
+    DiskFileSystem(folder, "").Write(probe, std::string(kBlockSize, '\0'));
+  } catch (const std::system_error& failure) {
+    reason = failure.code();
   }
-  close(descriptor);
-  if (!reason) reason = WhyUnsyncable(folder);
   unlink(probe.c_str());
   return reason;
 }
@@ -81,7 +70,7 @@ constexpr std::array kSaveFolders{"user", "back"};
 // made when the game first saves. The data folder, which holds prefs.json, comes first: the lock
 // shows that it takes a file, not that a save there reaches the disk.
 std::optional<FolderRefusal> UnwritableInside(const std::string& folder) {
-  if (const std::error_code reason = WhyUnsyncable(folder)) return Unwritable(folder, reason);
+  if (const std::error_code reason = WhyUnwritable(folder)) return Unwritable(folder, reason);
   for (const char* name : kSaveFolders) {
     const std::string inner = (std::filesystem::path(folder) / name).string();
     if (auto gone = LinkToNothingAt(inner)) return gone;
