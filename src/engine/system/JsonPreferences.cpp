@@ -96,7 +96,7 @@ std::string ToJson(const Texts& texts) {
 }  // namespace
 
 JsonPreferences::JsonPreferences(IFileSystem& files)
-    : files_(files), path_(files.DataFolder() + "/prefs.json") {}
+    : files_(files), path_(files.DataFolder() + "/" + std::string(kFileName)) {}
 
 JsonPreferences::JsonPreferences(IFileSystem& files, IPlatformLog& log) : JsonPreferences(files) {
   log_ = &log;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 
 #include "engine/Services.h"
 
@@ -14,6 +15,9 @@ namespace idle {
 // replaces it.
 class JsonPreferences final : public IPreferences {
  public:
+  // The file's name in the data folder.
+  static constexpr std::string_view kFileName = "prefs.json";
+
   // The log is told of a damaged file; without one, nobody is.
   JsonPreferences(IFileSystem& files, IPlatformLog& log);
   explicit JsonPreferences(IFileSystem& files);

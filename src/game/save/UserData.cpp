@@ -18,6 +18,7 @@
 #include "core/TimeHelper.h"
 #include "engine/Engine.h"
 #include "engine/Services.h"
+#include "engine/system/JsonPreferences.h"
 #include "game/GameProcessor.h"
 #include "game/save/SaveSlot.h"
 #include "items/BoxItem.h"
@@ -37,12 +38,15 @@ constexpr std::array<std::string_view, kBackupCount> BackFileName{"back1.json", 
                                                                   "back3.json"};
 constexpr std::array<std::string_view, kBackupCount> BackKeyList{"key1", "key2", "key3"};
 
-SaveSlot MainSlot() { return {fmt::format("{}/{}", savePath, fileName), ppKey}; }
+std::string MainFile() { return fmt::format("{}/{}", savePath, fileName); }
 
-SaveSlot BackupSlot(int slot) {
-  return {fmt::format("{}/{}", backPath, BackFileName.at(static_cast<std::size_t>(slot))),
-          GetBackKey(slot)};
+std::string BackupFile(int slot) {
+  return fmt::format("{}/{}", backPath, BackFileName.at(static_cast<std::size_t>(slot)));
 }
+
+SaveSlot MainSlot() { return {MainFile(), ppKey}; }
+
+SaveSlot BackupSlot(int slot) { return {BackupFile(slot), GetBackKey(slot)}; }
 
 // The unreadable files that the last load could not move aside. None is written until it has moved.
 std::set<std::string>& FilesToKeep() {
@@ -330,6 +334,12 @@ std::unique_ptr<User> Load() {
     Log::Error(fmt::format("Load Error:{}", failure.what()));
   }
   return user;
+}
+
+std::vector<std::string> StoredFiles() {
+  std::vector<std::string> files{std::string(JsonPreferences::kFileName), MainFile()};
+  for (int slot = 0; slot < kBackupCount; ++slot) files.push_back(BackupFile(slot));
+  return files;
 }
 
 std::unique_ptr<User> LoadByKey(int slot) { return ReadBackup(slot).Player; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace idle {
 
@@ -39,6 +40,11 @@ SaveResult SaveBack(int slot, std::optional<std::int64_t> count = std::nullopt);
 std::unique_ptr<User> Load();
 // The player of one backup; null when it holds none.
 std::unique_ptr<User> LoadByKey(int slot);
+
+// Every file that a game is kept in, relative to the data folder: the preferences that hold the
+// keys, the save and its backups, in the order that the load reads them. Whatever checks or waits
+// for the store's files before a load takes them from here.
+std::vector<std::string> StoredFiles();
 
 // Paths under the data folder. The file is made, empty, when it is missing.
 std::string GetSavePath();
