@@ -17,6 +17,7 @@
 #include "engine/system/DiskFileSystem.h"
 #include "engine/system/JsonPreferences.h"
 #include "engine/system/SystemClock.h"
+#include "game/save/UserData.h"
 #include "game/startup/Init.h"
 #include "platform/CurlHttp.h"
 #include "platform/DataFolder.h"
@@ -106,7 +107,8 @@ int main(int argc, char** argv) try {
     return idle::ReadOptions(QCoreApplication::arguments());
   }();
   QLockFile lock(options.dataFolder + "/lock");
-  auto folderRefusal = idle::ClaimDataFolder(options.dataFolder, lock);
+  auto folderRefusal =
+      idle::ClaimDataFolder(options.dataFolder, lock, idle::UserData::StoredFiles());
 
   const QGuiApplication application(argc, argv);
   return idle::Play(options, std::move(folderRefusal));

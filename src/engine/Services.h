@@ -51,6 +51,20 @@ inline std::chrono::sys_seconds InstantOfLocal(const IClock& clock,
   return asUtc - std::min(offset, offsetThere);
 }
 
+// Where a file that is read, replaced whole and kept aside really lies. A save kept elsewhere
+// through a link stays there: the file lies at the link's end, and its draft beside it, on the disk
+// of the file it replaces, where a rename is atomic.
+struct FilePlace {
+  // What a read opens and a write replaces.
+  std::string file;
+  // Written and synced first, then renamed over the file.
+  std::string draft;
+  // Holds both. Where it is missing, a write makes it, unless the place lies at a link's end.
+  std::string folder;
+  // The path's own name is a link: the file lay at its end, and is there.
+  bool throughLink = false;
+};
+
 // Every operation throws when it fails.
 class IFileSystem {
  public:
@@ -68,26 +82,21 @@ class IFileSystem {
   virtual void Rename(const std::string& from, const std::string& to) = 0;
   // A missing file is no failure.
   virtual void Remove(const std::string& path) = 0;
-  // The file that the path leads to: the path itself, or, where its last part is a link, the end
-  // of that link and of every link that it leads on to, a relative one read from its own folder.
-  // Throws for links that never end, and for a link into a folder that is gone, as on a disk that
-  // is not plugged in: writing there would make that folder anew.
-  virtual std::string LeadsTo(const std::string& path) const = 0;
-};
 
-// How a file is replaced whole: `draft` is written and synced, then renamed over `file`. Both lie
-// where the path leads, so that a save kept elsewhere through a link stays there, and the draft is
-// on the disk of the file it replaces, where a rename is atomic.
-struct Replacement {
-  std::string file;
-  std::string draft;
+  // The one answer to where the file of a path lies, which every read, write, keeping aside and
+  // check of the saves asks. The path's own name may be a link, or a chain of them, each relative
+  // one read from its own folder; a folder on the way may be a link too. Throws FileError where
+  // the place is nowhere, naming the path itself where its own link leads nowhere (to a file or a
+  // folder that is gone: ENOENT; a chain that never ends: ELOOP), and otherwise what stands in the
+  // way on the path to its folder: a link to a place that is gone (ENOENT), as on a disk that is
+  // not plugged in, or a thing that is no folder (ENOTDIR). Nothing may be made there, where what
+  // was kept may come back.
+  virtual FilePlace PlaceOf(const std::string& path) const = 0;
+  // Writes the place's draft anew: whatever stands at its name, a link, a file or what a killed
+  // write left, is removed, never written through. Makes the place's missing folders unless it
+  // lies at a link's end. Returns once the draft and its name are on the disk.
+  virtual void WriteDraft(const FilePlace& place, std::string_view bytes) = 0;
 };
-
-inline Replacement ReplacementOf(const IFileSystem& files, const std::string& path) {
-  std::string file = files.LeadsTo(path);
-  std::string draft = file + ".new";
-  return {std::move(file), std::move(draft)};
-}
 
 // `stem` and the first number from 1 that, put after `path`, names no file: where to keep a file
 // aside without writing over one kept before.

@@ -8,10 +8,11 @@
 
 #include <QLockFile>
 #include <QSysInfo>
-#include <array>
 #include <cerrno>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/system/DiskFileSystem.h"
 
@@ -20,15 +21,32 @@ namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-// Why nothing can be saved in the folder, found by writing a block there with the disk's own steps
-// for a save, which sync the file and then the folder, and removing it again; empty when the write
-// works. A whole block, so that a full disk says so.
+constexpr std::string_view kProbe = ".write-check";
+
+// A start that was killed while it probed left its probe behind, which an earlier release named
+// after its process.
+void RemoveLeftProbes(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code unreadable;
+  for (auto entry = fs::directory_iterator(folder, unreadable);
+       !unreadable && entry != fs::directory_iterator(); entry.increment(unreadable)) {
+    if (entry->path().filename().string().starts_with(kProbe)) unlink(entry->path().c_str());
+  }
+}
+
+// Why nothing can be saved in the folder, found by writing a block there as a save writes its
+// draft, which syncs the file and then the folder, and removing it again; empty when the write
+// works. A whole block, so that a full disk says so. The probe's name is the game's own: what
+// stands there is removed, never written through.
 std::error_code WhyUnwritable(const std::string& folder) {
   constexpr std::size_t kBlockSize = 4096;
-  const std::string probe = fmt::format("{}/.write-check-{}", folder, getpid());
+  RemoveLeftProbes(folder);
+  const std::string probe = fmt::format("{}/{}", folder, kProbe);
   std::error_code reason;
   try {
-    DiskFileSystem(folder, "").Write(probe, std::string(kBlockSize, '\0'));
+    DiskFileSystem(folder, "")
+        .WriteDraft({.file = probe, .draft = probe, .folder = folder},
+                    std::string(kBlockSize, '\0'));
   } catch (const std::system_error& failure) {
     reason = failure.code();
   }
@@ -55,33 +73,49 @@ FolderRefusal Unwritable(const std::string& folder, std::error_code reason) {
   return {.cause = FolderRefusal::Cause::Unwritable, .path = folder, .reason = reason};
 }
 
-// The folder, or what lies on its path, is a link to a place that is gone.
-std::optional<FolderRefusal> LinkToNothingAt(const std::string& folder) {
-  const std::optional<std::string> link = LinkToNothingOnTheWay(folder);
-  if (!link) return std::nullopt;
-  return Unwritable(*link, std::make_error_code(std::errc::no_such_file_or_directory));
+// Where a file kept in the folder really lies, or the refusal of a place that is nowhere. The
+// file's own link leading nowhere is the load's to tell, as a save that cannot be read; the check
+// then judges only its folder.
+struct Place {
+  std::optional<FilePlace> place;
+  std::optional<FolderRefusal> refusal;
+};
+
+Place PlaceIn(const std::string& path) {
+  try {
+    return {.place = PlaceOnDisk(path)};
+  } catch (const FileError& failure) {
+    if (failure.Path() == path) return {};
+    return {.refusal = Unwritable(failure.Path(), failure.code())};
+  }
 }
 
-// The folders that the save store keeps the save and its backups in, inside the data folder.
-constexpr std::array kSaveFolders{"user", "back"};
+// The nearest folder on the way to `folder` that is there: where a save that finds its folder
+// missing makes it.
+std::string NearestFolderThere(std::filesystem::path folder) {
+  std::error_code unknown;
+  while (!std::filesystem::is_directory(folder, unknown) && folder.has_relative_path()) {
+    folder = folder.parent_path();
+  }
+  return folder.string();
+}
 
-// A folder of the saves that cannot be written would let the player play on with nothing saved,
-// and so would a file in its place. The first such folder, if any; one that is not there yet is
-// made when the game first saves. The data folder, which holds prefs.json, comes first: the lock
-// shows that it takes a file, not that a save there reaches the disk.
-std::optional<FolderRefusal> UnwritableInside(const std::string& folder) {
+// A folder where a save, a backup or the keys are really written that cannot take them would let
+// the player play on with nothing saved. The first such folder, if any, each probed as a save
+// writes there; one that is not there yet is made when the game first saves, in the nearest one
+// that is. The data folder comes first: the lock shows that it takes a file, not that a save there
+// reaches the disk.
+std::optional<FolderRefusal> UnwritableInside(const std::string& folder,
+                                              const std::vector<std::string>& storedFiles) {
+  std::set<std::string> probed{folder};
   if (const std::error_code reason = WhyUnwritable(folder)) return Unwritable(folder, reason);
-  for (const char* name : kSaveFolders) {
-    const std::string inner = (std::filesystem::path(folder) / name).string();
-    if (auto gone = LinkToNothingAt(inner)) return gone;
-    std::error_code unknown;
-    const auto kind = std::filesystem::status(inner, unknown);
-    if (kind.type() == std::filesystem::file_type::not_found) continue;
-    if (unknown) return Unwritable(inner, unknown);
-    if (!std::filesystem::is_directory(kind)) {
-      return Unwritable(inner, std::make_error_code(std::errc::not_a_directory));
-    }
-    if (const std::error_code reason = WhyUnwritable(inner)) return Unwritable(inner, reason);
+  for (const std::string& name : storedFiles) {
+    const auto [place, refusal] = PlaceIn((std::filesystem::path(folder) / name).string());
+    if (refusal) return refusal;
+    if (!place) continue;
+    const std::string there = NearestFolderThere(place->folder);
+    if (!probed.insert(there).second) continue;
+    if (const std::error_code reason = WhyUnwritable(there)) return Unwritable(there, reason);
   }
   return std::nullopt;
 }
@@ -107,16 +141,23 @@ std::optional<FolderRefusal> WhyNoLockFile(const std::string& folder, const std:
 
 }  // namespace
 
-std::optional<FolderRefusal> ClaimDataFolder(const QString& dataFolder, QLockFile& lock) {
+std::optional<FolderRefusal> ClaimDataFolder(const QString& dataFolder, QLockFile& lock,
+                                             const std::vector<std::string>& storedFiles) {
   const std::string folder = dataFolder.toStdString();
   lock.setStaleLockTime(0);
-  if (auto gone = LinkToNothingAt(folder)) return gone;
+  try {
+    PlaceOnDisk(folder);
+  } catch (const FileError& nowhere) {
+    // The link names the place that is gone; anything else in the way is told of the folder.
+    const bool gone = nowhere.code() == std::errc::no_such_file_or_directory;
+    return Unwritable(gone ? nowhere.Path() : folder, nowhere.code());
+  }
   std::error_code made;
   std::filesystem::create_directories(folder, made);
   if (made) return Unwritable(folder, made);
   const std::string lockPath = lock.fileName().toStdString();
   if (auto refusal = WhyNoLockFile(folder, lockPath)) return refusal;
-  if (lock.tryLock()) return UnwritableInside(folder);
+  if (lock.tryLock()) return UnwritableInside(folder, storedFiles);
   if (lock.error() != QLockFile::LockFailedError) return Unwritable(folder, WhyUnwritable(folder));
 
   qint64 pid = 0;
@@ -124,7 +165,7 @@ std::optional<FolderRefusal> ClaimDataFolder(const QString& dataFolder, QLockFil
   QString app;
   // An empty or unreadable lock was left by no run of the game.
   if (!lock.getLockInfo(&pid, &host, &app)) {
-    if (lock.removeStaleLockFile() && lock.tryLock()) return UnwritableInside(folder);
+    if (lock.removeStaleLockFile() && lock.tryLock()) return UnwritableInside(folder, storedFiles);
     std::error_code reason = WhyUnreadable(lockPath);
     if (!reason) reason = WhyUnwritable(folder);
     return StuckLock(lockPath, reason);

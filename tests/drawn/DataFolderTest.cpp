@@ -12,6 +12,7 @@
 #include <string>
 
 #include "drawn/DrawnTest.h"
+#include "game/save/UserData.h"
 #include "platform/NodeItem.h"
 #include "ui/Windows.h"
 
@@ -28,7 +29,7 @@ class DataFolderClaim : public DrawnTest {
   void StartOn(const std::string& folder) {
     QLockFile lock(QString::fromStdString(folder + "/lock"));
     const std::optional<FolderRefusal> refusal =
-        ClaimDataFolder(QString::fromStdString(folder), lock);
+        ClaimDataFolder(QString::fromStdString(folder), lock, UserData::StoredFiles());
     ASSERT_TRUE(refusal.has_value());
     const Init& init = BeginStart({.windows = AllWindows(), .refusal = refusal});
     AdvanceUntil([&] { return init.GetStage() != Init::Stage::Loading; }, 5);
@@ -144,6 +145,31 @@ TEST_F(DataFolderClaim, WhatStandsInThePlaceOfAFolderOfTheSavesIsNamedAndKept) {
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
     EXPECT_FALSE(fs::exists(root_ + "/unplugged"));
     EXPECT_EQ(std::distance(fs::directory_iterator(linked), {}), 1);
+  }
+}
+
+// A start killed while it checked the folders left its probe there, which the next start removes,
+// as it removes one that an earlier release named after its process; a link in the probe's place
+// leads no probe away.
+TEST_F(DataFolderClaim, WhatAKilledStartLeftInTheFoldersIsRemovedAndNoProbeFollowsALink) {
+  const std::string folder = root_ + "/game";
+  const std::string victim = root_ + "/victim";
+  const std::string inner[] = {folder, folder + "/user", folder + "/back"};
+  for (const std::string& path : inner) fs::create_directories(path);
+  Plant(victim, "precious");
+  for (const std::string& path : inner) {
+    Plant(path + "/.write-check-4242", "");
+    fs::create_symlink(victim, path + "/.write-check");
+  }
+  QLockFile lock(QString::fromStdString(folder + "/lock"));
+  const auto refusal =
+      ClaimDataFolder(QString::fromStdString(folder), lock, UserData::StoredFiles());
+  ASSERT_FALSE(refusal.has_value()) << refusal->Describe();
+  EXPECT_EQ(Content(victim), "precious");
+  for (const std::string& path : inner) {
+    for (const auto& entry : fs::directory_iterator(path)) {
+      EXPECT_FALSE(entry.path().filename().string().starts_with(".write-check")) << entry.path();
+    }
   }
 }
 

@@ -321,9 +321,19 @@ TEST_F(Program, AFolderOfTheSavesThatCannotBeWrittenIsNamedOnTheLoadingScreen) {
   };
   const std::string inTheWay = "（路径上有同名文件）：";
   const std::string moveIt = "\n请移走该文件或另选存档文件夹后重新启动";
+  const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+  // Where the player keeps the save through a link, which the game writes at its end.
+  const std::string far = folder.filePath("far").toStdString();
+  const auto keepTheSaveInAReadOnlyFolder = [&] {
+    fs::create_directory(far);
+    fs::rename(user + "/data.json", far + "/data.json");
+    fs::create_symlink(far + "/data.json", user + "/data.json");
+    fs::permissions(far, readOnly);
+  };
   const std::pair<std::function<void()>, std::string> cases[] = {
-      {[&] { fs::permissions(user, fs::perms::owner_read | fs::perms::owner_exec); },
+      {[&] { fs::permissions(user, readOnly); },
        "（没有权限）：" + user + "\n请让游戏有权读写它后重新启动"},
+      {keepTheSaveInAReadOnlyFolder, "（没有权限）：" + far + "\n请让游戏有权读写它后重新启动"},
       {[&] { replaceByAFile(user); }, inTheWay + user + moveIt},
       {[&] { replaceByAFile(back); }, inTheWay + back + moveIt}};
 
@@ -339,8 +349,10 @@ TEST_F(Program, AFolderOfTheSavesThatCannotBeWrittenIsNamedOnTheLoadingScreen) {
     EXPECT_NE(game.exitCode(), 0);
     EXPECT_TRUE(Contents() == before) << testing::PrintToString(NamesOf(Contents()));
 
-    if (fs::is_directory(user)) fs::permissions(user, fs::perms::owner_all);
-    for (const auto& path : {user, back}) fs::remove_all(path);
+    for (const auto& path : {user, far}) {
+      if (fs::is_directory(path)) fs::permissions(path, fs::perms::owner_all);
+    }
+    for (const auto& path : {user, back, far}) fs::remove_all(path);
     fs::create_directories(user);
     std::ofstream(user + "/data.json", std::ios::binary) << keptSave;
   }

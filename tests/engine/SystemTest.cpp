@@ -115,7 +115,7 @@ TEST_F(System, PreferencesKeptThroughALinkToAFolderThatIsGoneAreNotStoredAndTheL
           preferences.Set("key", "new");
         } catch (const FileError& failure) {
           EXPECT_EQ(failure.code(), std::errc::no_such_file_or_directory);
-          EXPECT_EQ(failure.Path(), disk + "/prefs.json");
+          EXPECT_EQ(failure.Path(), prefs_);
           throw;
         }
       },
@@ -125,19 +125,86 @@ TEST_F(System, PreferencesKeptThroughALinkToAFolderThatIsGoneAreNotStoredAndTheL
   EXPECT_FALSE(Files().Exists(prefs_ + ".new"));
 }
 
-TEST_F(System, ALoopOfLinksLeadsNowhere) {
-  const std::string loop = folder_ + "/loop";
-  fs::create_symlink("loop", loop);
-  EXPECT_THROW(
-      {
-        try {
-          Files().LeadsTo(loop);
-        } catch (const FileError& failure) {
-          EXPECT_EQ(failure.code(), std::errc::too_many_symbolic_link_levels);
-          throw;
-        }
-      },
-      FileError);
+// A folder on a disk that is not plugged in, a synced folder moved away, a file where a folder was:
+// each place is found, or refused naming what is at fault, before anything is written.
+TEST_F(System, ThePlaceOfAFileIsFoundThroughItsLinksOrRefusedNamingTheFault) {
+  const std::string at = folder_ + "/";
+  Files().Write(at + "kept/save", "game");
+  Files().Write(at + "a file", "note");
+  Files().Write(at + "mount/save", "game");
+  fs::create_directory(at + "here");
+  fs::create_symlink("kept/save", at + "relative");
+  fs::create_symlink(at + "relative", at + "chain");
+  fs::create_symlink(at + "kept/gone", at + "to a gone file");
+  fs::create_symlink(at + "unplugged/save", at + "to a gone folder");
+  fs::create_symlink("loop", at + "loop");
+  fs::create_directory_symlink(at + "unplugged", at + "folder link");
+  fs::create_directory_symlink(at + "kept", at + "good folder link");
+  fs::create_symlink(at + "mount/save", at + "to a mount's root");
+  fs::remove(at + "mount/save");
+
+  const struct {
+    std::string path;
+    std::string file;
+    bool throughLink;
+  } found[] = {{at + "here/save", at + "here/save", false},
+               {at + "new/deeper/save", at + "new/deeper/save", false},
+               {at + "relative", at + "kept/save", true},
+               {at + "chain", at + "kept/save", true},
+               {at + "good folder link/save", at + "good folder link/save", false}};
+  for (const auto& [path, file, throughLink] : found) {
+    SCOPED_TRACE(path);
+    const FilePlace place = Files().PlaceOf(path);
+    EXPECT_EQ(fs::path(place.file).lexically_normal(), fs::path(file));
+    EXPECT_EQ(place.draft, place.file + ".new");
+    EXPECT_EQ(fs::path(place.folder), fs::path(place.file).parent_path());
+    EXPECT_EQ(place.throughLink, throughLink);
+  }
+
+  const struct {
+    std::string path;
+    std::errc code;
+    std::string named;
+  } refused[] = {
+      {at + "to a gone file", std::errc::no_such_file_or_directory, at + "to a gone file"},
+      {at + "to a gone folder", std::errc::no_such_file_or_directory, at + "to a gone folder"},
+      {at + "to a mount's root", std::errc::no_such_file_or_directory, at + "to a mount's root"},
+      {at + "loop", std::errc::too_many_symbolic_link_levels, at + "loop"},
+      {at + "folder link/save", std::errc::no_such_file_or_directory, at + "folder link"},
+      {at + "folder link/deeper/save", std::errc::no_such_file_or_directory, at + "folder link"},
+      {at + "a file/save", std::errc::not_a_directory, at + "a file"}};
+  for (const auto& [path, code, named] : refused) {
+    SCOPED_TRACE(path);
+    try {
+      Files().PlaceOf(path);
+      ADD_FAILURE() << "found a place";
+    } catch (const FileError& failure) {
+      EXPECT_EQ(failure.code(), code);
+      EXPECT_EQ(failure.Path(), named);
+    }
+  }
+}
+
+// Another program, or another player of a shared folder, may put a link where the game writes its
+// draft: the draft is made anew, and what the link leads to is left as it was.
+TEST_F(System, ADraftIsWrittenAnewWhateverStandsAtItsName) {
+  const std::string save = folder_ + "/save";
+  const std::string victim = folder_ + "/victim";
+  Files().Write(save, "old");
+  Files().Write(victim, "precious");
+  const FilePlace place = Files().PlaceOf(save);
+  for (const auto& plant : std::vector<std::function<void()>>{
+           [&] { fs::create_symlink(victim, place.draft); },
+           [&] { fs::create_symlink(folder_ + "/nothing", place.draft); },
+           [&] { Files().Write(place.draft, "what a killed write left"); }}) {
+    plant();
+    Files().WriteDraft(place, "new");
+    EXPECT_FALSE(fs::is_symlink(place.draft));
+    EXPECT_EQ(Files().Read(place.draft), "new");
+    EXPECT_EQ(Files().Read(victim), "precious");
+    EXPECT_FALSE(fs::exists(folder_ + "/nothing"));
+    Files().Remove(place.draft);
+  }
 }
 
 TEST_F(System, TextsChangedTogetherAreStoredTogetherOrNotAtAll) {

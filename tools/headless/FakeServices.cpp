@@ -124,6 +124,11 @@ void WatchedFiles::Write(const std::string& path, std::string_view bytes) {
   DiskFileSystem::Write(path, bytes);
 }
 
+void WatchedFiles::WriteDraft(const FilePlace& place, std::string_view bytes) {
+  if (BeforeChange) BeforeChange(Change::Write, place.draft);
+  DiskFileSystem::WriteDraft(place, bytes);
+}
+
 void WatchedFiles::Rename(const std::string& from, const std::string& to) {
   if (BeforeChange) BeforeChange(Change::Rename, to);
   DiskFileSystem::Rename(from, to);

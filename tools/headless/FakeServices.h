@@ -85,10 +85,12 @@ class WatchedFiles final : public DiskFileSystem {
   explicit WatchedFiles(std::string dataFolder);
 
   void Write(const std::string& path, std::string_view bytes) override;
+  void WriteDraft(const FilePlace& place, std::string_view bytes) override;
   void Rename(const std::string& from, const std::string& to) override;
   void Remove(const std::string& path) override;
 
-  // Gets the path that is about to change (of a rename, the target). Throwing fails the change.
+  // Gets the path that is about to change (of a draft, the draft; of a rename, the target).
+  // Throwing fails the change.
   std::function<void(Change, const std::string& path)> BeforeChange;
 };
 

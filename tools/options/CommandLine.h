@@ -29,10 +29,19 @@ inline const CLI::Validator kNewOrEmptyFolder(
       std::error_code fault;
       const std::filesystem::file_status status = std::filesystem::status(input, fault);
       if (status.type() == std::filesystem::file_type::not_found) {
-        const std::optional<std::string> link = LinkToNothingOnTheWay(input);
-        if (!link) return {};
-        if (*link == input) return input + " is a link to nothing: give a new or empty folder";
-        return input + " lies beyond " + *link + ", a link to nothing: give a new or empty folder";
+        try {
+          PlaceOnDisk(input);
+          return {};
+        } catch (const FileError& nowhere) {
+          if (nowhere.Path() == input) {
+            return input + " is a link to nothing: give a new or empty folder";
+          }
+          if (nowhere.code() == std::errc::no_such_file_or_directory) {
+            return input + " lies beyond " + nowhere.Path() +
+                   ", a link to nothing: give a new or empty folder";
+          }
+          return input + " cannot be made: " + nowhere.what();
+        }
       }
       if (fault) return input + " cannot be read: " + fault.message();
       if (!std::filesystem::is_directory(status)) return input + " is not a folder";

@@ -107,18 +107,57 @@ fs::path FolderOf(const std::string& path) { return fs::absolute(path).parent_pa
 // The system follows no more links than this in one path, and answers ELOOP past them.
 constexpr int kMostLinks = 40;
 
-bool IsLink(const fs::path& path) {
-  std::error_code unknown;
-  return fs::is_symlink(fs::symlink_status(path, unknown));
+std::error_code ErrorOf(int code) { return {code, std::generic_category()}; }
+
+enum class Kind { Missing, Link, Folder, Other };
+
+// What the name itself is, a link not followed. Throws for what the system will not tell, as in a
+// folder that may not be searched, naming the folder of the name.
+Kind KindOf(const fs::path& path) {
+  struct stat kind {};
+  if (lstat(path.c_str(), &kind) == 0) {
+    if (S_ISLNK(kind.st_mode)) return Kind::Link;
+    return S_ISDIR(kind.st_mode) ? Kind::Folder : Kind::Other;
+  }
+  if (errno == ENOENT || errno == ENOTDIR) return Kind::Missing;
+  throw FileError(ErrorOf(errno), path.parent_path().string());
 }
 
-// The file is written as a draft in its folder, which a write of the draft would make anew.
-void RequireFolderOf(const fs::path& file) {
-  struct stat kind {};
-  if (stat(FolderOf(file).c_str(), &kind) != 0) {
-    throw FileError({errno, std::generic_category()}, file.string());
+// The end of the chain of links that starts at `path`, a relative one read from its own folder.
+fs::path EndOfLinks(const std::string& path) {
+  fs::path file = path;
+  for (int followed = 0; KindOf(file) == Kind::Link; ++followed) {
+    if (followed == kMostLinks) throw FileError(ErrorOf(ELOOP), path);
+    std::error_code unread;
+    const fs::path target = fs::read_symlink(file, unread);
+    if (unread) throw FileError(unread, path);
+    // A target from the root takes the place of the folder.
+    file = file.parent_path() / target;
   }
-  if (!S_ISDIR(kind.st_mode)) throw FileError({ENOTDIR, std::generic_category()}, file.string());
+  return file;
+}
+
+// Whether the folder is there, following links; none where it is missing. Throws for what the
+// system will not tell, naming the folder.
+std::optional<bool> IsFolder(const fs::path& folder) {
+  struct stat kind {};
+  if (stat(folder.c_str(), &kind) == 0) return S_ISDIR(kind.st_mode);
+  if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+  throw FileError(ErrorOf(errno), folder.string());
+}
+
+// A folder that is missing is made by the write from the nearest thing on its path that is there,
+// which must be a folder: a link there leads to a place that is gone, and anything else is in the
+// way.
+void RequireWayTo(const fs::path& folder) {
+  fs::path there = folder;
+  while (KindOf(there) == Kind::Missing) {
+    there = there.parent_path();
+    if (there.empty() || there == there.parent_path()) return;
+  }
+  const std::optional<bool> folderThere = IsFolder(there);
+  if (!folderThere) throw FileError(ErrorOf(ENOENT), there.string());
+  if (!*folderThere) throw FileError(ErrorOf(ENOTDIR), there.string());
 }
 
 }  // namespace
@@ -129,17 +168,22 @@ std::error_code WhyNotAFile(mode_t mode) {
   return {};
 }
 
-std::optional<std::string> LinkToNothingOnTheWay(const std::string& path) {
-  std::error_code unknown;
-  fs::path there = path;
-  while (fs::symlink_status(there, unknown).type() == fs::file_type::not_found) {
-    there = there.parent_path();
-    if (there.empty()) return std::nullopt;
+FilePlace PlaceOnDisk(const std::string& path) {
+  const fs::path file = EndOfLinks(path);
+  FilePlace place{.file = file.string(),
+                  .draft = file.string() + ".new",
+                  .folder = fs::absolute(file).parent_path().string(),
+                  .throughLink = file != fs::path(path)};
+  const std::optional<bool> folderThere = IsFolder(place.folder);
+  if (folderThere && !*folderThere) throw FileError(ErrorOf(ENOTDIR), place.folder);
+  if (place.throughLink) {
+    // Where the file at the link's end is gone, as at the root of a disk that is taken away,
+    // a new one would be made on whatever now stands in its place.
+    if (!folderThere || KindOf(file) == Kind::Missing) throw FileError(ErrorOf(ENOENT), path);
+  } else if (!folderThere) {
+    RequireWayTo(place.folder);
   }
-  if (!IsLink(there) || fs::status(there, unknown).type() != fs::file_type::not_found) {
-    return std::nullopt;
-  }
-  return there.string();
+  return place;
 }
 
 DiskFileSystem::DiskFileSystem(std::string dataFolder, std::string shippedFolder,
@@ -160,7 +204,18 @@ std::string DiskFileSystem::Read(const std::string& path) const {
 
 void DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
   if (fs::create_directories(FolderOf(path))) SyncFolderOf(FolderOf(path));
-  const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  WriteFile(path, O_WRONLY | O_CREAT | O_TRUNC, bytes);
+}
+
+void DiskFileSystem::WriteDraft(const FilePlace& place, std::string_view bytes) {
+  if (!place.throughLink && fs::create_directories(place.folder)) SyncFolderOf(place.folder);
+  fs::remove(place.draft);
+  // Should anything take the name again in between, the open fails rather than follow it.
+  WriteFile(place.draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, bytes);
+}
+
+void DiskFileSystem::WriteFile(const std::string& path, int flags, std::string_view bytes) const {
+  const OpenFile file(path, flags);
   file.WriteAll(bytes);
   if (durability_ == Durability::Sync) file.Sync();
   SyncFolderOf(path);
@@ -173,20 +228,7 @@ void DiskFileSystem::Rename(const std::string& from, const std::string& to) {
 
 void DiskFileSystem::Remove(const std::string& path) { fs::remove(path); }
 
-std::string DiskFileSystem::LeadsTo(const std::string& path) const {
-  fs::path file = path;
-  int followed = 0;
-  for (; IsLink(file); ++followed) {
-    if (followed == kMostLinks) throw FileError({ELOOP, std::generic_category()}, path);
-    std::error_code unread;
-    const fs::path target = fs::read_symlink(file, unread);
-    if (unread) throw FileError(unread, file.string());
-    // A target from the root takes the place of the folder.
-    file = file.parent_path() / target;
-  }
-  if (followed > 0) RequireFolderOf(file);
-  return file.string();
-}
+FilePlace DiskFileSystem::PlaceOf(const std::string& path) const { return PlaceOnDisk(path); }
 
 // A new name is on the disk only once the folder that holds it is.
 void DiskFileSystem::SyncFolderOf(const std::string& path) const {

@@ -13,11 +13,9 @@ namespace idle {
 // file: a folder, or neither a file nor a folder. Empty for a file.
 std::error_code WhyNotAFile(mode_t mode);
 
-// A link to a place that is gone, as to a folder on a disk that is not plugged in, where `path`
-// would be made: `path` itself, or the nearest thing on its path that is there. None where that is
-// no link, or one that leads somewhere. Nothing may be made in the link's place nor at its end,
-// where what was kept there may come back.
-std::optional<std::string> LinkToNothingOnTheWay(const std::string& path);
+// Where the file of a path lies on the disk, as IFileSystem::PlaceOf tells it: the one answer
+// for the game, the loading screen's checks and the tools alike.
+FilePlace PlaceOnDisk(const std::string& path);
 
 // The real disk. The files that it makes are readable by their owner only.
 class DiskFileSystem : public IFileSystem {
@@ -36,9 +34,11 @@ class DiskFileSystem : public IFileSystem {
   void Write(const std::string& path, std::string_view bytes) override;
   void Rename(const std::string& from, const std::string& to) override;
   void Remove(const std::string& path) override;
-  std::string LeadsTo(const std::string& path) const override;
+  FilePlace PlaceOf(const std::string& path) const override;
+  void WriteDraft(const FilePlace& place, std::string_view bytes) override;
 
  private:
+  void WriteFile(const std::string& path, int flags, std::string_view bytes) const;
   void SyncFolderOf(const std::string& path) const;
 
   std::string dataFolder_;

@@ -147,7 +147,7 @@ JsonPreferences::Values JsonPreferences::ReadFile() const {
 std::optional<std::string> JsonPreferences::ReadText() const {
   try {
     if (!files_.Exists(path_)) return std::nullopt;
-    return files_.Read(path_);
+    return files_.Read(files_.PlaceOf(path_).file);
   } catch (const std::system_error& failure) {
     throw UnreadableStore(path_, failure.code(), failure.code().message());
   } catch (const std::exception& failure) {
@@ -176,12 +176,12 @@ JsonPreferences::Values JsonPreferences::Salvage(const std::string& damaged) con
 void JsonPreferences::Store(Values values) {
   // Forgotten first: after a failure the file alone knows whether the change got through.
   values_.reset();
-  const auto [file, draft] = ReplacementOf(files_, path_);
+  const FilePlace place = files_.PlaceOf(path_);
   try {
-    files_.Write(draft, ToJson(values));
-    files_.Rename(draft, file);
+    files_.WriteDraft(place, ToJson(values));
+    files_.Rename(place.draft, place.file);
   } catch (...) {
-    RemoveDraft(files_, draft);
+    RemoveDraft(files_, place.draft);
     throw;
   }
   values_ = std::move(values);

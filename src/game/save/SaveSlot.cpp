@@ -64,7 +64,7 @@ void SaveSlot::Touch() const {
 
 std::optional<std::string> SaveSlot::Read() const {
   if (!Files().Exists(path_)) return std::nullopt;
-  const std::string content = Files().Read(path_);
+  const std::string content = ReadFile();
   if (content.empty()) return std::nullopt;
   if (auto document = Decrypt(content, nextKeyName_)) return document;
   if (auto document = Decrypt(content, keyName_)) return document;
@@ -77,14 +77,14 @@ void SaveSlot::Write(std::string_view document, std::optional<std::int64_t> coun
   if (content.empty()) throw std::runtime_error("The save could not be encrypted");
 
   FinishInterruptedWrite();
-  const auto [file, draft] = ReplacementOf(Files(), path_);
+  const FilePlace place = Files().PlaceOf(path_);
   try {
-    Files().Write(draft, content);
+    Files().WriteDraft(place, content);
     Preferences().Change({{nextKeyName_, key}, {nextCountName_, CountText(count)}});
-    Files().Rename(draft, file);
+    Files().Rename(place.draft, place.file);
   } catch (...) {
-    if (const auto failure = RemoveDraft(Files(), draft)) {
-      Log::Warning(fmt::format("{} stays: {}", draft, *failure));
+    if (const auto failure = RemoveDraft(Files(), place.draft)) {
+      Log::Warning(fmt::format("{} stays: {}", place.draft, *failure));
     }
     throw;
   }
@@ -101,8 +101,10 @@ std::optional<std::int64_t> SaveSlot::Count() const {
 // The write stopped after its rename: the file opens only with the key of the write under way.
 bool SaveSlot::HoldsWriteUnderWay() const {
   return Preferences().Get(nextKeyName_) && Files().Exists(path_) &&
-         Decrypt(Files().Read(path_), nextKeyName_);
+         Decrypt(ReadFile(), nextKeyName_);
 }
+
+std::string SaveSlot::ReadFile() const { return Files().Read(Files().PlaceOf(path_).file); }
 
 // Such a write left the file's only key, and its count, where this write puts its own.
 void SaveSlot::FinishInterruptedWrite() const {
@@ -115,15 +117,35 @@ bool SaveSlot::HasKey() const { return Preferences().Get(keyName_).has_value(); 
 
 std::string SaveSlot::KeepAside() const {
   if (!Files().Exists(path_)) return "";
+  const FilePlace place = Files().PlaceOf(path_);
   const std::string suffix = UnusedSuffix(Files(), path_, ".unreadable");
+  const std::string kept = path_ + suffix;
   const std::array names{keyName_, nextKeyName_};
   for (const std::string& name : names) {
     if (const auto key = Preferences().Get(name)) Preferences().Set(name + suffix, *key);
   }
-  Files().Rename(path_, path_ + suffix);
-  // Else the empty file made in its place would count as one that lost its save.
+  if (place.throughLink) {
+    KeepCopy(place, kept);
+  } else {
+    Files().Rename(path_, kept);
+  }
+  // Else the empty file in its place would count as one that lost its save.
   for (const std::string& name : names) Preferences().Remove(name);
-  return path_ + suffix;
+  return kept;
+}
+
+// Renaming the link would keep only the way to the file, which changes as the file does, and the
+// next save would cut the link loose. The bytes are copied beside the link instead, and the file
+// at its end emptied, as a rename leaves the slot.
+void SaveSlot::KeepCopy(const FilePlace& place, const std::string& kept) const {
+  Files().Write(kept, Files().Read(place.file));
+  try {
+    Files().WriteDraft(place, "");
+    Files().Rename(place.draft, place.file);
+  } catch (...) {
+    RemoveDraft(Files(), place.draft);
+    throw;
+  }
 }
 
 }  // namespace idle

@@ -7,11 +7,13 @@
 
 namespace idle {
 
+struct FilePlace;
+
 // One encrypted save file, the preference that holds its key and, for a backup, the count of
 // periodic saves at which it was written, kept beside the key. Whatever step of a write fails, or
 // is the process's last, the slot reads back as the old document with its count or as the new one
-// with its own. A file that is a link is written where the link leads, and the link stays. Every
-// operation throws when it fails.
+// with its own. A file that is a link is read, written and kept aside where the link leads, and the
+// link stays. Every operation throws when it fails.
 class SaveSlot {
  public:
   // The path is relative to the data folder.
@@ -33,11 +35,13 @@ class SaveSlot {
   // Whether the key of a finished write is stored: then the file has held a save. A first write
   // that stopped before its rename leaves only the key of the write under way.
   bool HasKey() const;
-  // Moves the file and its keys to names that no write uses. The new path; empty when there was no
-  // file.
+  // Moves the file and its keys to names that no write uses, beside the path: a file at the end of
+  // a link is copied there, and emptied. The new path; empty when there was no file.
   std::string KeepAside() const;
 
  private:
+  std::string ReadFile() const;
+  void KeepCopy(const FilePlace& place, const std::string& kept) const;
   bool HoldsWriteUnderWay() const;
   void FinishInterruptedWrite() const;
 

@@ -252,10 +252,86 @@ TEST_F(SaveStore, ASaveKeptThroughALinkToAFolderThatIsGoneFailsAndTheLinkStays) 
   KeepThroughALink(MainPath(), disk + "/data.json");
   std::filesystem::remove_all(disk);
   SaveAs("unsaved");
-  EXPECT_TRUE(Logged().Has("saved Error." + disk + "/data.json: No such file or directory"));
+  EXPECT_TRUE(Logged().Has("saved Error." + MainPath() + ": No such file or directory"));
   EXPECT_TRUE(std::filesystem::is_symlink(MainPath()));
   EXPECT_FALSE(std::filesystem::exists(disk));
   EXPECT_FALSE(Files().Exists(MainPath() + ".new"));
+}
+
+// As a synced folder that took the link's place while the game runs: the save fails, told as a
+// place that is gone, and makes nothing there nor a folder in the link's place.
+TEST_F(SaveStore, ASaveWhoseFolderIsALinkToAFolderMovedAwayIsToldSoAndMakesNothing) {
+  SaveAs("main");
+  const TemporaryFolder elsewhere;
+  const std::string user = Files().DataFolder() + "/user";
+  const std::string synced = elsewhere.Path() + "/user";
+  std::filesystem::rename(user, synced);
+  std::filesystem::create_directory_symlink(synced, user);
+  ASSERT_TRUE(Game().SaveNow());
+  std::filesystem::rename(synced, elsewhere.Path() + "/moved");
+
+  Player().Name = "unsaved";
+  EXPECT_FALSE(Game().SaveNow());
+  EXPECT_EQ(LastToast(), "存档失败（它指向的位置不存在）");
+  EXPECT_TRUE(std::filesystem::is_symlink(user));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(synced)));
+}
+
+// Others may write in a shared or synced folder. A link put at the name of a draft leads no write
+// elsewhere: the file that it points at stays as it was, and the save is written.
+TEST_F(SaveStore, ALinkPlantedAtTheNameOfADraftLeadsNoWriteAway) {
+  SaveAs("main");
+  const TemporaryFolder elsewhere;
+  const std::string kept = elsewhere.Path() + "/data.json";
+  const std::string keys = Files().DataFolder() + "/prefs.json";
+  const std::string victim = elsewhere.Path() + "/victim";
+  KeepThroughALink(MainPath(), kept);
+  Files().Write(victim, "precious");
+  std::filesystem::create_symlink(victim, kept + ".new");
+  std::filesystem::create_symlink(victim, keys + ".new");
+
+  SaveAs("after");
+  EXPECT_EQ(Files().Read(victim), "precious");
+  for (const auto& path : {MainPath() + ".new", kept + ".new", keys + ".new"}) {
+    EXPECT_FALSE(Files().Exists(path)) << path;
+  }
+  EXPECT_FALSE(std::filesystem::is_symlink(keys));
+  EXPECT_TRUE(std::filesystem::is_symlink(MainPath()));
+  KillAndStart();
+  EXPECT_EQ(Player().Name, "after");
+}
+
+// What is kept aside is the bytes that the game could not open, beside the link where the player
+// finds it, and the link stays: the next game is saved where the player keeps it.
+TEST_F(SaveStore, ASaveAndABackupThatHoldNoGameThroughLinksAreCopiedAsideAndTheLinksKept) {
+  const TemporaryFolder elsewhere;
+  const std::string backup = UserData::GetBackPath(0);
+  const std::pair<std::string, std::string> linked[] = {
+      {MainPath(), elsewhere.Path() + "/data.json"}, {backup, elsewhere.Path() + "/back1.json"}};
+  for (const auto& [path, kept] : linked) {
+    Files().Write(path, "damaged " + path);
+    KeepThroughALink(path, kept);
+  }
+  KillAndStart();
+  EXPECT_EQ(LastToast(), "存档无法读取，已另存保留并开始新游戏");
+  for (const auto& [path, kept] : linked) {
+    SCOPED_TRACE(path);
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_FALSE(std::filesystem::is_symlink(path + ".unreadable1"));
+    EXPECT_EQ(Files().Read(path + ".unreadable1"), "damaged " + path);
+    EXPECT_EQ(Files().Read(kept), "");
+  }
+
+  SaveAs("new");
+  BackUpAs(0, "new backup");
+  KillAndStart();
+  EXPECT_EQ(Player().Name, "new");
+  EXPECT_EQ(UserData::LoadByKey(0)->Name, "new backup");
+  EXPECT_THAT(Toasts(), IsEmpty());
+  for (const auto& [path, kept] : linked) {
+    EXPECT_TRUE(std::filesystem::is_symlink(path)) << path;
+    EXPECT_NE(Files().Read(kept), "") << kept;
+  }
 }
 
 TEST_F(SaveStore, AFirstSaveCutShortAtAnyStepIsNoSaveLost) {
