@@ -120,12 +120,13 @@ std::optional<FolderRefusal> UnwritableInside(const std::string& folder,
   return std::nullopt;
 }
 
-// The lock is read by its name, and a pipe there would keep the start waiting for a writer for
-// good, before any window: what is there must be a file. None when it is, or when there is no lock
-// or only a link to nothing, which the claim tries as a lock and names if it cannot remove it. A
-// folder that does not let the lock be looked for is the folder's fault: no lock is blamed that is
-// not there.
-std::optional<FolderRefusal> WhyNoLockFile(const std::string& folder, const std::string& lock) {
+// What keeps the claim from trying the lock at all. The lock is read by its name, and a pipe there
+// would keep the start waiting for a writer for good, before any window: what is there must be a
+// file, or a link to nothing, which the claim tries as a lock and names if it cannot remove it. A
+// folder that does not let the lock be looked for is refused as the folder: no lock is blamed that
+// is not there. None when the lock can be tried.
+std::optional<FolderRefusal> WhyTheLockCannotBeTried(const std::string& folder,
+                                                     const std::string& lock) {
   struct stat kind {};
   if (lstat(lock.c_str(), &kind) != 0) {
     if (errno == ENOENT) return std::nullopt;
@@ -156,7 +157,7 @@ std::optional<FolderRefusal> ClaimDataFolder(const QString& dataFolder, QLockFil
   std::filesystem::create_directories(folder, made);
   if (made) return Unwritable(folder, made);
   const std::string lockPath = lock.fileName().toStdString();
-  if (auto refusal = WhyNoLockFile(folder, lockPath)) return refusal;
+  if (auto refusal = WhyTheLockCannotBeTried(folder, lockPath)) return refusal;
   if (lock.tryLock()) return UnwritableInside(folder, storedFiles);
   if (lock.error() != QLockFile::LockFailedError) return Unwritable(folder, WhyUnwritable(folder));
 
