@@ -136,7 +136,8 @@ std::string SaveSlot::KeepAside() const {
 
 // Renaming the link would keep only the way to the file, which changes as the file does, and the
 // next save would cut the link loose. The bytes are copied beside the link instead, and the file
-// at its end emptied, as a rename leaves the slot.
+// at its end emptied, as a rename leaves the slot. Where the file cannot be emptied, the copy goes
+// again, so that the next try, at every save, does not pile up copies.
 void SaveSlot::KeepCopy(const FilePlace& place, const std::string& kept) const {
   Files().Write(kept, Files().Read(place.file));
   try {
@@ -144,6 +145,7 @@ void SaveSlot::KeepCopy(const FilePlace& place, const std::string& kept) const {
     Files().Rename(place.draft, place.file);
   } catch (...) {
     RemoveDraft(Files(), place.draft);
+    RemoveDraft(Files(), kept);
     throw;
   }
 }

@@ -334,6 +334,32 @@ TEST_F(SaveStore, ASaveAndABackupThatHoldNoGameThroughLinksAreCopiedAsideAndTheL
   }
 }
 
+// The file at the link's end may refuse to be emptied, as on a disk turned read-only: the copy goes
+// again, so that the tries of the saves that follow do not pile up copies.
+TEST_F(SaveStore, ADamagedSaveThroughALinkThatCannotBeEmptiedLeavesNoCopiesPilingUp) {
+  const TemporaryFolder elsewhere;
+  const std::string kept = elsewhere.Path() + "/data.json";
+  Files().Write(MainPath(), "damaged");
+  KeepThroughALink(MainPath(), kept);
+  Kill();
+  Files().BeforeChange = [&](auto change, const std::string& path) {
+    if (change != WatchedFiles::Change::Write || path != kept + ".new") return;
+    throw FileError(std::make_error_code(std::errc::read_only_file_system), path);
+  };
+  StartWithoutWindows();
+  SaveAs("unsaved");
+  SaveAs("unsaved");
+  EXPECT_FALSE(Files().Exists(MainPath() + ".unreadable1"));
+  EXPECT_EQ(Files().Read(kept), "damaged");
+
+  Files().BeforeChange = nullptr;
+  SaveAs("saved");
+  EXPECT_EQ(Files().Read(MainPath() + ".unreadable1"), "damaged");
+  EXPECT_FALSE(Files().Exists(MainPath() + ".unreadable2"));
+  KillAndStart();
+  EXPECT_EQ(Player().Name, "saved");
+}
+
 TEST_F(SaveStore, AFirstSaveCutShortAtAnyStepIsNoSaveLost) {
   for (int step = 0; step == 0 || failures > 0; ++step) {
     Kill();
