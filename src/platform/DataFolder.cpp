@@ -105,8 +105,8 @@ std::string NearestFolderThere(std::filesystem::path folder) {
 // writes there; one that is not there yet is made when the game first saves, in the nearest one
 // that is. The data folder comes first: the lock shows that it takes a file, not that a save there
 // reaches the disk.
-std::optional<FolderRefusal> UnwritableInside(const std::string& folder,
-                                              const std::vector<std::string>& storedFiles) {
+std::optional<FolderRefusal> UnwritableWhereSaved(const std::string& folder,
+                                                  const std::vector<std::string>& storedFiles) {
   std::set<std::string> probed{folder};
   if (const std::error_code reason = WhyUnwritable(folder)) return Unwritable(folder, reason);
   for (const std::string& name : storedFiles) {
@@ -158,7 +158,7 @@ std::optional<FolderRefusal> ClaimDataFolder(const QString& dataFolder, QLockFil
   if (made) return Unwritable(folder, made);
   const std::string lockPath = lock.fileName().toStdString();
   if (auto refusal = WhyTheLockCannotBeTried(folder, lockPath)) return refusal;
-  if (lock.tryLock()) return UnwritableInside(folder, storedFiles);
+  if (lock.tryLock()) return UnwritableWhereSaved(folder, storedFiles);
   if (lock.error() != QLockFile::LockFailedError) return Unwritable(folder, WhyUnwritable(folder));
 
   qint64 pid = 0;
@@ -166,7 +166,8 @@ std::optional<FolderRefusal> ClaimDataFolder(const QString& dataFolder, QLockFil
   QString app;
   // An empty or unreadable lock was left by no run of the game.
   if (!lock.getLockInfo(&pid, &host, &app)) {
-    if (lock.removeStaleLockFile() && lock.tryLock()) return UnwritableInside(folder, storedFiles);
+    if (lock.removeStaleLockFile() && lock.tryLock())
+      return UnwritableWhereSaved(folder, storedFiles);
     std::error_code reason = WhyUnreadable(lockPath);
     if (!reason) reason = WhyUnwritable(folder);
     return StuckLock(lockPath, reason);
