@@ -1,5 +1,8 @@
 #include "game/GameProcessor.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -409,6 +412,12 @@ TEST_F(Controller, AFailedSaveIsToldWithItsCauseAndTheLogNamesNoDraftThatWasNeve
 // A folder on the real disk that turns read-only while the game runs: for the superuser, whom
 // permissions do not stop, it is mounted over itself read-only, as a disk that the system
 // remounts after an error; for everyone else it loses its write permission.
+//
+// The mount is made in a mount namespace of the test's thread alone, private all the way down, so
+// that it never reaches the machine's mount table, not even through a shared mount, and dies with
+// the process however the test ends. The game runs on that thread only; it goes back to the
+// machine's namespace when the folder is done with. Where no namespace can be made, the folder is
+// not made read-only and the test is skipped.
 class ReadOnlyFolder {
  public:
   explicit ReadOnlyFolder(std::string folder) : folder_(std::move(folder)) {
@@ -417,21 +426,24 @@ class ReadOnlyFolder {
       told_ = "存档失败（没有权限）";
       return;
     }
+    told_ = "存档失败（磁盘只读）";
+    if (!EnterOwnMountNamespace()) return;
     if (mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr) != 0) {
-      refusal_ = std::strerror(errno);
+      Refuse("bind");
       return;
     }
     mounted_ = true;
     if (mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
-      refusal_ = std::strerror(errno);
+      Refuse("read-only remount");
     }
-    told_ = "存档失败（磁盘只读）";
   }
   ReadOnlyFolder(const ReadOnlyFolder&) = delete;
   ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
   ~ReadOnlyFolder() {
-    if (mounted_) {
-      umount2(folder_.c_str(), MNT_DETACH);
+    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+    if (machineNamespace_ >= 0) {
+      setns(machineNamespace_, CLONE_NEWNS);
+      close(machineNamespace_);
     } else if (geteuid() != 0) {
       std::filesystem::permissions(folder_, kWrite, std::filesystem::perm_options::add);
     }
@@ -446,7 +458,31 @@ class ReadOnlyFolder {
   static constexpr auto kWrite = std::filesystem::perms::owner_write |
                                  std::filesystem::perms::group_write |
                                  std::filesystem::perms::others_write;
+
+  // A copy of the machine's mounts starts out joined to the shared ones among them: a mount on it
+  // would show in the machine's table too, and outlive the process, until propagation is cut.
+  bool EnterOwnMountNamespace() {
+    const int machine = open("/proc/thread-self/ns/mnt", O_RDONLY | O_CLOEXEC);
+    if (machine < 0) {
+      Refuse("the mount namespace");
+      return false;
+    }
+    if (unshare(CLONE_NEWNS) != 0) {
+      Refuse("a mount namespace of its own");
+      close(machine);
+      return false;
+    }
+    machineNamespace_ = machine;
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+      Refuse("private mounts");
+      return false;
+    }
+    return true;
+  }
+  void Refuse(const char* step) { refusal_ = fmt::format("{}: {}", step, std::strerror(errno)); }
+
   std::string folder_;
+  int machineNamespace_ = -1;
   bool mounted_ = false;
   std::string refusal_;
   std::string told_;

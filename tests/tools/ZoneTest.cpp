@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -86,30 +88,60 @@ TEST_F(AZoneFolder, ARuleThatNamesAZoneFileIsRefused) {
   EXPECT_EQ(clock.ClocksMoveAround({2027, 3, 28}), 3600);
 }
 
+constexpr const char* kRules[] = {zones::kNewYork, zones::kLordHowe, zones::kAdelaide,
+                                  zones::kStJohns};
+
+// The offset that the clock reads now holds for that many seconds, and no longer.
+void ExpectTheClocksToChangeIn(const ManualClock& clock, double seconds) {
+  const auto sinceEpoch = clock.Now().time_since_epoch();
+  const chrono::sys_seconds now(chrono::floor<chrono::seconds>(sinceEpoch));
+  const chrono::sys_seconds change(
+      chrono::seconds(std::llround(chrono::duration<double>(sinceEpoch).count() + seconds)));
+  const int offset = clock.UtcOffsetSecondsAt(now);
+  EXPECT_EQ(clock.UtcOffsetSecondsAt(change - chrono::seconds(1)), offset);
+  EXPECT_NE(clock.UtcOffsetSecondsAt(change), offset);
+}
+
 // A round of random taps begun on any day of the year, in a zone whose clocks change on the hour
 // of UTC or on its half hour, starts before the change by the seconds its trail says: the offset
 // it starts at holds until then and no longer.
 TEST(RandomTapsInAZone, StartBeforeTheClocksChangeByTheSecondsTheTrailSays) {
-  const char* const rules[] = {zones::kNewYork, zones::kLordHowe, zones::kAdelaide,
-                               zones::kStJohns};
-  for (const char* rule : rules) {
+  for (const char* rule : kRules) {
     for (int month = 1; month <= 12; ++month) {
+      SCOPED_TRACE(testing::Message() << rule << " " << month);
       ManualClock clock;
       clock.SetZoneRule(rule);
       clock.SetLocalTime({2027, month, 1, 12});
       Dice dice(month);
       const auto before = MoveShortlyBeforeTheClocksChange(clock, dice);
-      ASSERT_TRUE(before) << rule << " " << month;
-      const auto sinceEpoch = clock.Now().time_since_epoch();
-      const chrono::sys_seconds started(chrono::floor<chrono::seconds>(sinceEpoch));
-      const chrono::sys_seconds change(
-          chrono::seconds(std::llround(chrono::duration<double>(sinceEpoch).count() + *before)));
-      const int offset = clock.UtcOffsetSecondsAt(started);
-      EXPECT_EQ(clock.UtcOffsetSecondsAt(change - chrono::seconds(1)), offset)
-          << rule << " " << month;
-      EXPECT_NE(clock.UtcOffsetSecondsAt(change), offset) << rule << " " << month;
+      ASSERT_TRUE(before);
+      ExpectTheClocksToChangeIn(clock, *before);
     }
   }
+}
+
+// The start runs on the clock: the seconds drawn hold when play begins after it, also for a draw
+// shorter than the start, which must not put the change inside the loading.
+TEST(RandomTapsInAZone, PlayBeginsAfterTheStartByTheSecondsDrawnBeforeTheClocksChange) {
+  constexpr double kStart = 7;
+  // The first draw of 558 is 2.5 s.
+  const std::uint64_t seeds[] = {1, 2, 3, 558};
+  double shortest = kStart;
+  for (const char* rule : kRules) {
+    for (const std::uint64_t seed : seeds) {
+      SCOPED_TRACE(testing::Message() << rule << " " << seed);
+      ManualClock clock;
+      clock.SetZoneRule(rule);
+      clock.SetLocalTime({2027, static_cast<int>(seed % 12) + 1, 1, 12});
+      Dice dice(seed);
+      const auto before = MoveShortlyBeforeTheClocksChange(clock, dice, kStart);
+      ASSERT_TRUE(before);
+      shortest = std::min(shortest, *before);
+      clock.Move(kStart);
+      ExpectTheClocksToChangeIn(clock, *before);
+    }
+  }
+  EXPECT_LT(shortest, kStart);
 }
 
 }  // namespace

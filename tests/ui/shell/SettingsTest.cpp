@@ -1,3 +1,8 @@
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
 #include "battle/PlayerManager.h"
 #include "battle/display/PlayerUI.h"
 #include "battle/units/Hero.h"
@@ -253,6 +258,20 @@ class CloudSave : public Settings {
     Clock().Move(seconds - 1);
     Step(1);
   }
+  // The cloud copy of this player, under another name than the one the game goes on with.
+  static std::string CopyNamed(const std::string& name) {
+    const std::string kept = std::exchange(Player().Name, name);
+    std::string copy = EncryptionHelper::AesEncrypt(UserData::ToJson(Player()));
+    Player().Name = kept;
+    return copy;
+  }
+  // Every write and rename fails as on a full disk; only files may still be removed.
+  void FillTheDisk() {
+    Files().BeforeChange = [](WatchedFiles::Change change, const std::string& path) {
+      if (change == WatchedFiles::Change::Remove) return;
+      throw FileError(std::make_error_code(std::errc::no_space_on_device), path);
+    };
+  }
 };
 
 TEST_F(CloudSave, UnfitCredentialsAreNotSent) {
@@ -373,6 +392,53 @@ TEST_F(CloudSave, ACopyArrivingAsAMirrorRunBeginsLoadsNoRunForThePlayerItBrings)
   EXPECT_TRUE(HasQuit());
   EXPECT_FALSE(Game().HasDelayedActions());
   EXPECT_FALSE(Player().HeroPhatomData.Current);
+}
+
+// A save asked for just before, as the periodic one, would leave the copy to the save of the quit,
+// whose failure nobody is told of.
+TEST_F(CloudSave, ACopyIsToldLoadedAndTheGameQuitsOnlyOnceItIsOnDisk) {
+  Bind();
+  Reply();
+  const std::string copy = CopyNamed("云上");
+  Tap("btn_Load");
+  Game().SaveData();
+  std::vector<std::string> savedBeforeTheQuit;
+  Files().BeforeChange = [&](WatchedFiles::Change change, const std::string& path) {
+    if (change != WatchedFiles::Change::Rename || path != UserData::GetSavePath()) return;
+    if (!Engine::Get().IsQuitRequested()) savedBeforeTheQuit.push_back(Player().Name);
+  };
+
+  Reply(copy);
+  EXPECT_EQ(TextOf("com_Other/txt_Info"), "读取存档成功,请退出重进");
+  EXPECT_TRUE(HasQuit());
+  EXPECT_THAT(savedBeforeTheQuit, testing::ElementsAre("云上"));
+  Files().BeforeChange = nullptr;
+  EXPECT_EQ(UserData::Load()->Name, "云上");
+}
+
+// As 退出 on a failing disk: closing now would lose the copy without a word. The game goes on, so
+// that the periodic save writes the copy once the disk takes it again.
+TEST_F(CloudSave, ACopyThatCannotBeSavedIsToldSoAndTheGameStaysOpenOnIt) {
+  Bind();
+  Reply();
+  const std::string copy = CopyNamed("云上");
+  Tap("btn_Load");
+  FillTheDisk();
+
+  Reply(copy);
+  EXPECT_FALSE(HasQuit());
+  EXPECT_EQ(LastToast(), "存档失败（磁盘已满）");
+  EXPECT_EQ(TextOf("com_Other/txt_Info"), "读到的存档还没有保存,请排除存档失败的原因后再退出");
+  EXPECT_EQ(Player().Name, "云上");
+  EXPECT_FALSE(Game().IsGameOver());
+  // The copy is in place; another download would spend one of the day's on the same copy.
+  EXPECT_FALSE(IsShown("com_Other/btn_Load"));
+
+  Files().BeforeChange = nullptr;
+  Step(21);
+  EXPECT_EQ(LastToast(), "存档已恢复正常");
+  EXPECT_EQ(UserData::Load()->Name, "云上");
+  EXPECT_FALSE(HasQuit());
 }
 
 TEST_F(CloudSave, AFailedDownloadDoesNotReviveALostBattle) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -65,8 +66,17 @@ Round::Round(std::uint64_t seed, std::string zone, Trail& trail, Tally& tally)
 void Round::Play(std::int64_t taps) {
   // Any day of a year, so that the weekends and the festivals come up.
   game_.Clock().Move(dice_.NextDouble() * 365 * kDay);
-  if (const auto zone = PutInTheZoneOfTheRound(game_, dice_, zone_)) trail_.Add(*zone);
+  std::optional<ZoneOfTheRound> zone;
+  if (!zone_.empty()) {
+    zone = PutInTheZoneOfTheRound(game_, dice_, zone_, SecondsToStartAsSamplePlayer(kFrameSeconds));
+  }
+  if (zone) trail_.Add("play in " + zone->name);
   trail_.Add("start as " + StartAsSamplePlayer(game_, seed_));
+  // As the player meets it, once the loading is over.
+  if (zone && zone->change) {
+    trail_.Add(fmt::format("play begins {:.0f} s before the clocks change",
+                           zone->SecondsBeforeTheChange(game_.Clock())));
+  }
   Checks::LoadedTheSave(game_.Logged());
   game_.Logged().Lines.clear();
   WatchSaves();

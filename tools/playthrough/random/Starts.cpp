@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <map>
 
 #include "config/tables/goods/ItemTables.h"
 #include "game/GameProcessor.h"
@@ -57,6 +59,17 @@ std::string StartAsSamplePlayer(HeadlessGame& game, std::uint64_t seed) {
   game.Quit();
   game.Start();
   return fmt::format("{}{}", sample.name, hasMeans ? " with means" : "");
+}
+
+double SecondsToStartAsSamplePlayer(double frameSeconds) {
+  static std::map<double, double> measured;
+  if (const auto known = measured.find(frameSeconds); known != measured.end()) return known->second;
+  HeadlessGame rehearsal;
+  rehearsal.FrameSeconds = frameSeconds;
+  const auto from = rehearsal.Clock().Now();
+  StartAsSamplePlayer(rehearsal, 0);
+  const std::chrono::duration<double> took = rehearsal.Clock().Now() - from;
+  return measured[frameSeconds] = took.count();
 }
 
 }  // namespace idle

@@ -1,7 +1,5 @@
 #include "playthrough/random/Zone.h"
 
-#include <fmt/format.h>
-
 #include <chrono>
 
 #include "headless/HeadlessGame.h"
@@ -39,27 +37,36 @@ std::optional<chrono::sys_seconds> NextChangeOfTheClocks(const IClock& clock,
   return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<std::string> PutInTheZoneOfTheRound(HeadlessGame& game, Dice& dice,
-                                                  const std::string& zone) {
-  if (zone.empty()) return std::nullopt;
-  ManualClock& clock = game.Clock();
-  clock.SetZone(zone);
-  if (const auto before = MoveShortlyBeforeTheClocksChange(clock, dice)) {
-    return fmt::format("play in {}, {:.0f} s before its clocks change", zone, *before);
-  }
-  return fmt::format("play in {}", zone);
+double SecondsOf(const ManualClock& clock) {
+  return chrono::duration<double>(clock.Now().time_since_epoch()).count();
 }
 
-std::optional<double> MoveShortlyBeforeTheClocksChange(ManualClock& clock, Dice& dice) {
+}  // namespace
+
+double ZoneOfTheRound::SecondsBeforeTheChange(const ManualClock& clock) const {
+  return change.value_or(0) - SecondsOf(clock);
+}
+
+ZoneOfTheRound PutInTheZoneOfTheRound(HeadlessGame& game, Dice& dice, const std::string& zone,
+                                      double secondsToPlay) {
+  ManualClock& clock = game.Clock();
+  clock.SetZone(zone);
+  ZoneOfTheRound placed{.name = zone};
+  if (const auto before = MoveShortlyBeforeTheClocksChange(clock, dice, secondsToPlay)) {
+    placed.change = SecondsOf(clock) + secondsToPlay + *before;
+  }
+  return placed;
+}
+
+std::optional<double> MoveShortlyBeforeTheClocksChange(ManualClock& clock, Dice& dice,
+                                                       double secondsToPlay) {
   const auto now = clock.Now().time_since_epoch();
   const auto change =
       NextChangeOfTheClocks(clock, chrono::sys_seconds(chrono::floor<chrono::seconds>(now)));
   if (!change) return std::nullopt;
   const double before = dice.NextDouble() * kMostSecondsBeforeTheChange;
   const chrono::duration<double> untilTheChange = change->time_since_epoch() - now;
-  clock.Move(untilTheChange.count() - before);
+  clock.Move(untilTheChange.count() - before - secondsToPlay);
   return before;
 }
 
