@@ -40,6 +40,8 @@ Trouble TroubleOf(std::error_code code) {
       return {"它指向的位置不存在", "请接上存档所在的磁盘或找回它后重新启动"};
     case ELOOP:
       return {"链接绕成了环", "请移走该链接后重新启动"};
+    case EWOULDBLOCK:
+      return {"被其他程序占用", "请关闭占用它的程序后重新启动"};
     default:
       return {"读写出错", "请检查磁盘后重新启动"};
   }

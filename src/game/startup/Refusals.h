@@ -11,8 +11,9 @@ struct FolderRefusal;
 // What the player is told when the disk fails the game: on the loading screen when the game cannot
 // start, in the player's language, naming the file or folder at fault and what to do about it; in
 // a toast when a save fails in play. The log keeps the English, with the system's reason. Where the
-// system tells, a full disk, a missing permission, a read-only disk and a thing of the wrong kind
-// in the way are told apart from other failures of the disk, in the same words everywhere.
+// system tells, a full disk, a missing permission, a read-only disk, a thing of the wrong kind in
+// the way and a file that another program holds are told apart from other failures of the disk, in
+// the same words everywhere.
 namespace Refusals {
 
 // The data folder is not this run's to use.
