@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,8 @@ class DiskFileSystem : public IFileSystem {
   void Rename(const std::string& from, const std::string& to) override;
   void Remove(const std::string& path) override;
   std::string LeadsTo(const std::string& path) const override;
+  bool IsHeld(const std::string& path) const override;
+  std::chrono::milliseconds LongestHold() const override;
 
  private:
   void SyncFolderOf(const std::string& path) const;

@@ -115,6 +115,11 @@ std::string Of(const std::exception& failure) {
   return std::string(kAnyFailure);
 }
 
+std::string WhileHeld(const std::string& path) {
+  const Trouble trouble = TroubleOf({EWOULDBLOCK, std::generic_category()});
+  return fmt::format("存档文件{}：{}\n正在等待它放开该文件…", trouble.reason, path);
+}
+
 // The remedies are for a start: in play, the cause alone says what to mend.
 std::string OfFailedSave(std::error_code reason) {
   return fmt::format("存档失败{}", Because(TroubleOf(reason)));

@@ -23,6 +23,9 @@ std::string OfTables(const std::exception& failure);
 // Anything else that stopped the start: a save or its keys that cannot be read, a file that the
 // disk refuses, a screen that cannot be set up.
 std::string Of(const std::exception& failure);
+// Not a refusal: the start waits for a file of the save that another program holds, and goes on
+// once it is given up.
+std::string WhileHeld(const std::string& path);
 // A save failed in play, for the reason that the system gave; empty when it gave none.
 std::string OfFailedSave(std::error_code reason);
 
