@@ -75,6 +75,8 @@ class IFileSystem {
 
   // Whether anything has the name, even a link to nothing, which reading then refuses.
   virtual bool Exists(const std::string& path) const = 0;
+  // Never waits: a file that another program holds (see IsHeld) is refused at once, with
+  // EWOULDBLOCK.
   virtual std::string Read(const std::string& path) const = 0;
   // Makes missing folders, and returns once the bytes are on the disk. Not atomic.
   virtual void Write(const std::string& path, std::string_view bytes) = 0;
@@ -96,6 +98,15 @@ class IFileSystem {
   // write left, is removed, never written through. Makes the place's missing folders unless it
   // lies at a link's end. Returns once the draft and its name are on the disk.
   virtual void WriteDraft(const FilePlace& place, std::string_view bytes) = 0;
+
+  // Leases, by which another program, as a file server that lent the file to another machine,
+  // holds a file until it is asked for it.
+
+  // Whether another program holds the file, so that reading it now is refused. Asking tells the
+  // holder to give it up. A missing file, and anything that is no file, is not held.
+  virtual bool IsHeld(const std::string& path) const = 0;
+  // How long a holder that was asked may keep a file before the system takes it back.
+  virtual std::chrono::milliseconds LongestHold() const = 0;
 };
 
 // `stem` and the first number from 1 that, put after `path`, names no file: where to keep a file

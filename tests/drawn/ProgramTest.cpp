@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -411,6 +412,43 @@ TEST_F(Program, ASaveUnderALeaseIsLoadedOnceItsHolderGivesItUp) {
   EXPECT_THAT(output, HasSubstr(kSaved));
   EXPECT_NE(Bytes(save.toStdString()), planted);
   EXPECT_EQ(SavedName(save.toStdString(), keys), kPlanted);
+}
+
+// A holder that never gives the save up: the loading screen says why it waits, and the signal that
+// ends the game still ends it at once, having written nothing, as no game was loaded yet.
+TEST_F(Program, ASignalEndsTheGameAtOnceWhileItWaitsForASaveThatAnotherProgramHolds) {
+  using std::chrono::steady_clock;
+  const std::string keys = folder.filePath("prefs.json").toStdString();
+  ASSERT_TRUE(QDir().mkpath(folder.filePath("user")));
+  PlantGame(save.toStdString(), keys);
+  const std::string planted = Bytes(save.toStdString());
+  const std::string plantedKeys = Bytes(keys);
+  std::optional<LeaseHolder> holder;
+  holder.emplace(save.toStdString(), std::chrono::hours(1));
+  if (!holder->Refusal().empty()) {
+    GTEST_SKIP() << "the system grants no lease on " << save.toStdString() << ": "
+                 << holder->Refusal();
+  }
+  QProcess game;
+  Launch(game);
+  const std::string waiting = kShown + "存档文件被其他程序占用：" + save.toStdString();
+  std::string output = AwaitOutput(game, waiting);
+  ASSERT_THAT(output, HasSubstr(waiting));
+  constexpr int kMillisecondsIntoTheWait = 8'000;
+  EXPECT_FALSE(game.waitForFinished(kMillisecondsIntoTheWait));
+
+  const auto asked = steady_clock::now();
+  kill(static_cast<pid_t>(game.processId()), SIGTERM);
+  ASSERT_TRUE(game.waitForFinished());
+  EXPECT_LT(steady_clock::now() - asked, std::chrono::seconds(1));
+  output += game.readAll().toStdString();
+  EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game.exitCode(), 0) << output;
+  EXPECT_THAT(output, testing::Not(HasSubstr(kSaved)));
+  // Read while still held, the save would keep this test waiting.
+  holder.reset();
+  EXPECT_EQ(Bytes(save.toStdString()), planted);
+  EXPECT_EQ(Bytes(keys), plantedKeys);
 }
 
 // The disk keeps the game from the player, but the game may be whole: the start stops before

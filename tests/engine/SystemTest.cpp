@@ -33,8 +33,9 @@ TEST_F(System, TheDiskMakesFoldersAndKeepsEveryByte) {
   EXPECT_THROW(disk.Write("/dev/full", "x"), std::system_error);
 }
 
-// As a file server that has lent the file to another machine.
-TEST_F(System, AFileUnderALeaseIsReadOnceItsHolderGivesItUp) {
+// As a file server that has lent the file to another machine. The read never waits, so that a
+// wait is left to whoever can still hear a quit meanwhile.
+TEST_F(System, AFileUnderALeaseIsRefusedAtOnceAndReadOnceItsHolderGivesItUp) {
   const std::string lent = folder_ + "/lent";
   Files().Write(lent, "the game");
   constexpr std::chrono::milliseconds kKeptOnceAsked{200};
@@ -43,9 +44,19 @@ TEST_F(System, AFileUnderALeaseIsReadOnceItsHolderGivesItUp) {
     GTEST_SKIP() << "the system grants no lease on " << lent << ": " << holder.Refusal();
   }
   const auto asked = std::chrono::steady_clock::now();
-  EXPECT_EQ(Files().Read(lent), "the game");
-  EXPECT_GE(std::chrono::steady_clock::now() - asked, kKeptOnceAsked);
+  EXPECT_TRUE(Files().IsHeld(lent));
+  try {
+    Files().Read(lent);
+    ADD_FAILURE() << "a file under a lease was read";
+  } catch (const FileError& refusal) {
+    EXPECT_EQ(refusal.code(), std::errc::resource_unavailable_try_again);
+    EXPECT_EQ(refusal.Path(), lent);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, kKeptOnceAsked);
+
   EXPECT_TRUE(holder.AwaitGivenUp());
+  EXPECT_FALSE(Files().IsHeld(lent));
+  EXPECT_EQ(Files().Read(lent), "the game");
 }
 
 TEST_F(System, PreferencesOutliveTheRunAndOnlyTheirOwnerReadsThem) {

@@ -391,6 +391,7 @@ TEST_F(Controller, AFailedSaveIsToldWithItsCauseAndTheLogNamesNoDraftThatWasNeve
       {std::errc::read_only_file_system, "存档失败（磁盘只读）"},
       {std::errc::permission_denied, "存档失败（没有权限）"},
       {std::errc::no_space_on_device, "存档失败（磁盘已满）"},
+      {std::errc::resource_unavailable_try_again, "存档失败（被其他程序占用）"},
       {std::errc::io_error, "存档失败（读写出错）"}};
   Step();
   for (const auto& [reason, told] : cases) {

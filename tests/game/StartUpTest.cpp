@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -14,6 +15,7 @@
 #include "game/save/UserData.h"
 #include "game/startup/Init.h"
 #include "support/GameTest.h"
+#include "support/LeaseHolder.h"
 #include "ui/shell/Loading.h"
 
 namespace idle {
@@ -191,6 +193,7 @@ class StartUpOnASave : public StartUp {
   }
 
   const std::string prefs_ = Files().DataFolder() + "/prefs.json";
+  const std::string save_ = Files().DataFolder() + "/user/data.json";
 };
 
 TEST_F(StartUpOnASave, AKeyFileThatCannotBeReadIsNamedAndNoSaveIsTouched) {
@@ -264,6 +267,62 @@ TEST_F(StartUpOnASave, ABackupThatIsNoFileIsPassedOverWithoutWaitingForIt) {
   EXPECT_EQ(init_->GetStage(), Init::Stage::Playing);
   EXPECT_EQ(Player().Name, "late");
   EXPECT_TRUE(fs::is_regular_file(backup));
+}
+
+// As a file server that has lent the save to another machine and takes a while to give it up.
+// Nothing of the store is read meanwhile, and the frames keep their pace, so that a quit is heard.
+TEST_F(StartUpOnASave, AHeldFileOfTheSaveIsWaitedForOnTheLoadingScreenAndLoadedOnceGivenUp) {
+  bool held = true;
+  Files().Held = [&](const std::string& path) { return held && path == save_; };
+  Begin({Window<BattlePage>(Bottom, "Window/Page", "shell/Page")});
+  Advance(10);
+  EXPECT_EQ(init_->GetStage(), Init::Stage::Loading);
+  EXPECT_EQ(TextOf("Loading/Txt_Status"), "正在等待存档…");
+  EXPECT_TRUE(IsShown("Loading/Txt_Wait"));
+  EXPECT_EQ(TextOf("Loading/Txt_Wait"),
+            "存档文件被其他程序占用：" + save_ + "\n正在等待它放开该文件…");
+  EXPECT_FALSE(Engine::Get().IsHurried());
+  EXPECT_EQ(Game().User, nullptr);
+
+  held = false;
+  Finish();
+  EXPECT_EQ(init_->GetStage(), Init::Stage::Playing);
+  EXPECT_EQ(Player().Name, "late");
+  EXPECT_THAT(Toasts(), testing::IsEmpty());
+}
+
+// A holder that never gives the file up, which the system would have taken it from by now.
+TEST_F(StartUpOnASave, AFileHeldPastTheLongestHoldStopsTheStartAndNothingIsWritten) {
+  Files().Held = [&](const std::string& path) { return path == prefs_; };
+  const auto before = Folder();
+  Begin({Window<BattlePage>(Bottom, "Window/Page", "shell/Page")});
+  Advance(std::chrono::duration<double>(Files().LongestHold()).count());
+  EXPECT_EQ(init_->GetStage(), Init::Stage::Loading);
+  Finish();
+  EXPECT_EQ(init_->GetStage(), Init::Stage::Failed);
+  EXPECT_EQ(TextOf("Loading/Txt_Error"),
+            "存档文件无法读取（被其他程序占用）：" + prefs_ + "\n请关闭占用它的程序后重新启动");
+  EXPECT_FALSE(IsShown("Loading/Txt_Wait"));
+  ExpectError("cannot read " + prefs_);
+  Quit();
+  EXPECT_EQ(Folder(), before);
+}
+
+// Taken again between the wait and the read, as by a holder that takes a new lease: the read is
+// refused at once, never waited on where no quit can be heard.
+TEST_F(StartUpOnASave, AFileHeldAgainAfterTheWaitIsRefusedAtOnce) {
+  Files().Held = [](const std::string&) { return false; };
+  LeaseHolder holder(save_, std::chrono::hours(1));
+  if (!holder.Refusal().empty()) {
+    GTEST_SKIP() << "the system grants no lease on " << save_ << ": " << holder.Refusal();
+  }
+  const auto began = std::chrono::steady_clock::now();
+  StartAndWait();
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+  EXPECT_EQ(init_->GetStage(), Init::Stage::Failed);
+  EXPECT_EQ(TextOf("Loading/Txt_Error"),
+            "存档文件无法读取（被其他程序占用）：" + save_ + "\n请关闭占用它的程序后重新启动");
+  ExpectError("cannot read " + save_);
 }
 
 TEST_F(StartUpOnASave, ASaveThatCannotStartGivesWayToItsBackup) {

@@ -139,6 +139,10 @@ void WatchedFiles::Remove(const std::string& path) {
   DiskFileSystem::Remove(path);
 }
 
+bool WatchedFiles::IsHeld(const std::string& path) const {
+  return Held ? Held(path) : DiskFileSystem::IsHeld(path);
+}
+
 void FakeHttp::Post(HttpRequest request, std::function<void(HttpResponse)> done) {
   Requests.push_back(std::move(request));
   open_.push_back(std::move(done));

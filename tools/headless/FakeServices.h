@@ -88,10 +88,13 @@ class WatchedFiles final : public DiskFileSystem {
   void WriteDraft(const FilePlace& place, std::string_view bytes) override;
   void Rename(const std::string& from, const std::string& to) override;
   void Remove(const std::string& path) override;
+  bool IsHeld(const std::string& path) const override;
 
   // Gets the path that is about to change (of a draft, the draft; of a rename, the target).
   // Throwing fails the change.
   std::function<void(Change, const std::string& path)> BeforeChange;
+  // Where set, it says which files another program holds, in place of the disk.
+  std::function<bool(const std::string& path)> Held;
 };
 
 // Holds each request until it is answered by hand.

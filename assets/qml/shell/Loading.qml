@@ -20,6 +20,7 @@ View {
         Title { text: "Idle Tower"; size: 44; align: Text.AlignHCenter }
         Bar { widget: "Progress"; color: Theme.gold; track: Theme.line; implicitHeight: 10 }
         Caption { widget: "Txt_Status"; align: Text.AlignHCenter }
+        Label { widget: "Txt_Wait"; wrap: true; align: Text.AlignHCenter }
         Label { widget: "Txt_Error"; color: Theme.ember; wrap: true; align: Text.AlignHCenter }
     }
 }

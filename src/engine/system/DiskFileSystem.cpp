@@ -7,8 +7,8 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
-#include <thread>
 
 namespace idle {
 namespace {
@@ -58,36 +58,34 @@ class OpenFile {
   // one is asked for: what opened is judged by its descriptor, so nothing can take its place in
   // between. On a file or a folder, not waiting changes nothing but for a lease.
   static int Open(const std::string& path, int flags) {
-    const int descriptor = OpenOnceFree(path, flags);
+    const int descriptor = OpenWithoutWaiting(path, flags);
     const std::error_code refusal = WhyNotOfKind(descriptor, (flags & O_DIRECTORY) != 0);
     if (!refusal) return descriptor;
     close(descriptor);
     throw FileError(refusal, path);
   }
 
-  static int OpenOnceFree(const std::string& path, int flags) {
-    while (true) {
-      const int descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR);
-      if (descriptor >= 0) return descriptor;
-      // What a socket, a device without its driver and a pipe without a reader answer.
-      if (errno == ENXIO) throw FileError(NotARegularFile(), path);
-      if (errno != EWOULDBLOCK) throw FileError(LastError(), path);
-      AwaitEndOfLease(path);
-    }
+  static int OpenWithoutWaiting(const std::string& path, int flags) {
+    const int descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR);
+    if (descriptor >= 0) return descriptor;
+    // What a socket, a device without its driver and a pipe without a reader answer.
+    if (errno == ENXIO) throw FileError(NotARegularFile(), path);
+    if (errno != EWOULDBLOCK) throw FileError(LastError(), path);
+    throw FileError(WhyUnderLease(path), path);
   }
 
   // A file lent out under a lease, as a file server lends one to another machine, would keep the
-  // open waiting: the system has told the holder to give it up, and takes it back by force after
-  // /proc/sys/fs/lease-break-time. Trying again after a pause waits as long as an open that waits.
-  // Only a file takes a lease: anything else that would keep the open waiting is refused.
-  static void AwaitEndOfLease(const std::string& path) {
+  // open waiting on the window's thread, deaf to a quit, until its holder gave it up or the system
+  // took it back by force: the open is refused instead, and the holder has been told to give the
+  // file up. Whoever must have the file waits where a quit can still be heard (see IsHeld). Only a
+  // file takes a lease: anything else that would keep the open waiting is refused for its kind.
+  static std::error_code WhyUnderLease(const std::string& path) {
+    const std::error_code underLease{EWOULDBLOCK, std::generic_category()};
     struct stat kind {};
-    if (stat(path.c_str(), &kind) != 0) throw FileError(LastError(), path);
-    if (const std::error_code refusal = WhyNotAFile(kind.st_mode)) throw FileError(refusal, path);
-    std::this_thread::sleep_for(kPauseUnderLease);
+    if (stat(path.c_str(), &kind) != 0) return LastError();
+    if (const std::error_code refusal = WhyNotAFile(kind.st_mode)) return refusal;
+    return underLease;
   }
-
-  static constexpr std::chrono::milliseconds kPauseUnderLease{10};
 
   static std::error_code WhyNotOfKind(int descriptor, bool folder) {
     struct stat kind {};
@@ -106,6 +104,9 @@ fs::path FolderOf(const std::string& path) { return fs::absolute(path).parent_pa
 
 // The system follows no more links than this in one path, and answers ELOOP past them.
 constexpr int kMostLinks = 40;
+
+// How long, in seconds, the system leaves a lease with a holder that was asked to give it up.
+constexpr char kLeaseBreakTimeSetting[] = "/proc/sys/fs/lease-break-time";
 
 std::error_code ErrorOf(int code) { return {code, std::generic_category()}; }
 
@@ -200,6 +201,27 @@ bool DiskFileSystem::Exists(const std::string& path) const {
 
 std::string DiskFileSystem::Read(const std::string& path) const {
   return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+// Asked as a read asks, so that it is held just where a read is refused for a lease. Only a file is
+// opened: a device may do something on an open.
+bool DiskFileSystem::IsHeld(const std::string& path) const {
+  struct stat kind {};
+  if (stat(path.c_str(), &kind) != 0 || !S_ISREG(kind.st_mode)) return false;
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor >= 0) {
+    close(descriptor);
+    return false;
+  }
+  return errno == EWOULDBLOCK;
+}
+
+std::chrono::milliseconds DiskFileSystem::LongestHold() const {
+  constexpr std::chrono::seconds kUsualLeaseBreakTime{45};
+  std::ifstream setting(kLeaseBreakTimeSetting);
+  long long seconds = 0;
+  if (!(setting >> seconds) || seconds < 0) return kUsualLeaseBreakTime;
+  return std::chrono::seconds(seconds);
 }
 
 void DiskFileSystem::Write(const std::string& path, std::string_view bytes) {

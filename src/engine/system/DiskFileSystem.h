@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,8 @@ class DiskFileSystem : public IFileSystem {
   void Remove(const std::string& path) override;
   FilePlace PlaceOf(const std::string& path) const override;
   void WriteDraft(const FilePlace& place, std::string_view bytes) override;
+  bool IsHeld(const std::string& path) const override;
+  std::chrono::milliseconds LongestHold() const override;
 
  private:
   void WriteFile(const std::string& path, int flags, std::string_view bytes) const;

@@ -3,7 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "battle/BattleField.h"
 #include "config/ConfigComponentNew.h"
@@ -11,14 +17,35 @@
 #include "core/Log.h"
 #include "core/TimeHelper.h"
 #include "engine/Engine.h"
+#include "engine/Services.h"
 #include "engine/system/CrashReporter.h"
 #include "game/GameProcessor.h"
+#include "game/save/UserData.h"
 #include "game/startup/Refusals.h"
 
 namespace idle {
 namespace {
 
 constexpr double kSecondsBeforeTower = 1;
+
+// Where the log repeats what the loading screen says.
+constexpr std::string_view kShownInLog = "the loading screen says: ";
+
+// How often a file held by another program is asked for again, and how much longer than the
+// system's own limit the start waits for it, so that a holder that the system forces to give it up
+// is seen to.
+constexpr double kSecondsBetweenAsks = 0.25;
+constexpr double kSecondsPastLongestHold = 2;
+
+std::vector<std::string> HeldStoredFiles() {
+  const IFileSystem& files = Engine::Get().Files();
+  std::vector<std::string> held;
+  for (const std::string& name : UserData::StoredFiles()) {
+    const std::string path = files.DataFolder() + "/" + name;
+    if (files.IsHeld(path)) held.push_back(path);
+  }
+  return held;
+}
 
 }  // namespace
 
@@ -80,6 +107,7 @@ Routine Init::AsyncLoadWindows() {
     if (auto* window = LoadingWindow())
       window->ShowProgress(++loaded / static_cast<double>(options_.windows.size()));
   }
+  co_await AwaitStoredFiles();
   co_await NextFrame();
   ShowLoading(false);
   Game().Init();
@@ -87,6 +115,34 @@ Routine Init::AsyncLoadWindows() {
   co_await NextFrame();
   co_await WaitSeconds(kSecondsBeforeTower);
   StartTower();
+}
+
+// No screen reads the store as it is made, so the first read is the load of the player. Every held
+// file is asked for at each turn, so that all their holders are told at once and the wait lasts
+// one hold at most. Frames go at their usual pace meanwhile: hurried, a wait would keep the
+// processor busy for nothing. A file that is held again between here and its read is refused.
+Routine Init::AwaitStoredFiles() {
+  const IFileSystem& files = Engine::Get().Files();
+  const double patience =
+      std::chrono::duration<double>(files.LongestHold()).count() + kSecondsPastLongestHold;
+  const double since = Engine::Get().Time();
+  for (auto held = HeldStoredFiles(); !held.empty(); held = HeldStoredFiles()) {
+    if (Engine::Get().Time() - since > patience) {
+      const std::error_code stillHeld{EWOULDBLOCK, std::generic_category()};
+      throw UnreadableStore(held.front(), stillHeld, stillHeld.message());
+    }
+    ShowWait(Refusals::WhileHeld(held.front()));
+    co_await WaitSeconds(kSecondsBetweenAsks);
+  }
+  ShowWait("");
+}
+
+void Init::ShowWait(const std::string& shown) {
+  if (shown == shownWait_) return;
+  shownWait_ = shown;
+  if (!shown.empty()) Log::Debug(std::string(kShownInLog) + shown);
+  Engine::Get().SetHurried(shown.empty() && stage_ == Stage::Loading);
+  if (auto* window = LoadingWindow()) window->ShowWait(shown);
 }
 
 void Init::LoadWindow(const WindowEntry& entry) {
@@ -114,7 +170,7 @@ void Init::StartTower() const {
 void Init::Fail(const std::string& shown, const std::string& logged) {
   stage_ = Stage::Failed;
   Log::Error("启动失败：" + logged);
-  Log::Debug("the loading screen says: " + shown);
+  Log::Debug(std::string(kShownInLog) + shown);
   const auto entry = std::ranges::find(options_.windows, ILoadingWindow::kPath, &WindowEntry::path);
   if (!loading_ && entry != options_.windows.end()) LoadWindow(*entry);
   ShowLoading(true);

@@ -43,6 +43,11 @@ class Init : public Component {
   Routine AsyncStartAsync();
   void LoadConfig() const;
   Routine AsyncLoadWindows();
+  // Until no file of the save is held by another program; throws once one is held for longer than
+  // the system lets a holder keep it.
+  Routine AwaitStoredFiles();
+  // What the start waits for, on the loading screen and in the log; empty once it waits no more.
+  void ShowWait(const std::string& shown);
   void LoadWindow(const WindowEntry& entry);
   void StartTower() const;
   // What the player is shown, and what the log keeps.
@@ -52,6 +57,7 @@ class Init : public Component {
 
   StartOptions options_;
   Ref<Node> loading_;
+  std::string shownWait_;
   Stage stage_ = Stage::Loading;
 };
 

@@ -40,6 +40,8 @@ Trouble TroubleOf(std::error_code code) {
       return {"它指向的位置不存在", "请接上存档所在的磁盘或找回它后重新启动"};
     case ELOOP:
       return {"链接绕成了环", "请移走该链接后重新启动"};
+    case EWOULDBLOCK:
+      return {"被其他程序占用", "请关闭占用它的程序后重新启动"};
     default:
       return {"读写出错", "请检查磁盘后重新启动"};
   }
@@ -111,6 +113,11 @@ std::string Of(const std::exception& failure) {
   if (const auto fault = FileFaultOf(failure))
     return Refused("文件无法读写", fault->path, fault->code);
   return std::string(kAnyFailure);
+}
+
+std::string WhileHeld(const std::string& path) {
+  const Trouble trouble = TroubleOf({EWOULDBLOCK, std::generic_category()});
+  return fmt::format("存档文件{}：{}\n正在等待它放开该文件…", trouble.reason, path);
 }
 
 // The remedies are for a start: in play, the cause alone says what to mend.

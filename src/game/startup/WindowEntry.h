@@ -34,6 +34,8 @@ class ILoadingWindow {
 
   virtual ~ILoadingWindow() = default;
   virtual void ShowProgress(double fraction) = 0;
+  // What the start waits for, in the player's words; empty once it waits no more.
+  virtual void ShowWait(std::string_view reason) = 0;
   virtual void ShowFailure(std::string_view reason) = 0;
 };
 

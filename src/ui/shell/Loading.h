@@ -11,10 +11,12 @@ class Loading : public Component, public ILoadingWindow {
   Loading(Node* parent, std::string name);
 
   void ShowProgress(double fraction) override;
+  void ShowWait(std::string_view reason) override;
   void ShowFailure(std::string_view reason) override;
 
  private:
-  Text Txt_Status{this, "Txt_Status", "正在加载…"};
+  Text Txt_Status{this, "Txt_Status"};
+  Text Txt_Wait{this, "Txt_Wait"};
   Text Txt_Error{this, "Txt_Error"};
   Slider Progress{this, "Progress"};
 };

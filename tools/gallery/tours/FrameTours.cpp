@@ -11,6 +11,13 @@ const Tour loading("loading", Tour::Nobody, [](Gallery& game) {
   game.Step();
   game.Shoot("progress");
 
+  // A file server that has lent the save out, and is slow to give it up.
+  game.Files().Held = [](const std::string& path) { return path.ends_with("/user/data.json"); };
+  game.BeginStart({.windows = AllWindows(), .loadTables = [] {}, .reportCrashes = false});
+  game.Advance(3);
+  game.Shoot("waiting");
+  game.Files().Held = nullptr;
+
   game.BeginStart({.windows = AllWindows(),
                    .loadTables = [] { throw std::runtime_error("not config ItemConfigCategory"); },
                    .reportCrashes = false});
