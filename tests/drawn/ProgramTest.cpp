@@ -392,6 +392,28 @@ TEST_F(Program, ASaveAndAKeyFileKeptThroughLinksStayThereAndHoldTheNewestGame) {
   EXPECT_THAT(keptFiles, testing::UnorderedElementsAre("data.json", "prefs.json"));
 }
 
+// As a synced folder kept through a link and moved away while the game runs: the saves fail, told
+// as a place that is gone, and nothing is made in the folder's place nor at the link.
+TEST_F(Program, ASaveWhoseFolderIsMovedAwayBehindALinkFailsAndMakesNothing) {
+  PlayOnce();
+  QTemporaryDir elsewhere;
+  const std::string user = folder.filePath("user").toStdString();
+  const std::string synced = elsewhere.filePath("user").toStdString();
+  fs::rename(user, synced);
+  fs::create_directory_symlink(synced, user);
+  QProcess game;
+  Launch(game);
+  std::string output = AwaitOutput(game, kSaved);
+  ASSERT_THAT(output, HasSubstr(kSaved));
+  fs::rename(synced, elsewhere.filePath("moved").toStdString());
+  output += AwaitOutput(game, "saved Error.");
+  EndWindow(game);
+  EXPECT_THAT(output, HasSubstr("saved Error." + user + ": No such file or directory"));
+  EXPECT_TRUE(fs::is_symlink(user));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(synced)));
+  EXPECT_EQ(fs::read_symlink(user), synced);
+}
+
 // As a file server that has lent the save to another machine.
 TEST_F(Program, ASaveUnderALeaseIsLoadedOnceItsHolderGivesItUp) {
   const std::string keys = folder.filePath("prefs.json").toStdString();
