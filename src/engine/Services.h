@@ -61,6 +61,9 @@ struct FilePlace {
   std::string draft;
   // Holds both. Where it is missing, a write makes it, unless the place lies at a link's end.
   std::string folder;
+  // The folder itself where it is there, else the nearest folder on its way that is: where a write
+  // makes the missing ones.
+  std::string folderThere;
   // The path's own name is a link: the file lay at its end, and is there.
   bool throughLink = false;
 };

@@ -45,7 +45,7 @@ std::error_code WhyUnwritable(const std::string& folder) {
   std::error_code reason;
   try {
     DiskFileSystem(folder, "")
-        .WriteDraft({.file = probe, .draft = probe, .folder = folder},
+        .WriteDraft({.file = probe, .draft = probe, .folder = folder, .folderThere = folder},
                     std::string(kBlockSize, '\0'));
   } catch (const std::system_error& failure) {
     reason = failure.code();
@@ -90,16 +90,6 @@ Place PlaceIn(const std::string& path) {
   }
 }
 
-// The nearest folder on the way to `folder` that is there: where a save that finds its folder
-// missing makes it.
-std::string NearestFolderThere(std::filesystem::path folder) {
-  std::error_code unknown;
-  while (!std::filesystem::is_directory(folder, unknown) && folder.has_relative_path()) {
-    folder = folder.parent_path();
-  }
-  return folder.string();
-}
-
 // A folder where a save, a backup or the keys are really written that cannot take them would let
 // the player play on with nothing saved. The first such folder, if any, each probed as a save
 // writes there; one that is not there yet is made when the game first saves, in the nearest one
@@ -113,7 +103,7 @@ std::optional<FolderRefusal> UnwritableWhereSaved(const std::string& folder,
     const auto [place, refusal] = PlaceIn((std::filesystem::path(folder) / name).string());
     if (refusal) return refusal;
     if (!place) continue;
-    const std::string there = NearestFolderThere(place->folder);
+    const std::string& there = place->folderThere;
     if (!probed.insert(there).second) continue;
     if (const std::error_code reason = WhyUnwritable(there)) return Unwritable(there, reason);
   }

@@ -158,17 +158,21 @@ TEST_F(System, ThePlaceOfAFileIsFoundThroughItsLinksOrRefusedNamingTheFault) {
     std::string path;
     std::string file;
     bool throughLink;
-  } found[] = {{at + "here/save", at + "here/save", false},
-               {at + "new/deeper/save", at + "new/deeper/save", false},
-               {at + "relative", at + "kept/save", true},
-               {at + "chain", at + "kept/save", true},
-               {at + "good folder link/save", at + "good folder link/save", false}};
-  for (const auto& [path, file, throughLink] : found) {
+    // Where a write makes the missing folders.
+    std::string folderThere;
+  } found[] = {
+      {at + "here/save", at + "here/save", false, at + "here"},
+      {at + "new/deeper/save", at + "new/deeper/save", false, folder_},
+      {at + "relative", at + "kept/save", true, at + "kept"},
+      {at + "chain", at + "kept/save", true, at + "kept"},
+      {at + "good folder link/save", at + "good folder link/save", false, at + "good folder link"}};
+  for (const auto& [path, file, throughLink, folderThere] : found) {
     SCOPED_TRACE(path);
     const FilePlace place = Files().PlaceOf(path);
     EXPECT_EQ(fs::path(place.file).lexically_normal(), fs::path(file));
     EXPECT_EQ(place.draft, place.file + ".new");
     EXPECT_EQ(fs::path(place.folder), fs::path(place.file).parent_path());
+    EXPECT_EQ(fs::path(place.folderThere).lexically_normal(), fs::path(folderThere));
     EXPECT_EQ(place.throughLink, throughLink);
   }
 

@@ -149,16 +149,17 @@ std::optional<bool> IsFolder(const fs::path& folder) {
 
 // A folder that is missing is made by the write from the nearest thing on its path that is there,
 // which must be a folder: a link there leads to a place that is gone, and anything else is in the
-// way.
-void RequireWayTo(const fs::path& folder) {
+// way. That folder, where the missing ones are made.
+fs::path WayTo(const fs::path& folder) {
   fs::path there = folder;
   while (KindOf(there) == Kind::Missing) {
+    if (there == there.parent_path() || !there.has_relative_path()) return there;
     there = there.parent_path();
-    if (there.empty() || there == there.parent_path()) return;
   }
   const std::optional<bool> folderThere = IsFolder(there);
   if (!folderThere) throw FileError(ErrorOf(ENOENT), there.string());
   if (!*folderThere) throw FileError(ErrorOf(ENOTDIR), there.string());
+  return there;
 }
 
 }  // namespace
@@ -173,7 +174,8 @@ FilePlace PlaceOnDisk(const std::string& path) {
   const fs::path file = EndOfLinks(path);
   FilePlace place{.file = file.string(),
                   .draft = file.string() + ".new",
-                  .folder = fs::absolute(file).parent_path().string(),
+                  .folder = FolderOf(file).string(),
+                  .folderThere = {},
                   .throughLink = file != fs::path(path)};
   const std::optional<bool> folderThere = IsFolder(place.folder);
   if (folderThere && !*folderThere) throw FileError(ErrorOf(ENOTDIR), place.folder);
@@ -181,9 +183,8 @@ FilePlace PlaceOnDisk(const std::string& path) {
     // Where the file at the link's end is gone, as at the root of a disk that is taken away,
     // a new one would be made on whatever now stands in its place.
     if (!folderThere || KindOf(file) == Kind::Missing) throw FileError(ErrorOf(ENOENT), path);
-  } else if (!folderThere) {
-    RequireWayTo(place.folder);
   }
+  place.folderThere = folderThere ? place.folder : WayTo(place.folder).string();
   return place;
 }
 
