@@ -173,18 +173,35 @@ JsonPreferences::Values JsonPreferences::Salvage(const std::string& damaged) con
   return values;
 }
 
+// What the store holds is what the file holds: after a failure, the texts from before it, unless
+// the new file took their place before the failure, as when only the sync of its folder failed.
+// Read again instead, the file of a disk that is away would read as one that holds nothing.
 void JsonPreferences::Store(Values values) {
-  // Forgotten first: after a failure the file alone knows whether the change got through.
-  values_.reset();
   const FilePlace place = files_.PlaceOf(path_);
   try {
     files_.WriteDraft(place, ToJson(values));
-    files_.Rename(place.draft, place.file);
   } catch (...) {
     RemoveDraft(files_, place.draft);
     throw;
   }
+  try {
+    files_.Rename(place.draft, place.file);
+  } catch (...) {
+    if (IsRenamed(place.draft)) values_ = std::move(values);
+    RemoveDraft(files_, place.draft);
+    throw;
+  }
   values_ = std::move(values);
+}
+
+// A draft that is gone after its rename failed took the file's place. One that the disk cannot
+// tell of is taken as not renamed: the texts from before stay, and the next change writes anew.
+bool JsonPreferences::IsRenamed(const std::string& draft) const {
+  try {
+    return !files_.Exists(draft);
+  } catch (...) {
+    return false;
+  }
 }
 
 }  // namespace idle

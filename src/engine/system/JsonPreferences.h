@@ -8,11 +8,12 @@
 namespace idle {
 
 // The preferences as prefs.json in the data folder: a flat JSON object of texts, replaced
-// atomically where it lies, at the end of a link too. The file is read on first use; a file that is
-// there but cannot be read throws UnreadableStore, for it may hold the keys of every save. One that
-// reads but does not parse is copied aside as prefs.json.damaged1 (or 2, and so on: none is written
-// over), and the store starts with the name/value pairs that it still holds; the next change
-// replaces it.
+// atomically where it lies, at the end of a link too. The file is read once, on first use: only a
+// file that is not there then holds no texts. A file that is there but cannot be read throws
+// UnreadableStore, for it may hold the keys of every save. One that reads but does not parse is
+// copied aside as prefs.json.damaged1 (or 2, and so on: none is written over), and the store starts
+// with the name/value pairs that it still holds; the next change replaces it. A change that cannot
+// be stored leaves the store as it was, so that a disk that is away for a while costs no key.
 class JsonPreferences final : public IPreferences {
  public:
   // The file's name in the data folder.
@@ -35,6 +36,7 @@ class JsonPreferences final : public IPreferences {
   std::optional<std::string> ReadText() const;
   Values Salvage(const std::string& damaged) const;
   void Store(Values values);
+  bool IsRenamed(const std::string& draft) const;
 
   IFileSystem& files_;
   IPlatformLog* log_ = nullptr;
