@@ -81,7 +81,8 @@ class IFileSystem {
   // Never waits: a file that another program holds (see IsHeld) is refused at once, with
   // EWOULDBLOCK.
   virtual std::string Read(const std::string& path) const = 0;
-  // Makes missing folders, and returns once the bytes are on the disk. Not atomic.
+  // Makes missing folders, but never the data folder again, and returns once the bytes are on the
+  // disk. Not atomic.
   virtual void Write(const std::string& path, std::string_view bytes) = 0;
   // Replaces the target atomically and durably.
   virtual void Rename(const std::string& from, const std::string& to) = 0;
@@ -92,14 +93,17 @@ class IFileSystem {
   // check of the saves asks. The path's own name may be a link, or a chain of them, each relative
   // one read from its own folder; a folder on the way may be a link too. Throws FileError where
   // the place is nowhere, naming the path itself where its own link leads nowhere (to a file or a
-  // folder that is gone: ENOENT; a chain that never ends: ELOOP), and otherwise what stands in the
-  // way on the path to its folder: a link to a place that is gone (ENOENT), as on a disk that is
-  // not plugged in, or a thing that is no folder (ENOTDIR). Nothing may be made there, where what
-  // was kept may come back.
+  // folder that is gone: ENOENT; a chain that never ends: ELOOP) or where what stands at the end of
+  // its link is no file (a folder: EISDIR; a device, a pipe: NotARegularFile), and otherwise what
+  // stands in the way on the path to its folder: a link to a place that is gone (ENOENT), as on a
+  // disk that is not plugged in, or a thing that is no folder (ENOTDIR), or the data folder, gone
+  // since the game started (ENOENT). Nothing may be made there, where what was kept may come back.
   virtual FilePlace PlaceOf(const std::string& path) const = 0;
   // Writes the place's draft anew: whatever stands at its name, a link, a file or what a killed
-  // write left, is removed, never written through. Makes the place's missing folders unless it
-  // lies at a link's end. Returns once the draft and its name are on the disk.
+  // write left, is removed, never written through; what cannot be removed for its kind, as a
+  // folder that holds files, is in the way (EEXIST, naming the draft). Makes the place's missing
+  // folders, from its folderThere down, unless it lies at a link's end. Returns once the draft
+  // and its name are on the disk.
   virtual void WriteDraft(const FilePlace& place, std::string_view bytes) = 0;
 
   // Leases, by which another program, as a file server that lent the file to another machine,

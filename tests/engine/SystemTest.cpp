@@ -83,6 +83,34 @@ TEST_F(System, APreferenceThatCannotBeStoredChangesNothingAndLeavesNoDraft) {
     EXPECT_EQ(JsonPreferences(Files()).Get("key"), "old");
     EXPECT_FALSE(Files().Exists(prefs_ + ".new"));
   }
+
+  // The new file took the old one's place, and only the sync of its folder failed.
+  Files().BeforeChange = [](auto change, const std::string& path) {
+    if (change != WatchedFiles::Change::Rename) return;
+    fs::rename(path + ".new", path);
+    throw std::runtime_error("input/output error");
+  };
+  EXPECT_THROW(Preferences().Set("key", "renamed"), std::runtime_error);
+  EXPECT_EQ(Preferences().Get("key"), "renamed");
+  EXPECT_EQ(JsonPreferences(Files()).Get("key"), "renamed");
+}
+
+// As a disk that is unplugged for a while: what the store knew stays with it, where the file read
+// again meanwhile would have held nothing, and the next change writes it all back.
+TEST_F(System, PreferencesWhoseFolderIsAwayForAWhileForgetNothing) {
+  Preferences().Change({{"key", "main"}, {"key11", "first backup"}});
+  const std::string away = folder_ + ".away";
+  fs::rename(folder_, away);
+  EXPECT_THROW(Preferences().Set("saveCount", "1"), FileError);
+  EXPECT_EQ(Preferences().Get("key11"), "first backup");
+  EXPECT_FALSE(fs::exists(folder_));
+
+  fs::rename(away, folder_);
+  Preferences().Set("saveCount", "2");
+  JsonPreferences reread(Files());
+  EXPECT_EQ(reread.Get("key"), "main");
+  EXPECT_EQ(reread.Get("key11"), "first backup");
+  EXPECT_EQ(reread.Get("saveCount"), "2");
 }
 
 // As when the player keeps them on another disk or in a synced folder.
@@ -153,6 +181,8 @@ TEST_F(System, ThePlaceOfAFileIsFoundThroughItsLinksOrRefusedNamingTheFault) {
   fs::create_directory_symlink(at + "kept", at + "good folder link");
   fs::create_symlink(at + "mount/save", at + "to a mount's root");
   fs::remove(at + "mount/save");
+  fs::create_symlink(at + "here", at + "to a folder");
+  fs::create_symlink("/dev/null", at + "to a device");
 
   const struct {
     std::string path;
@@ -187,17 +217,29 @@ TEST_F(System, ThePlaceOfAFileIsFoundThroughItsLinksOrRefusedNamingTheFault) {
       {at + "loop", std::errc::too_many_symbolic_link_levels, at + "loop"},
       {at + "folder link/save", std::errc::no_such_file_or_directory, at + "folder link"},
       {at + "folder link/deeper/save", std::errc::no_such_file_or_directory, at + "folder link"},
-      {at + "a file/save", std::errc::not_a_directory, at + "a file"}};
+      {at + "a file/save", std::errc::not_a_directory, at + "a file"},
+      {at + "to a folder", std::errc::is_a_directory, at + "to a folder"},
+      // As a disk that is taken away from under the data folder, whose mount point is left empty.
+      {at + "gone/user/save", std::errc::no_such_file_or_directory, at + "gone"}};
+  const DiskFileSystem keepingGone(at + "gone", "");
   for (const auto& [path, code, named] : refused) {
     SCOPED_TRACE(path);
     try {
-      Files().PlaceOf(path);
+      keepingGone.PlaceOf(path);
       ADD_FAILURE() << "found a place";
     } catch (const FileError& failure) {
       EXPECT_EQ(failure.code(), code);
       EXPECT_EQ(failure.Path(), named);
     }
   }
+  try {
+    Files().PlaceOf(at + "to a device");
+    ADD_FAILURE() << "found a place at a device";
+  } catch (const FileError& failure) {
+    EXPECT_EQ(failure.code(), NotARegularFile());
+    EXPECT_EQ(failure.Path(), at + "to a device");
+  }
+  EXPECT_FALSE(fs::exists(at + "gone"));
 }
 
 // Another program, or another player of a shared folder, may put a link where the game writes its
@@ -211,7 +253,8 @@ TEST_F(System, ADraftIsWrittenAnewWhateverStandsAtItsName) {
   for (const auto& plant : std::vector<std::function<void()>>{
            [&] { fs::create_symlink(victim, place.draft); },
            [&] { fs::create_symlink(folder_ + "/nothing", place.draft); },
-           [&] { Files().Write(place.draft, "what a killed write left"); }}) {
+           [&] { Files().Write(place.draft, "what a killed write left"); },
+           [&] { fs::create_directory(place.draft); }}) {
     plant();
     Files().WriteDraft(place, "new");
     EXPECT_FALSE(fs::is_symlink(place.draft));
@@ -220,6 +263,51 @@ TEST_F(System, ADraftIsWrittenAnewWhateverStandsAtItsName) {
     EXPECT_FALSE(fs::exists(folder_ + "/nothing"));
     Files().Remove(place.draft);
   }
+
+  // Another player's folder, say: it is named as in the way, and kept whole.
+  Files().Write(place.draft + "/notes", "mine");
+  try {
+    Files().WriteDraft(place, "new");
+    ADD_FAILURE() << "wrote a draft in the place of a folder";
+  } catch (const FileError& failure) {
+    EXPECT_EQ(failure.code(), std::errc::file_exists);
+    EXPECT_EQ(failure.Path(), place.draft);
+  }
+  EXPECT_EQ(Files().Read(place.draft + "/notes"), "mine");
+}
+
+// The place was found while the folders on its way were there; they went before the write, as a
+// disk that is taken away: the write makes none of them again, and says where the way ends.
+TEST_F(System, AFolderGoneBetweenThePlaceAndTheWriteIsToldAsGoneAndNotMade) {
+  const TemporaryFolder elsewhere;
+  const std::string synced = elsewhere.Path() + "/synced";
+  const std::string link = folder_ + "/user";
+  fs::create_directory(synced);
+  fs::create_directory_symlink(synced, link);
+  const FilePlace behindTheLink = Files().PlaceOf(link + "/new/save");
+  fs::remove(synced);
+
+  const std::string kept = elsewhere.Path() + "/data";
+  fs::create_directory(kept);
+  DiskFileSystem disk(kept, "");
+  const FilePlace inTheDataFolder = disk.PlaceOf(kept + "/user/save");
+  fs::remove(kept);
+
+  for (const auto& [place, named] :
+       {std::pair{behindTheLink, link}, std::pair{inTheDataFolder, kept}}) {
+    SCOPED_TRACE(named);
+    try {
+      disk.WriteDraft(place, "new");
+      ADD_FAILURE() << "wrote a draft";
+    } catch (const FileError& failure) {
+      EXPECT_EQ(failure.code(), std::errc::no_such_file_or_directory);
+      EXPECT_EQ(failure.Path(), named);
+    }
+  }
+  EXPECT_FALSE(fs::exists(synced));
+  EXPECT_FALSE(fs::exists(kept));
+  EXPECT_THROW(disk.Write(kept + "/user/save", ""), FileError);
+  EXPECT_FALSE(fs::exists(kept));
 }
 
 TEST_F(System, TextsChangedTogetherAreStoredTogetherOrNotAtAll) {

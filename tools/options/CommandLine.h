@@ -30,7 +30,7 @@ inline const CLI::Validator kNewOrEmptyFolder(
       const std::filesystem::file_status status = std::filesystem::status(input, fault);
       if (status.type() == std::filesystem::file_type::not_found) {
         try {
-          PlaceOnDisk(input);
+          CheckWayToFolder(input);
           return {};
         } catch (const FileError& nowhere) {
           if (nowhere.Path() == input) {

@@ -147,12 +147,26 @@ std::optional<bool> IsFolder(const fs::path& folder) {
   throw FileError(ErrorOf(errno), folder.string());
 }
 
+fs::path Normal(const fs::path& path) {
+  fs::path normal = fs::absolute(path).lexically_normal();
+  return normal.has_filename() ? normal : normal.parent_path();
+}
+
+// The folder that is never made again, as a path to compare with; none for no folder.
+std::optional<fs::path> KeptFolder(const std::string& folder) {
+  if (folder.empty()) return std::nullopt;
+  return Normal(folder);
+}
+
 // A folder that is missing is made by the write from the nearest thing on its path that is there,
 // which must be a folder: a link there leads to a place that is gone, and anything else is in the
-// way. That folder, where the missing ones are made.
-fs::path WayTo(const fs::path& folder) {
+// way. That folder, where the missing ones are made. The kept folder, which was there when the
+// disk was first asked, is never made again: where it is missing, its disk was taken away, and a
+// new one would be made on whatever now stands in its place.
+fs::path WayTo(const fs::path& folder, const std::optional<fs::path>& kept) {
   fs::path there = folder;
   while (KindOf(there) == Kind::Missing) {
+    if (kept && Normal(there) == *kept) throw FileError(ErrorOf(ENOENT), there.string());
     if (there == there.parent_path() || !there.has_relative_path()) return there;
     there = there.parent_path();
   }
@@ -162,15 +176,8 @@ fs::path WayTo(const fs::path& folder) {
   return there;
 }
 
-}  // namespace
-
-std::error_code WhyNotAFile(mode_t mode) {
-  if (S_ISDIR(mode)) return {EISDIR, std::generic_category()};
-  if (!S_ISREG(mode)) return NotARegularFile();
-  return {};
-}
-
-FilePlace PlaceOnDisk(const std::string& path) {
+// Where the file of a path lies, whatever stands there.
+FilePlace PlaceAt(const std::string& path, const std::optional<fs::path>& kept) {
   const fs::path file = EndOfLinks(path);
   FilePlace place{.file = file.string(),
                   .draft = file.string() + ".new",
@@ -184,9 +191,65 @@ FilePlace PlaceOnDisk(const std::string& path) {
     // a new one would be made on whatever now stands in its place.
     if (!folderThere || KindOf(file) == Kind::Missing) throw FileError(ErrorOf(ENOENT), path);
   }
-  place.folderThere = folderThere ? place.folder : WayTo(place.folder).string();
+  place.folderThere = folderThere ? place.folder : WayTo(place.folder, kept).string();
   return place;
 }
+
+// Why what stands at the file's place is no file, as a folder or a device: a draft renamed over it
+// would replace it. Empty where nothing stands there, or a file.
+std::error_code WhyNoFileAt(const std::string& file) {
+  struct stat kind {};
+  if (lstat(file.c_str(), &kind) != 0) return {};
+  return WhyNotAFile(kind.st_mode);
+}
+
+// Makes the missing folders from `there`, which is there, down to `folder`, one at a time and never
+// `there` itself: a folder on the way that goes meanwhile is told as gone, not made again.
+void MakeFolders(const fs::path& there, const fs::path& folder, const auto& syncFolderOf) {
+  fs::path made = there;
+  for (const fs::path& name : folder.lexically_relative(there)) {
+    if (name == ".") continue;
+    made /= name;
+    if (mkdir(made.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) == 0) {
+      syncFolderOf(made);
+      continue;
+    }
+    if (errno == ENOENT) throw FileError(ErrorOf(ENOENT), made.parent_path().string());
+    if (errno != EEXIST) throw FileError(ErrorOf(errno), made.string());
+    const std::optional<bool> folderThere = IsFolder(made);
+    if (!folderThere) throw FileError(ErrorOf(ENOENT), made.string());
+    if (!*folderThere) throw FileError(ErrorOf(ENOTDIR), made.string());
+  }
+}
+
+// Removes whatever stands at the draft's name. What cannot be removed for its kind, as a folder
+// that holds files, is in the way, and named.
+void ClearName(const std::string& draft) {
+  std::error_code failure;
+  fs::remove(draft, failure);
+  if (!failure) return;
+  const bool inTheWay =
+      failure == std::errc::directory_not_empty || failure == std::errc::file_exists;
+  throw FileError(inTheWay ? ErrorOf(EEXIST) : failure, draft);
+}
+
+}  // namespace
+
+std::error_code WhyNotAFile(mode_t mode) {
+  if (S_ISDIR(mode)) return {EISDIR, std::generic_category()};
+  if (!S_ISREG(mode)) return NotARegularFile();
+  return {};
+}
+
+FilePlace PlaceOnDisk(const std::string& path, const std::string& keptFolder) {
+  FilePlace place = PlaceAt(path, KeptFolder(keptFolder));
+  // What the path's own name holds is the game's to replace; what lies at a link's end is not.
+  if (!place.throughLink) return place;
+  if (const std::error_code refusal = WhyNoFileAt(place.file)) throw FileError(refusal, path);
+  return place;
+}
+
+void CheckWayToFolder(const std::string& folder) { PlaceAt(folder, std::nullopt); }
 
 DiskFileSystem::DiskFileSystem(std::string dataFolder, std::string shippedFolder,
                                Durability durability)
@@ -226,13 +289,14 @@ std::chrono::milliseconds DiskFileSystem::LongestHold() const {
 }
 
 void DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
-  if (fs::create_directories(FolderOf(path))) SyncFolderOf(FolderOf(path));
+  const fs::path folder = FolderOf(path);
+  MakeFoldersTo(WayTo(folder, KeptFolder(dataFolder_)).string(), folder.string());
   WriteFile(path, O_WRONLY | O_CREAT | O_TRUNC, bytes);
 }
 
 void DiskFileSystem::WriteDraft(const FilePlace& place, std::string_view bytes) {
-  if (!place.throughLink && fs::create_directories(place.folder)) SyncFolderOf(place.folder);
-  fs::remove(place.draft);
+  if (!place.throughLink) MakeFoldersTo(place.folderThere, place.folder);
+  ClearName(place.draft);
   // Should anything take the name again in between, the open fails rather than follow it.
   WriteFile(place.draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, bytes);
 }
@@ -251,7 +315,13 @@ void DiskFileSystem::Rename(const std::string& from, const std::string& to) {
 
 void DiskFileSystem::Remove(const std::string& path) { fs::remove(path); }
 
-FilePlace DiskFileSystem::PlaceOf(const std::string& path) const { return PlaceOnDisk(path); }
+FilePlace DiskFileSystem::PlaceOf(const std::string& path) const {
+  return PlaceOnDisk(path, dataFolder_);
+}
+
+void DiskFileSystem::MakeFoldersTo(const std::string& there, const std::string& folder) const {
+  MakeFolders(there, folder, [this](const fs::path& made) { SyncFolderOf(made.string()); });
+}
 
 // A new name is on the disk only once the folder that holds it is.
 void DiskFileSystem::SyncFolderOf(const std::string& path) const {
