@@ -23,35 +23,73 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 
 constexpr std::string_view kProbe = ".write-check";
 
-// A start that was killed while it probed left its probe behind, which an earlier release named
-// after its process.
+// A probe of this run's, or of an earlier release's, which named it after its process: nothing else
+// in the folder is the start's to remove, though its name may begin as a probe's.
+bool IsLeftProbe(std::string_view name) {
+  if (!name.starts_with(kProbe)) return false;
+  const std::string_view pid = name.substr(kProbe.size());
+  if (pid.empty()) return true;
+  return pid.size() > 1 && pid.front() == '-' &&
+         pid.substr(1).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A start that was killed while it probed left its probe behind.
 void RemoveLeftProbes(const std::string& folder) {
   namespace fs = std::filesystem;
   std::error_code unreadable;
   for (auto entry = fs::directory_iterator(folder, unreadable);
        !unreadable && entry != fs::directory_iterator(); entry.increment(unreadable)) {
-    if (entry->path().filename().string().starts_with(kProbe)) unlink(entry->path().c_str());
+    std::error_code stays;
+    if (IsLeftProbe(entry->path().filename().string())) fs::remove(entry->path(), stays);
   }
 }
 
+FolderRefusal Unwritable(const std::string& folder, std::error_code reason) {
+  return {.cause = FolderRefusal::Cause::Unwritable, .path = folder, .reason = reason};
+}
+
+// The probe is the draft of nothing, written at its own name. Its place is asked as a save's is, of
+// a disk whose data folder is the one probed, so that nothing is made where that folder has gone
+// meanwhile. Whatever that place refuses at the probe's own name stayed there when the start tried
+// to remove it, and is in the way.
+void WriteProbe(const std::string& folder, const std::string& probe, std::string_view bytes) {
+  DiskFileSystem disk(folder, "");
+  FilePlace place;
+  try {
+    place = disk.PlaceOf(probe);
+  } catch (const FileError& failure) {
+    if (failure.Path() == probe) throw FileError({EEXIST, std::generic_category()}, probe);
+    throw;
+  }
+  place.draft = probe;
+  disk.WriteDraft(place, bytes);
+}
+
 // Why nothing can be saved in the folder, found by writing a block there as a save writes its
-// draft, which syncs the file and then the folder, and removing it again; empty when the write
-// works. A whole block, so that a full disk says so. The probe's name is the game's own: what
-// stands there is removed, never written through.
-std::error_code WhyUnwritable(const std::string& folder) {
+// draft, which syncs the file and then the folder, and removing it again; none when the write
+// works. A whole block, so that a full disk says so. What stands at the probe's name is removed,
+// never written through, and what cannot be removed is named as in the way.
+std::optional<FolderRefusal> RefusalToWrite(const std::string& folder) {
   constexpr std::size_t kBlockSize = 4096;
   RemoveLeftProbes(folder);
   const std::string probe = fmt::format("{}/{}", folder, kProbe);
-  std::error_code reason;
+  std::optional<FolderRefusal> refusal;
   try {
-    DiskFileSystem(folder, "")
-        .WriteDraft({.file = probe, .draft = probe, .folder = folder, .folderThere = folder},
-                    std::string(kBlockSize, '\0'));
+    WriteProbe(folder, probe, std::string(kBlockSize, '\0'));
+  } catch (const FileError& failure) {
+    const bool inTheWay = failure.Path() == probe && failure.code() == std::errc::file_exists;
+    refusal = Unwritable(inTheWay ? probe : folder, failure.code());
   } catch (const std::system_error& failure) {
-    reason = failure.code();
+    refusal = Unwritable(folder, failure.code());
   }
   unlink(probe.c_str());
-  return reason;
+  return refusal;
+}
+
+// The system's reason alone, where the folder is blamed in other words.
+std::error_code WhyUnwritable(const std::string& folder) {
+  const auto refusal = RefusalToWrite(folder);
+  return refusal ? refusal->reason : std::error_code{};
 }
 
 // Why the file cannot be read; empty when it can.
@@ -69,13 +107,9 @@ FolderRefusal StuckLock(const std::string& lock, std::error_code reason) {
   return {.cause = FolderRefusal::Cause::StuckLock, .path = lock, .reason = reason};
 }
 
-FolderRefusal Unwritable(const std::string& folder, std::error_code reason) {
-  return {.cause = FolderRefusal::Cause::Unwritable, .path = folder, .reason = reason};
-}
-
 // Where a file kept in the folder really lies, or the refusal of a place that is nowhere. The
-// file's own link leading nowhere is the load's to tell, as a save that cannot be read; the check
-// then judges only its folder.
+// file's own link leading nowhere, and a thing at its end that is no file, are the load's to tell,
+// as a save that cannot be read, before anything is written beside it: the check then passes it by.
 struct Place {
   std::optional<FilePlace> place;
   std::optional<FolderRefusal> refusal;
@@ -98,14 +132,14 @@ Place PlaceIn(const std::string& path) {
 std::optional<FolderRefusal> UnwritableWhereSaved(const std::string& folder,
                                                   const std::vector<std::string>& storedFiles) {
   std::set<std::string> probed{folder};
-  if (const std::error_code reason = WhyUnwritable(folder)) return Unwritable(folder, reason);
+  if (auto refusal = RefusalToWrite(folder)) return refusal;
   for (const std::string& name : storedFiles) {
     const auto [place, refusal] = PlaceIn((std::filesystem::path(folder) / name).string());
     if (refusal) return refusal;
     if (!place) continue;
     const std::string& there = place->folderThere;
     if (!probed.insert(there).second) continue;
-    if (const std::error_code reason = WhyUnwritable(there)) return Unwritable(there, reason);
+    if (auto refusal = RefusalToWrite(there)) return refusal;
   }
   return std::nullopt;
 }
@@ -137,7 +171,7 @@ std::optional<FolderRefusal> ClaimDataFolder(const QString& dataFolder, QLockFil
   const std::string folder = dataFolder.toStdString();
   lock.setStaleLockTime(0);
   try {
-    PlaceOnDisk(folder);
+    CheckWayToFolder(folder);
   } catch (const FileError& nowhere) {
     // The link names the place that is gone; anything else in the way is told of the folder.
     const bool gone = nowhere.code() == std::errc::no_such_file_or_directory;
@@ -149,7 +183,9 @@ std::optional<FolderRefusal> ClaimDataFolder(const QString& dataFolder, QLockFil
   const std::string lockPath = lock.fileName().toStdString();
   if (auto refusal = WhyTheLockCannotBeTried(folder, lockPath)) return refusal;
   if (lock.tryLock()) return UnwritableWhereSaved(folder, storedFiles);
-  if (lock.error() != QLockFile::LockFailedError) return Unwritable(folder, WhyUnwritable(folder));
+  if (lock.error() != QLockFile::LockFailedError) {
+    return RefusalToWrite(folder).value_or(Unwritable(folder, {}));
+  }
 
   qint64 pid = 0;
   QString host;

@@ -150,16 +150,23 @@ TEST_F(DataFolderClaim, WhatStandsInThePlaceOfAFolderOfTheSavesIsNamedAndKept) {
 
 // A start killed while it checked the folders left its probe there, which the next start removes,
 // as it removes one that an earlier release named after its process; a link in the probe's place
-// leads no probe away.
-TEST_F(DataFolderClaim, WhatAKilledStartLeftInTheFoldersIsRemovedAndNoProbeFollowsALink) {
+// leads no probe away. The player's own files are left alone, whatever their names, also in the
+// folder at the far end of the keys' link.
+TEST_F(DataFolderClaim, WhatAKilledStartLeftInTheFoldersIsRemovedAndNothingElse) {
   const std::string folder = root_ + "/game";
+  const std::string far = root_ + "/synced";
   const std::string victim = root_ + "/victim";
-  const std::string inner[] = {folder, folder + "/user", folder + "/back"};
+  const std::string inner[] = {folder, folder + "/user", folder + "/back", far};
   for (const std::string& path : inner) fs::create_directories(path);
   Plant(victim, "precious");
+  Plant(far + "/prefs.json", "{}");
+  fs::create_symlink(far + "/prefs.json", folder + "/prefs.json");
+  const std::string playersOwn[] = {".write-checklist.txt", ".write-check-old", ".write-check-",
+                                    ".write-check.new", ".write-check-12x"};
   for (const std::string& path : inner) {
     Plant(path + "/.write-check-4242", "");
     fs::create_symlink(victim, path + "/.write-check");
+    for (const std::string& name : playersOwn) Plant(path + "/" + name, "mine");
   }
   QLockFile lock(QString::fromStdString(folder + "/lock"));
   const auto refusal =
@@ -167,10 +174,24 @@ TEST_F(DataFolderClaim, WhatAKilledStartLeftInTheFoldersIsRemovedAndNoProbeFollo
   ASSERT_FALSE(refusal.has_value()) << refusal->Describe();
   EXPECT_EQ(Content(victim), "precious");
   for (const std::string& path : inner) {
-    for (const auto& entry : fs::directory_iterator(path)) {
-      EXPECT_FALSE(entry.path().filename().string().starts_with(".write-check")) << entry.path();
-    }
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path + "/.write-check")));
+    EXPECT_FALSE(fs::exists(path + "/.write-check-4242"));
+    for (const std::string& name : playersOwn) EXPECT_EQ(Content(path + "/" + name), "mine");
   }
+}
+
+// Something that the start cannot remove from its probe's name, as a folder of the player's with
+// files in it: named, with what to do, and kept whole.
+TEST_F(DataFolderClaim, AFolderInTheProbesPlaceIsNamedAsInTheWayAndKept) {
+  const std::string folder = root_ + "/game";
+  const std::string probe = folder + "/.write-check";
+  fs::create_directories(probe);
+  Plant(probe + "/notes", "mine");
+  StartOn(folder);
+  EXPECT_EQ(Shown(), "存档文件夹无法写入（路径上有同名文件）：" + probe +
+                         "\n请移走该文件或另选存档文件夹后重新启动");
+  EXPECT_EQ(Content(probe + "/notes"), "mine");
 }
 
 // Nothing is made where something stands in the data folder's way: a file on its path, or a link
