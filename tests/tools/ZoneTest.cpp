@@ -144,5 +144,21 @@ TEST(RandomTapsInAZone, PlayBeginsAfterTheStartByTheSecondsDrawnBeforeTheClocksC
   EXPECT_LT(shortest, kStart);
 }
 
+// As Havana's rules are in some years: a round in a zone whose clocks do not change within the days
+// searched plays on a usual day, and its trail says so.
+TEST(RandomTapsInAZone, TheTrailSaysHowLongBeforeTheClocksChangeOrThatTheyDoNot) {
+  ManualClock clock;
+  clock.SetZoneRule(zones::kShanghai);
+  clock.SetLocalTime({2027, 3, 14, 0});
+  Dice dice(1);
+  ZoneOfTheRound zone{.name = "Asia/Shanghai"};
+  EXPECT_FALSE(MoveShortlyBeforeTheClocksChange(clock, dice));
+  EXPECT_EQ(zone.WhenTheClocksChange(clock),
+            "the clocks do not change within the 366 days searched");
+
+  zone.change = chrono::duration<double>(clock.Now().time_since_epoch()).count() + 90;
+  EXPECT_EQ(zone.WhenTheClocksChange(clock), "play begins 90 s before the clocks change");
+}
+
 }  // namespace
 }  // namespace idle

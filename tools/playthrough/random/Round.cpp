@@ -73,10 +73,7 @@ void Round::Play(std::int64_t taps) {
   if (zone) trail_.Add("play in " + zone->name);
   trail_.Add("start as " + StartAsSamplePlayer(game_, seed_));
   // As the player meets it, once the loading is over.
-  if (zone && zone->change) {
-    trail_.Add(fmt::format("play begins {:.0f} s before the clocks change",
-                           zone->SecondsBeforeTheChange(game_.Clock())));
-  }
+  if (zone) trail_.Add(zone->WhenTheClocksChange(game_.Clock()));
   Checks::LoadedTheSave(game_.Logged());
   game_.Logged().Lines.clear();
   WatchSaves();

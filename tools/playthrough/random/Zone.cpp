@@ -1,5 +1,7 @@
 #include "playthrough/random/Zone.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 
 #include "headless/HeadlessGame.h"
@@ -45,6 +47,15 @@ double SecondsOf(const ManualClock& clock) {
 
 double ZoneOfTheRound::SecondsBeforeTheChange(const ManualClock& clock) const {
   return change.value_or(0) - SecondsOf(clock);
+}
+
+std::string ZoneOfTheRound::WhenTheClocksChange(const ManualClock& clock) const {
+  if (!change) {
+    return fmt::format("the clocks do not change within the {} days searched",
+                       kSearchedDays.count());
+  }
+  return fmt::format("play begins {:.0f} s before the clocks change",
+                     SecondsBeforeTheChange(clock));
 }
 
 ZoneOfTheRound PutInTheZoneOfTheRound(HeadlessGame& game, Dice& dice, const std::string& zone,

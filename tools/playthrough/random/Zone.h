@@ -13,11 +13,14 @@ class ManualClock;
 struct ZoneOfTheRound {
   std::string name;
   // Of the zone's next change, as seconds of the clock: the first at the new offset. Nothing when
-  // its clocks do not change within a year.
+  // its clocks do not change within the days searched.
   std::optional<double> change;
 
   // How long before the change the clock reads now.
   double SecondsBeforeTheChange(const ManualClock& clock) const;
+  // For the trail, as play begins: how long before the change it is, or that there is none within
+  // the days searched, so that the round plays on a usual day.
+  std::string WhenTheClocksChange(const ManualClock& clock) const;
 };
 
 // A round plays at China's time, which keeps no summer time, unless it is given a time zone of the
