@@ -443,9 +443,13 @@ class ReadOnlyFolder {
   ~ReadOnlyFolder() {
     if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
     if (machineNamespace_ >= 0) {
+      // Joining a namespace moves the thread to its root.
       setns(machineNamespace_, CLONE_NEWNS);
       close(machineNamespace_);
-    } else if (geteuid() != 0) {
+      if (workingFolder_ >= 0 && fchdir(workingFolder_) != 0) Refuse("the working folder back");
+    }
+    if (workingFolder_ >= 0) close(workingFolder_);
+    if (geteuid() != 0) {
       std::filesystem::permissions(folder_, kWrite, std::filesystem::perm_options::add);
     }
   }
@@ -463,6 +467,7 @@ class ReadOnlyFolder {
   // A copy of the machine's mounts starts out joined to the shared ones among them: a mount on it
   // would show in the machine's table too, and outlive the process, until propagation is cut.
   bool EnterOwnMountNamespace() {
+    workingFolder_ = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
     const int machine = open("/proc/thread-self/ns/mnt", O_RDONLY | O_CLOEXEC);
     if (machine < 0) {
       Refuse("the mount namespace");
@@ -484,6 +489,7 @@ class ReadOnlyFolder {
 
   std::string folder_;
   int machineNamespace_ = -1;
+  int workingFolder_ = -1;
   bool mounted_ = false;
   std::string refusal_;
   std::string told_;
@@ -493,14 +499,19 @@ TEST_F(Controller, ASaveRefusedByAFolderTurnedReadOnlyIsToldSo) {
   Step();
   Step(21);
   ASSERT_THAT(saves_, SizeIs(1));
-  const ReadOnlyFolder user(std::filesystem::path(UserData::GetSavePath()).parent_path());
-  if (!user.Refusal().empty())
-    GTEST_SKIP() << "the folder cannot be made read-only: " << user.Refusal();
-  ClearToasts();
-  Step(21);
-  EXPECT_THAT(saves_, SizeIs(1));
-  EXPECT_EQ(LastToast(), user.Told());
-  EXPECT_FALSE(Logged().Has("stays"));
+  const auto workingFolder = std::filesystem::current_path();
+  {
+    const ReadOnlyFolder user(std::filesystem::path(UserData::GetSavePath()).parent_path());
+    if (!user.Refusal().empty())
+      GTEST_SKIP() << "the folder cannot be made read-only: " << user.Refusal();
+    ClearToasts();
+    Step(21);
+    EXPECT_THAT(saves_, SizeIs(1));
+    EXPECT_EQ(LastToast(), user.Told());
+    EXPECT_FALSE(Logged().Has("stays"));
+  }
+  // The rest of the tests run on where they were.
+  EXPECT_EQ(std::filesystem::current_path(), workingFolder);
 }
 
 TEST_F(Controller, ClosingTheWindowOnAFullDiskSaysInTheLogThatTheGameIsNotSaved) {
