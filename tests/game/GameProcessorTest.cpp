@@ -324,6 +324,52 @@ TEST_F(Backups, ALostCountOfSavesGoesOnFromTheNewestBackup) {
   EXPECT_EQ(loaded, newest);
 }
 
+// As a disk that is unplugged for a moment and plugged in again: the save meanwhile fails, told as a
+// place that is gone, and nothing is made in the data folder's place. Once it is back, the saves go
+// on with every key of the save and the backups, and a damaged save still gives way to a backup.
+TEST_F(Backups, ADataFolderAwayForOneSaveIsNotMadeAgainAndCostsNoKey) {
+  PlaySaves(300);
+  const std::string folder = Files().DataFolder();
+  const std::string away = folder + ".away";
+  const auto keyNames = [&] {
+    std::vector<std::string> names;
+    std::string keys = Files().Read(folder + "/prefs.json");
+    for (std::size_t at = keys.find("\"key"); at != std::string::npos;
+         at = keys.find("\"key", at + 1)) {
+      names.push_back(keys.substr(at + 1, keys.find('"', at + 1) - at - 1));
+    }
+    return names;
+  };
+  const std::vector<std::string> before = keyNames();
+  ASSERT_THAT(before, testing::IsSupersetOf({"key", "key11", "key21", "key31"}));
+
+  std::filesystem::rename(folder, away);
+  ClearToasts();
+  PlaySaves(1);
+  EXPECT_EQ(LastToast(), "存档失败（它指向的位置不存在）");
+  EXPECT_FALSE(std::filesystem::exists(folder));
+
+  std::filesystem::rename(away, folder);
+  PlaySaves(1);
+  EXPECT_EQ(LastToast(), "存档已恢复正常");
+  EXPECT_EQ(keyNames(), before);
+  const auto [loaded, newest] = LoadedAndNewest();
+  EXPECT_EQ(newest, 299);
+  EXPECT_EQ(loaded, newest);
+}
+
+// What the player left at a draft's name, as a folder of notes, fails the save as a thing in the way,
+// and stays as it was.
+TEST_F(Controller, AFolderAtTheDraftsNameIsToldAsInTheWay) {
+  const std::string draft = UserData::GetSavePath() + ".new";
+  Files().Write(draft + "/notes", "mine");
+  Step();
+  ClearToasts();
+  Step(21);
+  EXPECT_EQ(LastToast(), "存档失败（路径上有同名文件）");
+  EXPECT_EQ(Files().Read(draft + "/notes"), "mine");
+}
+
 TEST_F(Controller, AGameThatHasABackupWaitsForItsTurn) {
   UserData::SaveBack(2);
   saves_.clear();
