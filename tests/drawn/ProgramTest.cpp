@@ -486,6 +486,13 @@ TEST_F(Program, ASaveThatCannotBeReadStopsTheStartAndNothingIsWritten) {
   };
   const std::string notAFile = ": Not a regular file";
   const std::string moveIt = "\n请移走它后重新启动";
+  const auto linkTheSaveTo = [&](const std::string& target) {
+    fs::remove(data);
+    fs::create_symlink(target, data);
+  };
+  // A folder that the player may not write in.
+  const std::string far = folder.filePath("far").toStdString();
+  const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec;
   const struct {
     std::string path;
     std::function<void()> makeUnreadable;
@@ -503,7 +510,16 @@ TEST_F(Program, ASaveThatCannotBeReadStopsTheStartAndNothingIsWritten) {
          fs::create_symlink("/media/unplugged/idle-tower/data.json", data);
        },
        ": No such file or directory",
-       "（它指向的位置不存在）：" + data + "\n请接上存档所在的磁盘或找回它后重新启动"}};
+       "（它指向的位置不存在）：" + data + "\n请接上存档所在的磁盘或找回它后重新启动"},
+      // What the link leads to is asked before anything is written beside it, as in /dev.
+      {data, [&] { linkTheSaveTo("/dev/null"); }, notAFile, "（此处不是普通文件）：" + data + moveIt},
+      {data,
+       [&] {
+         fs::create_directories(far + "/a folder");
+         linkTheSaveTo(far + "/a folder");
+         fs::permissions(far, readOnly);
+       },
+       ": Is a directory", "（此处是文件夹）：" + data + "\n请移走该文件夹后重新启动"}};
 
   for (const auto& [path, makeUnreadable, logged, shown] : cases) {
     SCOPED_TRACE(shown);
@@ -526,6 +542,7 @@ TEST_F(Program, ASaveThatCannotBeReadStopsTheStartAndNothingIsWritten) {
     fs::remove(path);
     std::ofstream(path, std::ios::binary) << bytes;
   }
+  fs::permissions(far, fs::perms::owner_all);
 }
 
 TEST_F(Program, RefusesAServerThatIsNoWebAddressAndAnEmptyFolder) {
