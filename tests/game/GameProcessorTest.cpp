@@ -1,8 +1,6 @@
 #include "game/GameProcessor.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -10,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "battle/ABattleRule.h"
 #include "battle/BattleField.h"
@@ -25,6 +24,7 @@
 #include "game/save/UserData.h"
 #include "items/ItemHelper.h"
 #include "support/GameTest.h"
+#include "support/OwnMounts.h"
 
 namespace idle {
 namespace {
@@ -458,13 +458,9 @@ TEST_F(Controller, AFailedSaveIsToldWithItsCauseAndTheLogNamesNoDraftThatWasNeve
 
 // A folder on the real disk that turns read-only while the game runs: for the superuser, whom
 // permissions do not stop, it is mounted over itself read-only, as a disk that the system
-// remounts after an error; for everyone else it loses its write permission.
-//
-// The mount is made in a mount namespace of the test's thread alone, private all the way down, so
-// that it never reaches the machine's mount table, not even through a shared mount, and dies with
-// the process however the test ends. The game runs on that thread only; it goes back to the
-// machine's namespace when the folder is done with. Where no namespace can be made, the folder is
-// not made read-only and the test is skipped.
+// remounts after an error; for everyone else it loses its write permission. The mount is made in
+// a mount namespace of the test's thread alone; the game runs on that thread only. Where no
+// namespace can be made, the folder is not made read-only and the test is skipped.
 class ReadOnlyFolder {
  public:
   explicit ReadOnlyFolder(std::string folder) : folder_(std::move(folder)) {
@@ -474,7 +470,8 @@ class ReadOnlyFolder {
       return;
     }
     told_ = "存档失败（磁盘只读）";
-    if (!EnterOwnMountNamespace()) return;
+    mounts_.emplace();
+    if (!mounts_->Refusal().empty()) return;
     if (mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr) != 0) {
       Refuse("bind");
       return;
@@ -488,20 +485,15 @@ class ReadOnlyFolder {
   ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
   ~ReadOnlyFolder() {
     if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
-    if (machineNamespace_ >= 0) {
-      // Joining a namespace moves the thread to its root.
-      setns(machineNamespace_, CLONE_NEWNS);
-      close(machineNamespace_);
-      if (workingFolder_ >= 0 && fchdir(workingFolder_) != 0) Refuse("the working folder back");
-    }
-    if (workingFolder_ >= 0) close(workingFolder_);
     if (geteuid() != 0) {
       std::filesystem::permissions(folder_, kWrite, std::filesystem::perm_options::add);
     }
   }
 
   // Why the system would not make it read-only; empty when it is.
-  const std::string& Refusal() const { return refusal_; }
+  const std::string& Refusal() const {
+    return mounts_ && refusal_.empty() ? mounts_->Refusal() : refusal_;
+  }
   // What the toast of a save refused there says.
   const std::string& Told() const { return told_; }
 
@@ -510,32 +502,10 @@ class ReadOnlyFolder {
                                  std::filesystem::perms::group_write |
                                  std::filesystem::perms::others_write;
 
-  // A copy of the machine's mounts starts out joined to the shared ones among them: a mount on it
-  // would show in the machine's table too, and outlive the process, until propagation is cut.
-  bool EnterOwnMountNamespace() {
-    workingFolder_ = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    const int machine = open("/proc/thread-self/ns/mnt", O_RDONLY | O_CLOEXEC);
-    if (machine < 0) {
-      Refuse("the mount namespace");
-      return false;
-    }
-    if (unshare(CLONE_NEWNS) != 0) {
-      Refuse("a mount namespace of its own");
-      close(machine);
-      return false;
-    }
-    machineNamespace_ = machine;
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-      Refuse("private mounts");
-      return false;
-    }
-    return true;
-  }
   void Refuse(const char* step) { refusal_ = fmt::format("{}: {}", step, std::strerror(errno)); }
 
   std::string folder_;
-  int machineNamespace_ = -1;
-  int workingFolder_ = -1;
+  std::optional<OwnMountNamespace> mounts_;
   bool mounted_ = false;
   std::string refusal_;
   std::string told_;
