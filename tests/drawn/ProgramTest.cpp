@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +13,9 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,6 +28,7 @@
 #include "core/EncryptionHelper.h"
 #include "drawn/OffscreenStage.h"
 #include "support/LeaseHolder.h"
+#include "support/OwnMounts.h"
 
 namespace idle {
 namespace {
@@ -138,6 +142,28 @@ class Program : public testing::Test {
     std::ofstream(savePath, std::ios::binary) << EncryptionHelper::AesEncrypt(player, kKey);
     std::ofstream(keysPath, std::ios::binary) << R"({"key": ")" << kKey << R"("})";
   }
+
+  // Three backups beside a planted game, each with its key and count in the key file, the third
+  // the newest. Each player is named after its backup.
+  static void PlantBackups(const std::string& dataFolder) {
+    const std::string keysPath = dataFolder + "/prefs.json";
+    QJsonObject keys = QJsonDocument::fromJson(QByteArray::fromStdString(Bytes(keysPath))).object();
+    fs::create_directories(dataFolder + "/back");
+    for (int number = 1; number <= 3; ++number) {
+      const std::string key = std::string(kKey.substr(0, kKey.size() - 1)) + std::to_string(number);
+      const std::string player = R"({"Name":")" + BackupName(number) +
+                                 R"(","MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":1}})";
+      std::ofstream(dataFolder + "/back/back" + std::to_string(number) + ".json",
+                    std::ios::binary)
+          << EncryptionHelper::AesEncrypt(player, key);
+      const QString name = QString("key%1").arg(number) + "1";
+      keys[name] = QString::fromStdString(key);
+      keys[name + ".saveCount"] = QString::number(number * 100 - 1);
+    }
+    keys["saveCount"] = "300";
+    std::ofstream(keysPath, std::ios::binary) << QJsonDocument(keys).toJson().toStdString();
+  }
+  static std::string BackupName(int number) { return "备份" + std::to_string(number); }
 
   // The name of the player in the save, opened with the key in the key file.
   static std::string SavedName(const std::string& savePath, const std::string& keysPath) {
@@ -412,6 +438,85 @@ TEST_F(Program, ASaveWhoseFolderIsMovedAwayBehindALinkFailsAndMakesNothing) {
   EXPECT_TRUE(fs::is_symlink(user));
   EXPECT_FALSE(fs::exists(fs::symlink_status(synced)));
   EXPECT_EQ(fs::read_symlink(user), synced);
+}
+
+// As a data folder kept through a link on a disk that is unplugged for a moment and plugged in
+// again: the periodic save meanwhile fails, and the save at the quit keeps every key of the save
+// and the backups, so that a damaged save then still gives way to the newest backup.
+TEST_F(Program, ADataFolderAwayForAPeriodicSaveKeepsTheKeysOfItsBackups) {
+  QTemporaryDir elsewhere;
+  const std::string far = elsewhere.filePath("idle-tower").toStdString();
+  const std::string link = folder.filePath("data").toStdString();
+  fs::create_directories(far + "/user");
+  PlantGame(far + "/user/data.json", far + "/prefs.json");
+  PlantBackups(far);
+  fs::create_directory_symlink(far, link);
+  const QStringList onTheLink{"--data-dir", QString::fromStdString(link)};
+
+  QProcess game;
+  Launch(game, onTheLink);
+  std::string output = AwaitOutput(game, kSaved);
+  ASSERT_THAT(output, HasSubstr(kSaved));
+  fs::rename(far, far + ".unplugged");
+  output += AwaitOutput(game, "saved Error.");
+  fs::rename(far + ".unplugged", far);
+  EndWindow(game);
+  EXPECT_THAT(output, HasSubstr("saved Error." + link + ": No such file or directory"));
+  const auto keys =
+      QJsonDocument::fromJson(QByteArray::fromStdString(Bytes(far + "/prefs.json"))).object();
+  for (const char* name : {"key", "key11", "key21", "key31", "key31.saveCount"}) {
+    EXPECT_TRUE(keys.contains(name)) << name;
+  }
+
+  std::ofstream(far + "/user/data.json", std::ios::binary) << "damaged";
+  QProcess again;
+  Launch(again, onTheLink);
+  const std::string loaded = AwaitOutput(again, "loaded backup");
+  EndWindow(again);
+  EXPECT_THAT(loaded, HasSubstr("loaded backup 3 from " + link + "/back/back3.json"));
+  EXPECT_EQ(SavedName(far + "/user/data.json", far + "/prefs.json"), BackupName(3));
+}
+
+// As a data folder on a disk that is taken away while the game runs, over a mount point that the
+// game may write in: the save at the quit fails, nothing is made in the empty mount point, and the
+// game is there again once the disk is back. Only the superuser mounts, in a mount namespace of
+// the test's own, which the game shares.
+TEST_F(Program, ADataFolderWhoseDiskIsTakenAwayInPlayIsNotMadeAgainInItsMountPoint) {
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser mounts a disk";
+  const OwnMountNamespace mounts;
+  if (!mounts.Refusal().empty()) GTEST_SKIP() << mounts.Refusal();
+  QTemporaryDir disk;
+  const std::string mountPoint = folder.filePath("disk").toStdString();
+  const std::string data = mountPoint + "/idle-tower";
+  fs::create_directory(mountPoint);
+  const auto plugIn = [&] {
+    return mount(disk.path().toLocal8Bit().constData(), mountPoint.c_str(), nullptr, MS_BIND,
+                 nullptr) == 0;
+  };
+  ASSERT_TRUE(plugIn()) << std::strerror(errno);
+  fs::create_directories(data + "/user");
+  PlantGame(data + "/user/data.json", data + "/prefs.json");
+  const QStringList onTheDisk{"--data-dir", QString::fromStdString(data)};
+
+  QProcess game;
+  Launch(game, onTheDisk);
+  std::string output = AwaitOutput(game, kSaved);
+  ASSERT_THAT(output, HasSubstr(kSaved));
+  ASSERT_EQ(umount2(mountPoint.c_str(), MNT_DETACH), 0) << std::strerror(errno);
+  EndWindow(game);
+  output += game.readAll().toStdString();
+  EXPECT_THAT(output, HasSubstr("saved Error." + data + ": No such file or directory"));
+  EXPECT_THAT(output, HasSubstr("The game closes unsaved"));
+  EXPECT_TRUE(fs::is_empty(mountPoint));
+
+  ASSERT_TRUE(plugIn()) << std::strerror(errno);
+  QProcess again;
+  Launch(again, onTheDisk);
+  const std::string saved = AwaitOutput(again, kSaved);
+  EndWindow(again);
+  EXPECT_THAT(saved, HasSubstr(kSaved));
+  EXPECT_EQ(SavedName(data + "/user/data.json", data + "/prefs.json"), kPlanted);
+  umount2(mountPoint.c_str(), MNT_DETACH);
 }
 
 // As a file server that has lent the save to another machine.
