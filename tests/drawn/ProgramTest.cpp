@@ -12,8 +12,8 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -153,8 +153,7 @@ class Program : public testing::Test {
       const std::string key = std::string(kKey.substr(0, kKey.size() - 1)) + std::to_string(number);
       const std::string player = R"({"Name":")" + BackupName(number) +
                                  R"(","MagicLevel":{"Data":1},"MagicTowerFloor":{"Data":1}})";
-      std::ofstream(dataFolder + "/back/back" + std::to_string(number) + ".json",
-                    std::ios::binary)
+      std::ofstream(dataFolder + "/back/back" + std::to_string(number) + ".json", std::ios::binary)
           << EncryptionHelper::AesEncrypt(player, key);
       const QString name = QString("key%1").arg(number) + "1";
       keys[name] = QString::fromStdString(key);
@@ -617,7 +616,8 @@ TEST_F(Program, ASaveThatCannotBeReadStopsTheStartAndNothingIsWritten) {
        ": No such file or directory",
        "（它指向的位置不存在）：" + data + "\n请接上存档所在的磁盘或找回它后重新启动"},
       // What the link leads to is asked before anything is written beside it, as in /dev.
-      {data, [&] { linkTheSaveTo("/dev/null"); }, notAFile, "（此处不是普通文件）：" + data + moveIt},
+      {data, [&] { linkTheSaveTo("/dev/null"); }, notAFile,
+       "（此处不是普通文件）：" + data + moveIt},
       {data,
        [&] {
          fs::create_directories(far + "/a folder");

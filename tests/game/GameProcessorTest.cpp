@@ -324,9 +324,9 @@ TEST_F(Backups, ALostCountOfSavesGoesOnFromTheNewestBackup) {
   EXPECT_EQ(loaded, newest);
 }
 
-// As a disk that is unplugged for a moment and plugged in again: the save meanwhile fails, told as a
-// place that is gone, and nothing is made in the data folder's place. Once it is back, the saves go
-// on with every key of the save and the backups, and a damaged save still gives way to a backup.
+// As a disk that is unplugged for a moment and plugged in again: the save meanwhile fails, told as
+// a place that is gone, and nothing is made in the data folder's place. Once it is back, the saves
+// go on with every key of the save and the backups, and a damaged save still gives way to a backup.
 TEST_F(Backups, ADataFolderAwayForOneSaveIsNotMadeAgainAndCostsNoKey) {
   PlaySaves(300);
   const std::string folder = Files().DataFolder();
@@ -358,8 +358,8 @@ TEST_F(Backups, ADataFolderAwayForOneSaveIsNotMadeAgainAndCostsNoKey) {
   EXPECT_EQ(loaded, newest);
 }
 
-// What the player left at a draft's name, as a folder of notes, fails the save as a thing in the way,
-// and stays as it was.
+// What the player left at a draft's name, as a folder of notes, fails the save as a thing in the
+// way, and stays as it was.
 TEST_F(Controller, AFolderAtTheDraftsNameIsToldAsInTheWay) {
   const std::string draft = UserData::GetSavePath() + ".new";
   Files().Write(draft + "/notes", "mine");
