@@ -168,16 +168,19 @@ bool GameProcessor::SaveNow() { return saves_->SaveNow(); }
 
 void GameProcessor::SecondRewarod() { PayIdleIncome(Player()); }
 
-bool GameProcessor::LoadInit(const std::string& json, const std::string& account) {
+DownloadOutcome GameProcessor::LoadInit(const std::string& json, const std::string& account) {
   auto loaded = UserData::PlayableFromJson(json);
-  if (!loaded) return false;
+  if (!loaded) return DownloadOutcome::NotAPlayer;
   loaded->Account = account;
   loaded->LoadTicketTime = TimeHelper::ClientNowSeconds();
+  // A copy in play but not on disk would be lost at the quit, and the hero and the bars wired for
+  // the player it replaced would play on beside it.
+  if (!saves_->SaveNow(*loaded)) return DownloadOutcome::NotSaved;
   replacedUsers_.push_back(std::exchange(User, std::move(loaded)));
   // What was about to happen belonged to the replaced player: a run that player had just begun
   // would load for one who never began it.
   StopDelayedActions();
-  return true;
+  return DownloadOutcome::Loaded;
 }
 
 void GameProcessor::AutoExitApp(ExitType type) {

@@ -33,6 +33,10 @@ struct ShowGameMsgEvent;
 // Why the game closes by itself.
 enum class ExitType { Version = 1, LoadError = 2 };
 
+// What became of a downloaded player: none in the text, one that could not be saved, or one saved
+// and now in play.
+enum class DownloadOutcome { NotAPlayer, NotSaved, Loaded };
+
 // The game controller. It owns the player, the global bus and the rules in play, and each frame it
 // shows toasts, advances the battle, pays the idle income and saves. A routine started on it runs
 // whatever screens are on show.
@@ -65,9 +69,11 @@ class GameProcessor : public Component {
   bool SaveNow();
   // Pays the income of every full five seconds since the last payment.
   void SecondRewarod();
-  // Puts a downloaded player in place, for the quit to save; screens keep the old one. False, and
-  // nothing changes, when the text is no player.
-  bool LoadInit(const std::string& json, const std::string& account);
+  // Saves a downloaded player to the main file and only then puts it in place, for the next start
+  // to play; the screens wired for the replaced one are not wired again, so the game is to quit.
+  // Nothing in play changes when the text is no player or its save fails, which is shown as any
+  // failed save is.
+  DownloadOutcome LoadInit(const std::string& json, const std::string& account);
 
   // Entering and leaving a battle.
 
@@ -158,7 +164,7 @@ class GameProcessor : public Component {
   std::unique_ptr<BattleCountdowns> countdowns_;
   std::unique_ptr<DayWatch> days_;
   std::vector<RoutineHandle> delayActions_;
-  // Screens and routines may still refer to a player that LoadInit has replaced.
+  // Screens and routines may still refer to a player that LoadInit has replaced, until the quit.
   std::vector<std::unique_ptr<idle::User>> replacedUsers_;
   bool running_ = false;
   bool isGameOver_ = true;

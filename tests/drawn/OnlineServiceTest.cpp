@@ -4,8 +4,11 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 
+#include "battle/PlayerManager.h"
+#include "battle/units/Hero.h"
 #include "core/AppHelper.h"
 #include "core/BuildSettings.h"
 #include "core/EncryptionHelper.h"
@@ -14,6 +17,7 @@
 #include "drawn/LoopbackServer.h"
 #include "drawn/SlowLookup.h"
 #include "game/online/NetworkHelper.h"
+#include "game/save/UserData.h"
 #include "platform/CurlHttp.h"
 #include "ui/shell/settings/Com_Other.h"
 
@@ -240,6 +244,51 @@ TEST_F(OnlineService, OnlyACloudCopyThatTheGameCanPlayReplacesTheLocalSave) {
   Start();
   EXPECT_EQ(Player().Name, "云端" + std::string(40, 'x'));
   EXPECT_EQ(Player().MagicGold.Data, 1.7e308);
+}
+
+// A file in the place of the folder of the save fails the save of a downloaded copy: the player
+// in play goes on as it was, and once the folder is back a second download takes over.
+TEST_F(OnlineService, ADownloadThatCannotBeSavedLeavesThePlayerInPlayUntilTheDiskIsMended) {
+  Bind();
+  const std::string name = Player().Name;
+  Player().Name = "云端";
+  Click("com_Other/btn_Save");
+  Deliver(Server::Answer(kAccepted));
+  const std::string copy = server.Requests.back().body;
+  Player().Name = name;
+  SetLevel(30);
+  ASSERT_TRUE(Game().SaveNow());
+  const User* player = &Player();
+  const Hero& hero = *Game().PlayerManager->GetHero();
+  const double life = hero.MaxHP();
+  const std::filesystem::path folder = Files().DataFolder() + "/user";
+  const std::filesystem::path away = Files().DataFolder() + "/user-away";
+  std::filesystem::rename(folder, away);
+  std::ofstream(folder) << "in the way";
+
+  Click("btn_Load");
+  Deliver(Server::Answer(copy));
+  EXPECT_EQ(LastToast(), "存档失败（路径上有同名文件）");
+  EXPECT_EQ(Status(), "读到的存档未能保存,取消读档,请排除存档失败的原因后重新读档");
+  ASSERT_FALSE(HasQuit());
+  EXPECT_EQ(&Player(), player);
+  EXPECT_EQ(Player().Name, name);
+  EXPECT_EQ(TextOf("View_TopStatu/tmp_Name"), name);
+  EXPECT_EQ(TextOf("View_TopStatu/tmp_Level"), "30级");
+  EXPECT_EQ(hero.MaxHP(), life);
+  EXPECT_FALSE(Game().IsGameOver());
+
+  std::filesystem::remove(folder);
+  std::filesystem::rename(away, folder);
+  EXPECT_EQ(UserData::Load()->Name, name);
+  Clock().Move(10);
+  Step(1);
+  Click("btn_Load");
+  Deliver(Server::Answer(copy));
+  EXPECT_EQ(Status(), "读取存档成功,请退出重进");
+  EXPECT_TRUE(HasQuit());
+  Start();
+  EXPECT_EQ(Player().Name, "云端");
 }
 
 TEST_F(OnlineService, ThePasswordGoesOnlyToAServerWithATrustedCertificate) {

@@ -670,11 +670,12 @@ TEST_F(Controller, ADownloadedPlayerTakesOverFromTheNextStart) {
   Player().Name = "云端";
   const auto download = UserData::ToJson(Player());
   Player().Name = "本地";
-  EXPECT_FALSE(Game().LoadInit("{\"Name\":", "account"));
+  EXPECT_EQ(Game().LoadInit("{\"Name\":", "account"), DownloadOutcome::NotAPlayer);
   EXPECT_EQ(Player().Name, "本地");
 
-  EXPECT_FALSE(Game().LoadInit(R"({"RingData":{"404":{"Data":1}}})", "account"));
-  EXPECT_TRUE(Game().LoadInit(download, "account"));
+  EXPECT_EQ(Game().LoadInit(R"({"RingData":{"404":{"Data":1}}})", "account"),
+            DownloadOutcome::NotAPlayer);
+  EXPECT_EQ(Game().LoadInit(download, "account"), DownloadOutcome::Loaded);
   Restart();
   EXPECT_EQ(Player().Name, "云端");
   EXPECT_EQ(Player().Account, "account");
@@ -687,13 +688,13 @@ TEST_F(Controller, ADownloadedPlayerIsJudgedByTheRuleOfTheSaves) {
   const std::string localSave = Files().Read(UserData::GetSavePath());
   Player().Name = "云端";
   Player().MagicTowerFloor.Data = 0;
-  EXPECT_FALSE(Game().LoadInit(UserData::ToJson(Player()), "account"));
+  EXPECT_EQ(Game().LoadInit(UserData::ToJson(Player()), "account"), DownloadOutcome::NotAPlayer);
   EXPECT_EQ(Files().Read(UserData::GetSavePath()), localSave);
 
   Player().MagicTowerFloor.Data = 1;
   Player().PillTime.Check(Player().Cycle.Data);
   Player().PillTime.Time.Data = -60;
-  EXPECT_TRUE(Game().LoadInit(UserData::ToJson(Player()), "account"));
+  EXPECT_EQ(Game().LoadInit(UserData::ToJson(Player()), "account"), DownloadOutcome::Loaded);
   EXPECT_EQ(Player().PillTime.Time.Data, -60);
   Restart();
   EXPECT_EQ(Player().Name, "云端");

@@ -68,8 +68,12 @@ void SaveSchedule::Request() {
   Report(Write(), now);
 }
 
-bool SaveSchedule::SaveNow() {
-  const UserData::SaveResult saved = UserData::Save();
+bool SaveSchedule::SaveNow() { return TellAtOnce(UserData::Save()); }
+
+bool SaveSchedule::SaveNow(User& player) { return TellAtOnce(UserData::Save(player)); }
+
+// Whoever saves at once waits on the outcome, so a failure is told however recent the last one.
+bool SaveSchedule::TellAtOnce(const UserData::SaveResult& saved) {
   const double now = Engine::Get().Time();
   if (saved) {
     Report(saved, now);

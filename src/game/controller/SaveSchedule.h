@@ -6,6 +6,8 @@
 
 namespace idle {
 
+class User;
+
 namespace UserData {
 struct SaveResult;
 }
@@ -26,11 +28,14 @@ class SaveSchedule {
   // Writes the main file at once, however recent the last write. A failure is always shown. False
   // then.
   bool SaveNow();
+  // The same with a player that is not yet in play, to be played from the next start.
+  bool SaveNow(User& player);
 
  private:
   void CountPeriodicSave();
   std::int64_t PeriodicSaves();
   bool IsBackupTurn();
+  bool TellAtOnce(const UserData::SaveResult& saved);
   UserData::SaveResult Write();
   UserData::SaveResult WriteBackup(int slot);
   void Report(const UserData::SaveResult& saved, double now);

@@ -73,7 +73,7 @@ bool Attempt(std::string_view failurePrefix, const auto& step) {
 }
 
 // The disk's reason, as its files and the preferences throw it, so that the player can be told.
-SaveResult WritePlayer(const SaveSlot& slot, std::optional<std::int64_t> count,
+SaveResult WritePlayer(User& player, const SaveSlot& slot, std::optional<std::int64_t> count,
                        std::string_view success, std::string_view failurePrefix) {
   const auto failed = [&](const std::exception& failure, std::error_code reason) {
     Log::Warning(fmt::format("{}{}", failurePrefix, failure.what()));
@@ -81,7 +81,6 @@ SaveResult WritePlayer(const SaveSlot& slot, std::optional<std::int64_t> count,
   };
   try {
     KeepAsideIfDue(slot);
-    User& player = Player();
     // The next run's clock starts no earlier than this one's has come.
     player.GameClockTime = std::max(player.GameClockTime, TimeHelper::ClientNowSeconds());
     slot.Write(ToJson(player), count);
@@ -313,13 +312,18 @@ std::string TouchedPath(const SaveSlot& slot) {
 
 SaveResult Save() {
   if (!HasPlayer()) return {};
-  return WritePlayer(MainSlot(), std::nullopt, "saved successfully.", "saved Error.");
+  return Save(Player());
+}
+
+SaveResult Save(User& player) {
+  return WritePlayer(player, MainSlot(), std::nullopt, "saved successfully.", "saved Error.");
 }
 
 SaveResult SaveBack(int slot, std::optional<std::int64_t> count) {
   if (!HasPlayer()) return {};
   Log::Debug(fmt::format("save back {}", slot));
-  return WritePlayer(BackupSlot(slot), count, "save back successfully.", "saved back Error.");
+  return WritePlayer(Player(), BackupSlot(slot), count, "save back successfully.",
+                     "saved back Error.");
 }
 
 std::unique_ptr<User> Load() {

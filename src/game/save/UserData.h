@@ -29,6 +29,9 @@ struct SaveResult {
 
 // Write the running game's player. A failure is logged and leaves the earlier save readable.
 SaveResult Save();
+// The same for a player that is not yet in play, as a downloaded copy is before it takes over:
+// the next start plays it.
+SaveResult Save(User& player);
 // A backup is written with the count of periodic saves that it stands for: the higher, the newer.
 // One without a count ranks below every one with a count.
 SaveResult SaveBack(int slot, std::optional<std::int64_t> count = std::nullopt);

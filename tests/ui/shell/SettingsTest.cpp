@@ -402,43 +402,66 @@ TEST_F(CloudSave, ACopyIsToldLoadedAndTheGameQuitsOnlyOnceItIsOnDisk) {
   const std::string copy = CopyNamed("云上");
   Tap("btn_Load");
   Game().SaveData();
-  std::vector<std::string> savedBeforeTheQuit;
+  int savesBeforeTheQuit = 0;
+  // The quit's own save fails, so that the disk shows what was written before it.
   Files().BeforeChange = [&](WatchedFiles::Change change, const std::string& path) {
     if (change != WatchedFiles::Change::Rename || path != UserData::GetSavePath()) return;
-    if (!Engine::Get().IsQuitRequested()) savedBeforeTheQuit.push_back(Player().Name);
+    if (Engine::Get().IsQuitRequested()) {
+      throw FileError(std::make_error_code(std::errc::io_error), path);
+    }
+    ++savesBeforeTheQuit;
   };
 
   Reply(copy);
   EXPECT_EQ(TextOf("com_Other/txt_Info"), "读取存档成功,请退出重进");
   EXPECT_TRUE(HasQuit());
-  EXPECT_THAT(savedBeforeTheQuit, testing::ElementsAre("云上"));
+  EXPECT_EQ(savesBeforeTheQuit, 1);
   Files().BeforeChange = nullptr;
   EXPECT_EQ(UserData::Load()->Name, "云上");
 }
 
-// As 退出 on a failing disk: closing now would lose the copy without a word. The game goes on, so
-// that the periodic save writes the copy once the disk takes it again.
-TEST_F(CloudSave, ACopyThatCannotBeSavedIsToldSoAndTheGameStaysOpenOnIt) {
+// A copy put in place before it is saved would play with the bars and the hero of the player it
+// replaced, and the periodic save would write it with what that hero won. On a failing disk the
+// game goes on as if nothing had been fetched, and the copy may be fetched again once the disk is
+// mended.
+TEST_F(CloudSave, ACopyThatCannotBeSavedChangesNothingInPlayAndMayBeFetchedAgain) {
   Bind();
   Reply();
   const std::string copy = CopyNamed("云上");
+  SetLevel(30);
+  const User* player = &Player();
+  const std::string name = Player().Name;
+  const Hero& hero = *Game().PlayerManager->GetHero();
+  const double life = hero.MaxHP();
   Tap("btn_Load");
   FillTheDisk();
 
   Reply(copy);
   EXPECT_FALSE(HasQuit());
   EXPECT_EQ(LastToast(), "存档失败（磁盘已满）");
-  EXPECT_EQ(TextOf("com_Other/txt_Info"), "读到的存档还没有保存,请排除存档失败的原因后再退出");
-  EXPECT_EQ(Player().Name, "云上");
+  EXPECT_EQ(TextOf("com_Other/txt_Info"),
+            "读到的存档未能保存,取消读档,请排除存档失败的原因后重新读档");
+  EXPECT_EQ(&Player(), player);
+  EXPECT_EQ(Player().Name, name);
+  EXPECT_EQ(Player().MagicLevel.Data, 30);
+  EXPECT_EQ(TextOf("View_TopStatu/tmp_Name"), name);
+  EXPECT_EQ(TextOf("View_TopStatu/tmp_Level"), "30级");
+  EXPECT_EQ(Game().PlayerManager->GetHero(), &hero);
+  EXPECT_EQ(hero.MaxHP(), life);
   EXPECT_FALSE(Game().IsGameOver());
-  // The copy is in place; another download would spend one of the day's on the same copy.
-  EXPECT_FALSE(IsShown("com_Other/btn_Load"));
 
   Files().BeforeChange = nullptr;
-  Step(21);
-  EXPECT_EQ(LastToast(), "存档已恢复正常");
-  EXPECT_EQ(UserData::Load()->Name, "云上");
-  EXPECT_FALSE(HasQuit());
+  EXPECT_EQ(UserData::Load()->Name, name);
+  Wait(11);
+  EXPECT_TRUE(IsShown("com_Other/btn_Load"));
+  Tap("btn_Load");
+  Reply(copy);
+  EXPECT_EQ(TextOf("com_Other/txt_Info"), "读取存档成功,请退出重进");
+  EXPECT_THAT(Toasts(), testing::Contains("存档已恢复正常"));
+  EXPECT_TRUE(HasQuit());
+  Start();
+  EXPECT_EQ(Player().Name, "云上");
+  EXPECT_EQ(Player().MagicLevel.Data, 1);
 }
 
 TEST_F(CloudSave, AFailedDownloadDoesNotReviveALostBattle) {

@@ -27,7 +27,7 @@ constexpr std::size_t kLongestCredential = 10;
 constexpr std::size_t kShortestCloudCopy = 100;
 constexpr int kDownloadRetrySeconds = 10;
 constexpr const char* kPasswordInClear = "服务器未加密(需https),为保护密码,不能绑定";
-constexpr const char* kCopyNotSaved = "读到的存档还没有保存,请排除存档失败的原因后再退出";
+constexpr const char* kCopyNotSaved = "读到的存档未能保存,取消读档,请排除存档失败的原因后重新读档";
 constexpr int kSecondsPerHour = 3600;
 // Upload times are shown as the server's clock reads, which is China's.
 constexpr int kServerUtcOffset = 8 * kSecondsPerHour;
@@ -212,23 +212,15 @@ void Com_Other::OnDownloaded(const std::string& text, const std::string& account
     const auto reply = WebResultWrapper::Parse(text);
     return OnDownloadFailed(reply && !reply->Msg.empty() ? reply->Msg : "读档失败.");
   }
-  if (!Game().LoadInit(EncryptionHelper::AesDecrypt(text), account)) {
+  const DownloadOutcome outcome = Game().LoadInit(EncryptionHelper::AesDecrypt(text), account);
+  if (outcome == DownloadOutcome::NotAPlayer) {
     return OnDownloadFailed("读取失败,存档损坏,取消读档");
   }
-  // Until it is on disk the copy lives only here: a quit after a failed save would close on the
-  // game that was replaced. The save's toast names the cause.
-  if (!Game().SaveNow()) return OnDownloadedUnsaved();
+  // The save's toast names the cause. Nothing was put in place and the player in play goes on, so
+  // the wait is given back as after a failed download: the copy may be fetched once it is mended.
+  if (outcome == DownloadOutcome::NotSaved) return OnDownloadFailed(kCopyNotSaved);
   txt_Info.SetText("读取存档成功,请退出重进");
   Engine::Get().RequestQuit();
-}
-
-// The copy stays in place and the battle goes on, so that the periodic save and the quit's own
-// keep trying to write it. The download did happen: a second one would fetch the same copy and
-// spend one of the day's downloads, so the cool-down goes on.
-void Com_Other::OnDownloadedUnsaved() {
-  Game().HoldBattle(false);
-  txt_Info.SetText(kCopyNotSaved);
-  Show();
 }
 
 void Com_Other::OnDownloadFailed(std::string message) {

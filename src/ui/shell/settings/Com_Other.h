@@ -46,11 +46,10 @@ class Com_Other : public Component {
   void saveData();
   void OnUploadFailed(std::string message);
 
-  // Downloading. A copy that decodes replaces the player and, once it is saved, ends the game.
+  // Downloading. A copy that decodes is saved, then replaces the player and ends the game.
   void OnClick_Load() { loadData(); }
   void loadData();
   void OnDownloaded(const std::string& text, const std::string& account);
-  void OnDownloadedUnsaved();
   void OnDownloadFailed(std::string message);
 
   Toggle tog_Monster_Skill{this, "tog_Monster_Skill"};
