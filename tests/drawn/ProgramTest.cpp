@@ -178,6 +178,8 @@ class Program : public testing::Test {
   static constexpr std::string_view kKey = "0123abcd-4567-48";
   static constexpr std::string_view kPlanted = "远方";
   inline static const std::string kSaved = "saved successfully.";
+  // Long enough for a holder that was asked to have told so.
+  static constexpr std::chrono::milliseconds kNewsOfAnAsk{500};
 
   // Where the log repeats what the loading screen says, and how each refusal there ends.
   inline static const std::string kShown = "the loading screen says: ";
@@ -575,6 +577,37 @@ TEST_F(Program, ASignalEndsTheGameAtOnceWhileItWaitsForASaveThatAnotherProgramHo
   holder.reset();
   EXPECT_EQ(Bytes(save.toStdString()), planted);
   EXPECT_EQ(Bytes(keys), plantedKeys);
+}
+
+// A backup is read only where the save holds no game: lent out for good beside a good save, it
+// holds up no start, and its holder is never asked for it.
+TEST_F(Program, ABackupUnderALeaseNeverGivenUpBesideAGoodSaveKeepsNoOneWaiting) {
+  const std::string keys = folder.filePath("prefs.json").toStdString();
+  const std::string backup = folder.filePath("back/back2.json").toStdString();
+  ASSERT_TRUE(QDir().mkpath(folder.filePath("user")));
+  ASSERT_TRUE(QDir().mkpath(folder.filePath("back")));
+  PlantGame(save.toStdString(), keys);
+  fs::copy_file(save.toStdString(), backup);
+  std::ofstream(keys, std::ios::binary)
+      << R"({"key": ")" << kKey << R"(", "key21": ")" << kKey << R"("})";
+  const std::string plantedBackup = Bytes(backup);
+  std::optional<LeaseHolder> holder;
+  holder.emplace(backup, std::chrono::hours(1));
+  if (!holder->Refusal().empty()) {
+    GTEST_SKIP() << "the system grants no lease on " << backup << ": " << holder->Refusal();
+  }
+  QProcess game;
+  Launch(game);
+  const std::string output = AwaitOutput(game, kSaved);
+  EXPECT_THAT(output, HasSubstr(kSaved));
+  EXPECT_THAT(output, testing::Not(HasSubstr("存档文件被其他程序占用")));
+  EXPECT_FALSE(holder->AwaitAsked(kNewsOfAnAsk));
+  EndWindow(game);
+  EXPECT_EQ(game.exitCode(), 0) << output;
+  EXPECT_EQ(SavedName(save.toStdString(), keys), kPlanted);
+  // Read while still held, the backup would keep this test waiting.
+  holder.reset();
+  EXPECT_EQ(Bytes(backup), plantedBackup);
 }
 
 // The disk keeps the game from the player, but the game may be whole: the start stops before

@@ -111,7 +111,9 @@ TEST_F(StartUp, WhatTheSaveStoreSaysIsShownOnceTheScreensStand) {
 // A late game with a backup, and every file of the data folder as it was left.
 class StartUpOnASave : public StartUp {
  protected:
-  StartUpOnASave() {
+  StartUpOnASave() { SaveALateGame(); }
+
+  void SaveALateGame() {
     StartWithoutWindows();
     Player().Name = "late";
     UserData::SaveBack(0);
@@ -289,6 +291,50 @@ TEST_F(StartUpOnASave, AHeldFileOfTheSaveIsWaitedForOnTheLoadingScreenAndLoadedO
   EXPECT_EQ(init_->GetStage(), Init::Stage::Playing);
   EXPECT_EQ(Player().Name, "late");
   EXPECT_THAT(Toasts(), testing::IsEmpty());
+}
+
+// Asking for a file tells its holder to give it up, and a backup beside a good save is never read.
+TEST_F(StartUpOnASave, ABackupHeldForGoodBesideAGoodSaveIsNeitherWaitedForNorAskedFor) {
+  const std::string backup = Files().DataFolder() + "/back/back1.json";
+  int timesAsked = 0;
+  Files().Held = [&](const std::string& path) {
+    if (path != backup) return false;
+    ++timesAsked;
+    return true;
+  };
+  StartAndWait();
+  EXPECT_EQ(init_->GetStage(), Init::Stage::Playing);
+  EXPECT_EQ(Player().Name, "late");
+  Advance(60);
+  EXPECT_EQ(timesAsked, 0);
+  EXPECT_THAT(Toasts(), testing::IsEmpty());
+}
+
+// Where the main file holds no game, the backups are what the load reads, and so what it waits for.
+TEST_F(StartUpOnASave, ABackupHeldWhileTheSaveHoldsNoGameIsWaitedForAndThenLoaded) {
+  const std::string backup = Files().DataFolder() + "/back/back1.json";
+  const std::pair<std::string, std::function<void()>> holdingNoGame[] = {
+      {"damaged", [&] { Files().Write(save_, "damaged"); }}, {"gone", [&] { fs::remove(save_); }}};
+  for (const auto& [how, makeGameless] : holdingNoGame) {
+    SCOPED_TRACE(how);
+    makeGameless();
+    bool held = true;
+    Files().Held = [&](const std::string& path) { return held && path == backup; };
+    Begin({Window<BattlePage>(Bottom, "Window/Page", "shell/Page")});
+    Advance(10);
+    EXPECT_EQ(init_->GetStage(), Init::Stage::Loading);
+    EXPECT_EQ(TextOf("Loading/Txt_Wait"),
+              "存档文件被其他程序占用：" + backup + "\n正在等待它放开该文件…");
+    EXPECT_EQ(Game().User, nullptr);
+
+    held = false;
+    Finish();
+    EXPECT_EQ(init_->GetStage(), Init::Stage::Playing);
+    EXPECT_EQ(Player().Name, "late");
+    EXPECT_EQ(LastToast(), "存档无法读取，已载入备份1");
+    Files().Held = {};
+    SaveALateGame();
+  }
 }
 
 // A holder that never gives the file up, which the system would have taken it from by now.

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 namespace idle {
@@ -15,6 +16,12 @@ namespace {
 
 // The system asks the holder for the file with this signal.
 constexpr int kAsked = SIGIO;
+
+// What the holder tells once it holds the lease.
+constexpr char kAskedNews = 'a';
+constexpr char kGivenUpNews = 'g';
+// How long each piece of news is waited for, where the test does not say.
+constexpr std::chrono::milliseconds kPatience{30'000};
 
 void Ignore(int /*signal*/) {}
 
@@ -37,10 +44,10 @@ void Ignore(int /*signal*/) {}
   sigfillset(&untilAsked);
   sigdelset(&untilAsked, kAsked);
   sigsuspend(&untilAsked);
+  if (write(news, &kAskedNews, 1) != 1) _exit(1);
   while (nanosleep(&keptOnceAsked, &keptOnceAsked) != 0 && errno == EINTR) {
   }
-  const char givenUp = 1;
-  if (fcntl(file, F_SETLEASE, F_UNLCK) != 0 || write(news, &givenUp, 1) != 1) _exit(1);
+  if (fcntl(file, F_SETLEASE, F_UNLCK) != 0 || write(news, &kGivenUpNews, 1) != 1) _exit(1);
   _exit(0);
 }
 
@@ -51,6 +58,15 @@ bool ReadAll(int from, void* into, std::size_t size) {
     count = read(from, into, size);
   } while (count < 0 && errno == EINTR);
   return count == static_cast<ssize_t>(size);
+}
+
+// One byte of news, or none when the holder ended first or told nothing within the patience.
+std::optional<char> NextNews(int from, std::chrono::milliseconds patience) {
+  pollfd news{.fd = from, .events = POLLIN};
+  if (poll(&news, 1, static_cast<int>(patience.count())) != 1) return std::nullopt;
+  char told = 0;
+  if (!ReadAll(from, &told, 1)) return std::nullopt;
+  return told;
 }
 
 }  // namespace
@@ -84,11 +100,12 @@ LeaseHolder::~LeaseHolder() {
 }
 
 bool LeaseHolder::AwaitGivenUp() {
-  constexpr int kPatienceMilliseconds = 30'000;
-  pollfd news{.fd = news_, .events = POLLIN};
-  if (poll(&news, 1, kPatienceMilliseconds) != 1) return false;
-  char givenUp = 0;
-  return ReadAll(news_, &givenUp, 1) && givenUp == 1;
+  return AwaitAsked(kPatience) && NextNews(news_, kPatience) == kGivenUpNews;
+}
+
+bool LeaseHolder::AwaitAsked(std::chrono::milliseconds patience) {
+  if (!asked_) asked_ = NextNews(news_, patience) == kAskedNews;
+  return asked_;
 }
 
 }  // namespace idle

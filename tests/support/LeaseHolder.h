@@ -22,11 +22,16 @@ class LeaseHolder {
   // Waits until it has been asked for the file and has given it up. False when it ended without,
   // or has not within half a minute.
   bool AwaitGivenUp();
+  // Waits until it has been asked for the file, as any open of it asks. False when it ended
+  // without, or has not been asked within the patience given.
+  bool AwaitAsked(std::chrono::milliseconds patience);
 
  private:
   pid_t holder_ = -1;
-  // The holder tells through it that it holds the lease, and then that it gave it up.
+  // The holder tells through it that it holds the lease, that it was asked for the file, and then
+  // that it gave it up.
   int news_ = -1;
+  bool asked_ = false;
   std::string refusal_;
 };
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -191,8 +193,19 @@ void TellPlayer(std::string text) {
   if (GameProcessor::Exists()) Toast(std::move(text), ToastTypeEnum::Failure);
 }
 
-std::unique_ptr<User> ReadAnyPlayer() {
-  Reading main = ReadPlayer(MainSlot(), Unreadable::EndsLoad);
+// A load starts anew: what an earlier one could not keep aside is judged again by this one.
+Reading ReadMain() {
+  FilesToKeep().clear();
+  return ReadPlayer(MainSlot(), Unreadable::EndsLoad);
+}
+
+// The main file as ReadAhead read it, for the next Load.
+std::optional<Reading>& MainReadAhead() {
+  static std::optional<Reading> main;
+  return main;
+}
+
+std::unique_ptr<User> ReadAnyPlayer(Reading main) {
   if (main.Player) return std::move(main.Player);
 
   Choice backup = ReadNewestBackup();
@@ -327,10 +340,10 @@ SaveResult SaveBack(int slot, std::optional<std::int64_t> count) {
 }
 
 std::unique_ptr<User> Load() {
-  FilesToKeep().clear();
+  std::optional<Reading> main = std::exchange(MainReadAhead(), std::nullopt);
   std::unique_ptr<User> user;
   try {
-    user = ReadAnyPlayer();
+    user = ReadAnyPlayer(main ? std::move(*main) : ReadMain());
     Repair(*user);
   } catch (const UnreadableStore&) {
     throw;
@@ -340,8 +353,28 @@ std::unique_ptr<User> Load() {
   return user;
 }
 
+std::vector<std::string> ReadAhead() {
+  // A read that throws leaves nothing from an earlier one.
+  MainReadAhead().reset();
+  MainReadAhead() = ReadMain();
+  if (MainReadAhead()->Player) return {};
+  return BackupFiles();
+}
+
+void ForgetReadAhead() { MainReadAhead().reset(); }
+
 std::vector<std::string> StoredFiles() {
-  std::vector<std::string> files{std::string(JsonPreferences::kFileName), MainFile()};
+  std::vector<std::string> files = FilesReadFirst();
+  std::ranges::move(BackupFiles(), std::back_inserter(files));
+  return files;
+}
+
+std::vector<std::string> FilesReadFirst() {
+  return {std::string(JsonPreferences::kFileName), MainFile()};
+}
+
+std::vector<std::string> BackupFiles() {
+  std::vector<std::string> files;
   for (int slot = 0; slot < kBackupCount; ++slot) files.push_back(BackupFile(slot));
   return files;
 }

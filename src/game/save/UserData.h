@@ -39,8 +39,16 @@ SaveResult SaveBack(int slot, std::optional<std::int64_t> count = std::nullopt);
 // The main file's player, else the newest playable backup's, else a new one; repaired in each
 // case. Files that hold no player the game can play are kept aside, and a toast and the log say
 // what was loaded. Throws UnreadableStore, having judged no file, when the keys or the main file
-// are there but cannot be read. Otherwise null only if no player can be made at all.
+// are there but cannot be read. Otherwise null only if no player can be made at all. What ReadAhead
+// read is taken as read; without it the main file is read here.
 std::unique_ptr<User> Load();
+// The first part of Load, for a start that must wait on each file before it reads it: reads the
+// keys and the main file, judges it and keeps it aside as Load would, and holds what it read for
+// the next Load. The backups that the load is still to read, as StoredFiles names them: none when
+// the main file holds a player the game can play. Throws as Load does.
+std::vector<std::string> ReadAhead();
+// Lets go of what ReadAhead read, where the start ends before its load.
+void ForgetReadAhead();
 // The player of one backup; null when it holds none.
 std::unique_ptr<User> LoadByKey(int slot);
 
@@ -48,6 +56,9 @@ std::unique_ptr<User> LoadByKey(int slot);
 // keys, the save and its backups, in the order that the load reads them. Whatever checks or waits
 // for the store's files before a load takes them from here.
 std::vector<std::string> StoredFiles();
+// The part of them that every load reads: the keys and the main file. The backups follow them.
+std::vector<std::string> FilesReadFirst();
+std::vector<std::string> BackupFiles();
 
 // Paths under the data folder. The file is made, empty, when it is missing.
 std::string GetSavePath();

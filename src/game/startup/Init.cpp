@@ -37,10 +37,10 @@ constexpr std::string_view kShownInLog = "the loading screen says: ";
 constexpr double kSecondsBetweenAsks = 0.25;
 constexpr double kSecondsPastLongestHold = 2;
 
-std::vector<std::string> HeldStoredFiles() {
+std::vector<std::string> HeldFiles(const std::vector<std::string>& names) {
   const IFileSystem& files = Engine::Get().Files();
   std::vector<std::string> held;
-  for (const std::string& name : UserData::StoredFiles()) {
+  for (const std::string& name : names) {
     const std::string path = files.DataFolder() + "/" + name;
     if (files.IsHeld(path)) held.push_back(path);
   }
@@ -55,6 +55,7 @@ Init::Init(Node* parent, std::string name, StartOptions options)
 }
 
 Init::~Init() {
+  UserData::ForgetReadAhead();
   if (options_.reportCrashes) CrashReporter::Stop();
 }
 
@@ -107,7 +108,8 @@ Routine Init::AsyncLoadWindows() {
     if (auto* window = LoadingWindow())
       window->ShowProgress(++loaded / static_cast<double>(options_.windows.size()));
   }
-  co_await AwaitStoredFiles();
+  co_await AwaitFiles(UserData::FilesReadFirst());
+  co_await AwaitFiles(UserData::ReadAhead());
   co_await NextFrame();
   ShowLoading(false);
   Game().Init();
@@ -117,16 +119,18 @@ Routine Init::AsyncLoadWindows() {
   StartTower();
 }
 
-// No screen reads the store as it is made, so the first read is the load of the player. Every held
-// file is asked for at each turn, so that all their holders are told at once and the wait lasts
-// one hold at most. Frames go at their usual pace meanwhile: hurried, a wait would keep the
-// processor busy for nothing. A file that is held again between here and its read is refused.
-Routine Init::AwaitStoredFiles() {
+// No screen reads the store as it is made, so the first read is the load of the player. Asking
+// for a file tells its holder to give it up, so only the files about to be read are asked for: a
+// backup only when the main file holds no game. Every held one is asked for at each turn, so that
+// all their holders are told at once and each wait lasts one hold at most. Frames go at their usual
+// pace meanwhile: hurried, a wait would keep the processor busy for nothing. The keys or the main
+// file held again between here and its read are refused; such a backup is kept aside as damaged.
+Routine Init::AwaitFiles(std::vector<std::string> names) {
   const IFileSystem& files = Engine::Get().Files();
   const double patience =
       std::chrono::duration<double>(files.LongestHold()).count() + kSecondsPastLongestHold;
   const double since = Engine::Get().Time();
-  for (auto held = HeldStoredFiles(); !held.empty(); held = HeldStoredFiles()) {
+  for (auto held = HeldFiles(names); !held.empty(); held = HeldFiles(names)) {
     if (Engine::Get().Time() - since > patience) {
       const std::error_code stillHeld{EWOULDBLOCK, std::generic_category()};
       throw UnreadableStore(held.front(), stillHeld, stillHeld.message());

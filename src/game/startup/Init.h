@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Node.h"
 #include "engine/system/FolderRefusal.h"
@@ -43,9 +44,9 @@ class Init : public Component {
   Routine AsyncStartAsync();
   void LoadConfig() const;
   Routine AsyncLoadWindows();
-  // Until no file of the save is held by another program; throws once one is held for longer than
-  // the system lets a holder keep it.
-  Routine AwaitStoredFiles();
+  // Until none of these files of the save, relative to the data folder, is held by another
+  // program; throws once one is held for longer than the system lets a holder keep it.
+  Routine AwaitFiles(std::vector<std::string> names);
   // What the start waits for, on the loading screen and in the log; empty once it waits no more.
   void ShowWait(const std::string& shown);
   void LoadWindow(const WindowEntry& entry);
