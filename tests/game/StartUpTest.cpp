@@ -320,12 +320,15 @@ TEST_F(StartUpOnASave, ABackupHeldWhileTheSaveHoldsNoGameIsWaitedForAndThenLoade
     makeGameless();
     bool held = true;
     Files().Held = [&](const std::string& path) { return held && path == backup; };
+    const auto before = Folder();
     Begin({Window<BattlePage>(Bottom, "Window/Page", "shell/Page")});
     Advance(10);
     EXPECT_EQ(init_->GetStage(), Init::Stage::Loading);
     EXPECT_EQ(TextOf("Loading/Txt_Wait"),
               "存档文件被其他程序占用：" + backup + "\n正在等待它放开该文件…");
     EXPECT_EQ(Game().User, nullptr);
+    // A quit now would leave the folder as the start found it.
+    EXPECT_EQ(Folder(), before);
 
     held = false;
     Finish();

@@ -116,9 +116,8 @@ enum class Unreadable { EndsLoad, IsDamaged };
 // A slot whose key is stored held a save, even if its file is now empty or gone. Without the keys
 // nothing can be judged, so a key file that cannot be read ends the load. A file that the disk will
 // not give up tells nothing of the game in it: only one that reads and does not open is damaged.
-Reading ReadPlayer(const SaveSlot& slot, Unreadable unreadable) {
+Reading JudgePlayer(const SaveSlot& slot, Unreadable unreadable) {
   Reading reading;
-  Attempt("", [&] { slot.Touch(); });
   try {
     const std::optional<std::string> document = slot.Read();
     if (document) reading.Player = PlayableFromJson(*document);
@@ -133,7 +132,19 @@ Reading ReadPlayer(const SaveSlot& slot, Unreadable unreadable) {
   } catch (const std::exception& failure) {
     Log::Warning(failure.what());
   }
+  return reading;
+}
+
+// What the load writes of a slot that it has judged: the file, made where it is missing, and a
+// damaged one kept aside.
+void Settle(const SaveSlot& slot, const Reading& reading) {
+  Attempt("", [&] { slot.Touch(); });
   if (reading.Damaged) KeepAside(slot);
+}
+
+Reading ReadPlayer(const SaveSlot& slot, Unreadable unreadable) {
+  Reading reading = JudgePlayer(slot, unreadable);
+  Settle(slot, reading);
   return reading;
 }
 
@@ -193,10 +204,12 @@ void TellPlayer(std::string text) {
   if (GameProcessor::Exists()) Toast(std::move(text), ToastTypeEnum::Failure);
 }
 
-// A load starts anew: what an earlier one could not keep aside is judged again by this one.
+// A load starts anew: what an earlier one could not keep aside is judged again by this one. Nothing
+// is written yet, so that a start that waits for a backup next and is quit meanwhile leaves the
+// folder as it found it.
 Reading ReadMain() {
   FilesToKeep().clear();
-  return ReadPlayer(MainSlot(), Unreadable::EndsLoad);
+  return JudgePlayer(MainSlot(), Unreadable::EndsLoad);
 }
 
 // The main file as ReadAhead read it, for the next Load.
@@ -206,6 +219,7 @@ std::optional<Reading>& MainReadAhead() {
 }
 
 std::unique_ptr<User> ReadAnyPlayer(Reading main) {
+  Settle(MainSlot(), main);
   if (main.Player) return std::move(main.Player);
 
   Choice backup = ReadNewestBackup();
