@@ -395,6 +395,16 @@ TEST_F(System, ACrashIsReportedWithAStackTraceAndStillEndsTheProgram) {
   EXPECT_THAT(reports, HasSubstr("Crash of 00c0ffee00"));
   EXPECT_THAT(reports, HasSubstr("uncaught exception: no such row\n 0# "));
   EXPECT_THAT(reports, HasSubstr("Illegal instruction\n 0# "));
+
+  // As a data folder whose disk was taken away in play.
+  const std::string gone = folder_ + "/unplugged/idle-tower";
+  EXPECT_EXIT(
+      {
+        CrashReporter::Start("00c0ffee00", gone, Logged());
+        std::raise(SIGILL);
+      },
+      testing::KilledBySignal(SIGILL), "");
+  EXPECT_FALSE(fs::exists(folder_ + "/unplugged"));
 }
 
 }  // namespace

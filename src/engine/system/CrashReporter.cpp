@@ -39,8 +39,8 @@ void Report(std::string_view reason) {
   alarm(kReportTimeoutSeconds);
   const auto report = fmt::format("Crash of {} at {:%F %T} UTC: {}\n{}", settings.appId,
                                   fmt::gmtime(std::time(nullptr)), reason, StackTrace(/*skip=*/1));
-  std::error_code ignored;
-  std::filesystem::create_directories(settings.file.parent_path(), ignored);
+  // Where the data folder has gone with its disk, the log alone keeps the report: a folder made
+  // in its place would hold a game of its own at the next start.
   std::ofstream(settings.file, std::ios::app) << report << std::endl;
   settings.log->Write(LogLevel::Error, report);
 }
