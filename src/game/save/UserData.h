@@ -44,8 +44,9 @@ SaveResult SaveBack(int slot, std::optional<std::int64_t> count = std::nullopt);
 std::unique_ptr<User> Load();
 // The first part of Load, for a start that must wait on each file before it reads it: reads the
 // keys and the main file and judges it as Load would, writing nothing, and holds what it read for
-// the next Load, which makes the file or keeps it aside. The backups that the load is still to read, as StoredFiles names them: none when
-// the main file holds a player the game can play. Throws as Load does.
+// the next Load, which makes the file or keeps it aside. The backups that the load is still to
+// read, as StoredFiles names them: none when the main file holds a player the game can play.
+// Throws as Load does.
 std::vector<std::string> ReadAhead();
 // Lets go of what ReadAhead read, where the start ends before its load.
 void ForgetReadAhead();
